@@ -1,0 +1,18 @@
+# make run: build and start the program.  make test: build and run every test.
+# Both install the Debian packages that are missing first.
+JOBS ?= $(shell nproc)
+
+.PHONY: run test deps build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug -j $(JOBS)
+
+run: build
+	@echo "kvarcelot: the quiz core is built; there is no window yet."
+
+test: build
+	@ctest --preset debug -j $(JOBS)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "item_ref.h"
+#include "main_window_state.h"
+
+namespace kvarcelot {
+
+inline constexpr int kLevelCount = 5;
+
+// scores[row - 1][category - 1]: a row per product row, a column per category
+using ScoreGrid = std::array<std::array<std::uint8_t, kCategoryCount>, kRowsPerCategory>;
+
+struct LevelDefinition {
+    int number;
+    MainControl levelButton;
+    std::string_view prompt;
+    MainControl picture;
+    MainControl startButton;
+    ScoreGrid scores;
+};
+
+class LevelTable {
+public:
+    static const LevelDefinition& Level(int number);
+    static int Score(int level, ItemRef item);
+};
+
+}  // namespace kvarcelot

@@ -1,0 +1,105 @@
+#include "quiz_controller.h"
+
+#include <limits>
+
+#include "catalogue.h"
+#include "level_table.h"
+#include "score_text.h"
+
+namespace kvarcelot {
+namespace {
+
+// The controls that "Начать" shows and Done hides: the two catalogue buttons, Done, and the
+// total with its label.
+constexpr std::array kLevelControls{MainControl::Command29, MainControl::Command30,
+                                    MainControl::Command2, MainControl::Label3,
+                                    MainControl::Label4};
+
+constexpr std::int16_t kLastDoneCase = 5;
+
+}  // namespace
+
+void QuizController::StartQuiz() { state_.SetEnabled(MainControl::Command7, true); }
+
+void QuizController::SelectLevel(int level) {
+    const LevelDefinition& chosen = LevelTable::Level(level);
+    if (level == 1) {
+        state_.SetVisible(MainControl::Label1, false);
+        state_.SetVisible(chosen.picture, true);
+        state_.SetVisible(chosen.startButton, true);
+        state_.SetVisible(MainControl::Label2, true);
+        state_.taskLine = chosen.prompt;
+    } else {
+        const LevelDefinition& previous = LevelTable::Level(level - 1);
+        if (level == kLevelCount) {
+            state_.doneCaption = kPlayAgainCaption;
+        }
+        for (MainControl control : kLevelControls) {
+            state_.SetVisible(control, false);
+        }
+        state_.SetVisible(MainControl::Label2, true);
+        state_.taskLine = chosen.prompt;
+        state_.SetVisible(previous.picture, false);
+        state_.SetVisible(previous.startButton, false);
+        state_.SetVisible(chosen.picture, true);
+        state_.SetVisible(chosen.startButton, true);
+    }
+
+    // Form2 holds categories 1 to 4 and so is obtained before Form3.
+    for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
+        CatalogueWindowState& items = *registry_.Obtain(window).catalogue;
+        for (int category : Catalogue::CategoriesOf(window)) {
+            for (int row = 1; row <= kRowsPerCategory; ++row) {
+                const ItemRef item{category, row};
+                items.SetScoreText(item, ScoreText(LevelTable::Score(level, item)));
+            }
+        }
+    }
+}
+
+void QuizController::StartLevel(int level) {
+    const LevelDefinition& started = LevelTable::Level(level);
+    for (MainControl control : kLevelControls) {
+        state_.SetVisible(control, true);
+    }
+    state_.SetVisible(started.picture, false);
+    state_.SetVisible(started.startButton, false);
+    state_.SetVisible(MainControl::Label2, false);
+    state_.windowCaption = started.prompt;
+}
+
+void QuizController::Pick(CatalogueWindowState& state, int category, int row) {
+    state.LockCategory(category);
+    const Score added = ScoreValue(state.GetScoreText({category, row}));
+    const Score before = ScoreValue(state_.total);
+    // Scores are never negative; the sum stops at the top of the range rather than wrap.
+    constexpr Score kMost = std::numeric_limits<Score>::max();
+    state_.total = ScoreText(before > kMost - added ? kMost : before + added);
+}
+
+void QuizController::Done() {
+    ++state_.doneCount;
+    if (state_.doneCount > kLastDoneCase) {
+        state_.doneCount = 0;
+    }
+    const int doneCase = state_.doneCount;
+    if (doneCase == 0) {
+        return;
+    }
+    if (doneCase < kLastDoneCase) {
+        state_.SetEnabled(LevelTable::Level(doneCase + 1).levelButton, true);
+        state_.SetEnabled(LevelTable::Level(doneCase).levelButton, false);
+        for (MainControl control : kLevelControls) {
+            state_.SetVisible(control, false);
+        }
+        return;
+    }
+    state_.total = "0";
+    for (MainControl control : kLevelControls) {
+        state_.SetVisible(control, false);
+    }
+    state_.SetEnabled(LevelTable::Level(kLevelCount).levelButton, false);
+    state_.doneCaption = kDoneCaption;
+}
+
+}  // namespace kvarcelot

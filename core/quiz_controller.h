@@ -1,0 +1,29 @@
+#pragma once
+
+#include "main_window_state.h"
+#include "window_registry.h"
+
+namespace kvarcelot {
+
+// The quiz rules. Each verb is one press or tick on screen; the windows call a verb only for a
+// control that is visible and enabled at that moment, so the verbs check nothing.
+class QuizController {
+public:
+    explicit QuizController(WindowRegistry& registry) : registry_(registry) {}
+
+    void StartQuiz();
+    void SelectLevel(int level);
+    void StartLevel(int level);
+    // The window has already marked the item ticked in its own state.
+    void Pick(CatalogueWindowState& state, int category, int row);
+    void Done();
+
+    const MainWindowState& State() const { return state_; }
+    WindowRegistry& Registry() { return registry_; }
+
+private:
+    WindowRegistry& registry_;
+    MainWindowState state_;
+};
+
+}  // namespace kvarcelot
