@@ -1,0 +1,89 @@
+#include "form_builder.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace kvarcelot::ui {
+
+namespace {
+
+QWidget* BuildButton(const ControlSpec& spec, QWidget* parent) {
+    auto* button = new QPushButton(FromUtf8(spec.caption), parent);
+    if (spec.kind == ControlKind::ColouredButton) {
+        QPalette palette = button->palette();
+        SetRoleColour(palette, QPalette::Button,
+                      Resolve(spec.background, palette.color(QPalette::Button)));
+        button->setPalette(palette);
+    }
+    button->setAutoDefault(false);
+    return button;
+}
+
+QWidget* BuildLabel(const ControlSpec& spec, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(FromUtf8(spec.caption));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    if (spec.kind == ControlKind::BorderedLabel) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    QPalette palette = label->palette();
+    SetRoleColour(palette, QPalette::Window,
+                  Resolve(spec.background, palette.color(QPalette::Window)));
+    SetRoleColour(palette, QPalette::WindowText,
+                  Resolve(spec.text, palette.color(QPalette::ButtonText)));
+    label->setPalette(palette);
+    return label;
+}
+
+QWidget* BuildPicture(const ControlSpec&, QWidget* parent) {
+    auto* picture = new QLabel(parent);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return picture;
+}
+
+}  // namespace
+
+QWidget* BuildControl(const ControlSpec& spec, QWidget* parent) {
+    QWidget* control = nullptr;
+    switch (spec.kind) {
+        case ControlKind::ColouredButton:
+        case ControlKind::StandardButton:
+            control = BuildButton(spec, parent);
+            break;
+        case ControlKind::Label:
+        case ControlKind::BorderedLabel:
+            control = BuildLabel(spec, parent);
+            break;
+        case ControlKind::Picture:
+            control = BuildPicture(spec, parent);
+            break;
+    }
+    control->setObjectName(FromUtf8(spec.name));
+    control->setFont(MakeFont(spec.font));
+    control->setGeometry(ToPixels(spec.rect));
+    return control;
+}
+
+void BuildControls(std::span<const ControlSpec> specs, QWidget* parent) {
+    for (const ControlSpec& spec : specs) {
+        BuildControl(spec, parent);
+    }
+}
+
+void SetUpWindow(QWidget& window, const WindowSpec& spec) {
+    window.setWindowTitle(FromUtf8(spec.caption));
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    SetRoleColour(palette, QPalette::Window, Resolve(spec.background, Qt::white));
+    window.setPalette(palette);
+    window.setFont(MakeFont(kWindowFont));
+    // setGeometry on a top-level window places its client area, which is what the layouts give.
+    window.setGeometry(QRect(ToPixels(spec.clientLeft, spec.clientTop),
+                             QSize(Px(spec.clientWidth), Px(spec.clientHeight))));
+}
+
+}  // namespace kvarcelot::ui
