@@ -141,7 +141,9 @@ constexpr std::array<int, 6> kSystemUnitCategories{5, 6, 7, 8, 9, 10};
 
 }  // namespace
 
-const Category& Catalogue::Category(int number) { return kCategories[number - 1]; }
+const Category& Catalogue::Category(int number) {
+    return kCategories[number - 1];
+}
 
 const CatalogueItem& Catalogue::Item(ItemRef item) {
     return kItems[(item.category - 1) * kRowsPerCategory + (item.row - 1)];
@@ -157,6 +159,8 @@ std::span<const int> Catalogue::CategoriesOf(SecondaryWindow window) {
     return {};
 }
 
-SecondaryWindow Catalogue::WindowOf(int category) { return kCategories[category - 1].window; }
+SecondaryWindow Catalogue::WindowOf(int category) {
+    return kCategories[category - 1].window;
+}
 
 }  // namespace kvarcelot

@@ -44,7 +44,7 @@ struct Category {
 };
 
 class Catalogue {
-public:
+  public:
     static const kvarcelot::Category& Category(int number);
     static const CatalogueItem& Item(ItemRef item);
     // Ascending: 1 to 4 for Form2, 5 to 10 for Form3.

@@ -17,6 +17,8 @@ struct ItemRef {
 enum class SecondaryWindow { Form2, Form3, Form4, Form5 };
 inline constexpr int kSecondaryWindowCount = 4;
 
-constexpr int IndexOf(SecondaryWindow window) { return static_cast<int>(window); }
+constexpr int IndexOf(SecondaryWindow window) {
+    return static_cast<int>(window);
+}
 
 }  // namespace kvarcelot

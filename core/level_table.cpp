@@ -79,7 +79,9 @@ constexpr std::array<LevelDefinition, kLevelCount> kLevels{{
 
 }  // namespace
 
-const LevelDefinition& LevelTable::Level(int number) { return kLevels[number - 1]; }
+const LevelDefinition& LevelTable::Level(int number) {
+    return kLevels[number - 1];
+}
 
 int LevelTable::Score(int level, ItemRef item) {
     return Level(level).scores[item.row - 1][item.category - 1];

@@ -24,7 +24,7 @@ struct LevelDefinition {
 };
 
 class LevelTable {
-public:
+  public:
     static const LevelDefinition& Level(int number);
     static int Score(int level, ItemRef item);
 };

@@ -13,6 +13,7 @@ constexpr ControlFlags kHidden{false, true};
 constexpr ControlFlags kShownDisabled{true, false};
 
 // At start only the top strip, the title and the five (disabled) level buttons are on screen.
+// clang-format off
 constexpr std::array<InitialFlags, kMainControlCount> kInitialFlags{{
     {MainControl::Command1, kShown},
     {MainControl::Command4, kShown},
@@ -43,6 +44,7 @@ constexpr std::array<InitialFlags, kMainControlCount> kInitialFlags{{
     {MainControl::Image7, kHidden},
     {MainControl::Image8, kHidden},
 }};
+// clang-format on
 
 constexpr bool ListedInOrder() {
     for (int i = 0; i < kMainControlCount; ++i) {

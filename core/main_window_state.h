@@ -40,7 +40,9 @@ enum class MainControl {
 };
 inline constexpr int kMainControlCount = static_cast<int>(MainControl::Image8) + 1;
 
-constexpr int IndexOf(MainControl control) { return static_cast<int>(control); }
+constexpr int IndexOf(MainControl control) {
+    return static_cast<int>(control);
+}
 
 // Captions that the quiz itself writes.
 inline constexpr std::string_view kMainWindowTitle = "Игра: Кварцелот";
@@ -50,6 +52,8 @@ inline constexpr std::string_view kPlayAgainCaption = "Играть снова";
 struct ControlFlags {
     bool visible = false;
     bool enabled = true;
+
+    friend constexpr bool operator==(ControlFlags, ControlFlags) = default;
 };
 
 // Everything of the main window that the quiz changes. The window shows this record and
@@ -66,8 +70,12 @@ struct MainWindowState {
 
     bool IsVisible(MainControl control) const { return controls[IndexOf(control)].visible; }
     bool IsEnabled(MainControl control) const { return controls[IndexOf(control)].enabled; }
-    void SetVisible(MainControl control, bool visible) { controls[IndexOf(control)].visible = visible; }
-    void SetEnabled(MainControl control, bool enabled) { controls[IndexOf(control)].enabled = enabled; }
+    void SetVisible(MainControl control, bool visible) {
+        controls[IndexOf(control)].visible = visible;
+    }
+    void SetEnabled(MainControl control, bool enabled) {
+        controls[IndexOf(control)].enabled = enabled;
+    }
 
     friend bool operator==(const MainWindowState&, const MainWindowState&) = default;
 };

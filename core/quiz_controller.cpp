@@ -19,7 +19,9 @@ constexpr std::int16_t kLastDoneCase = 5;
 
 }  // namespace
 
-void QuizController::StartQuiz() { state_.SetEnabled(MainControl::Command7, true); }
+void QuizController::StartQuiz() {
+    state_.SetEnabled(MainControl::Command7, true);
+}
 
 void QuizController::SelectLevel(int level) {
     const LevelDefinition& chosen = LevelTable::Level(level);

@@ -8,7 +8,7 @@ namespace kvarcelot {
 // The quiz rules. Each verb is one press or tick on screen; the windows call a verb only for a
 // control that is visible and enabled at that moment, so the verbs check nothing.
 class QuizController {
-public:
+  public:
     explicit QuizController(WindowRegistry& registry) : registry_(registry) {}
 
     void StartQuiz();
@@ -21,7 +21,7 @@ public:
     const MainWindowState& State() const { return state_; }
     WindowRegistry& Registry() { return registry_; }
 
-private:
+  private:
     WindowRegistry& registry_;
     MainWindowState state_;
 };

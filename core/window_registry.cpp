@@ -41,7 +41,9 @@ void CatalogueWindowState::SetScoreText(ItemRef item, std::string_view text) {
     At(item).scoreText.assign(text);
 }
 
-void CatalogueWindowState::MarkTicked(ItemRef item) { At(item).ticked = true; }
+void CatalogueWindowState::MarkTicked(ItemRef item) {
+    At(item).ticked = true;
+}
 
 void CatalogueWindowState::LockCategory(int category) {
     for (int row = 1; row <= kRowsPerCategory; ++row) {
@@ -49,9 +51,13 @@ void CatalogueWindowState::LockCategory(int category) {
     }
 }
 
-bool CatalogueWindowState::IsTicked(ItemRef item) const { return At(item).ticked; }
+bool CatalogueWindowState::IsTicked(ItemRef item) const {
+    return At(item).ticked;
+}
 
-bool CatalogueWindowState::IsEnabled(ItemRef item) const { return At(item).enabled; }
+bool CatalogueWindowState::IsEnabled(ItemRef item) const {
+    return At(item).enabled;
+}
 
 WindowInstance& WindowRegistry::Obtain(SecondaryWindow window) {
     Slot& slot = slots_[IndexOf(window)];

@@ -14,7 +14,7 @@ namespace kvarcelot {
 // categories 5 to 10. Ticks only ever go on and locks only ever close; a new instance starts
 // afresh.
 class CatalogueWindowState {
-public:
+  public:
     explicit CatalogueWindowState(SecondaryWindow window);
 
     SecondaryWindow Window() const { return window_; }
@@ -27,7 +27,7 @@ public:
     bool IsTicked(ItemRef item) const;
     bool IsEnabled(ItemRef item) const;
 
-private:
+  private:
     struct ItemState {
         std::string scoreText;
         bool ticked = false;
@@ -50,10 +50,10 @@ enum class SlotState { Absent, Hidden, Shown };
 enum class SlotChange { Created, Shown, Raised, Discarded };
 
 class RegistryObserver {
-public:
+  public:
     virtual void SlotChanged(SecondaryWindow window, SlotChange change) = 0;
 
-protected:
+  protected:
     ~RegistryObserver() = default;
 };
 
@@ -67,7 +67,7 @@ struct WindowInstance {
 // At most one instance per secondary window, created on first need and destroyed when the user
 // closes the window. A discarded instance is gone: nothing hands out its state again.
 class WindowRegistry {
-public:
+  public:
     WindowInstance& Obtain(SecondaryWindow window);
     void Show(SecondaryWindow window);
     void Discard(SecondaryWindow window);
@@ -80,7 +80,7 @@ public:
     // One observer (the window layer); nullptr to stop being told.
     void SetObserver(RegistryObserver* observer) { observer_ = observer; }
 
-private:
+  private:
     struct Slot {
         SlotState state = SlotState::Absent;
         std::optional<WindowInstance> instance;

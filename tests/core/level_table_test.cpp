@@ -1,1 +1,112 @@
+#include "level_table.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace kvarcelot {
+namespace {
+
+std::vector<int> ScoresOf(int level, int category) {
+    std::vector<int> scores;
+    for (int row = 1; row <= kRowsPerCategory; ++row) {
+        scores.push_back(LevelTable::Score(level, {category, row}));
+    }
+    return scores;
+}
+
+TEST(LevelTable, LevelsNameTheirControlsAndClients) {
+    const struct {
+        MainControl levelButton;
+        std::string_view prompt;
+        MainControl picture;
+        MainControl startButton;
+    } cases[kLevelCount] = {
+        {MainControl::Command7, "Кварцелот для писателя", MainControl::Image1,
+         MainControl::Command17},
+        {MainControl::Command9, "Кварцелот для офисного работника", MainControl::Image3,
+         MainControl::Command21},
+        {MainControl::Command10, "Кварцелот для мультипликатора", MainControl::Image4,
+         MainControl::Command22},
+        {MainControl::Command13, "Кварцелот для ДиДжея", MainControl::Image7,
+         MainControl::Command27},
+        {MainControl::Command16, "Кварцелот для программиста", MainControl::Image8,
+         MainControl::Command28},
+    };
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const LevelDefinition& definition = LevelTable::Level(level);
+        const auto& expected = cases[level - 1];
+        EXPECT_EQ(definition.number, level);
+        EXPECT_EQ(definition.levelButton, expected.levelButton);
+        EXPECT_EQ(definition.prompt, expected.prompt);
+        EXPECT_EQ(definition.picture, expected.picture);
+        EXPECT_EQ(definition.startButton, expected.startButton);
+    }
+}
+
+TEST(LevelTable, EveryCategoryHoldsEachScoreOnceSaveOneRepeat) {
+    const std::vector<int> kEachOnce{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+    for (int level = 1; level <= kLevelCount; ++level) {
+        for (int category = 1; category <= kCategoryCount; ++category) {
+            std::vector<int> sorted = ScoresOf(level, category);
+            std::sort(sorted.begin(), sorted.end());
+            if (level == 3 && category == 5) {
+                EXPECT_EQ(sorted, (std::vector{10, 20, 30, 30, 40, 50, 60, 80, 90, 100}));
+            } else {
+                EXPECT_EQ(sorted, kEachOnce) << "level " << level << " category " << category;
+            }
+        }
+    }
+    EXPECT_EQ(LevelTable::Score(3, {5, 4}), 30);
+    EXPECT_EQ(LevelTable::Score(3, {5, 8}), 30);
+}
+
+TEST(LevelTable, BestPicksAddAThousandALevel) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        int best = 0;
+        int worst = 0;
+        for (int category = 1; category <= kCategoryCount; ++category) {
+            const auto scores = ScoresOf(level, category);
+            best += *std::max_element(scores.begin(), scores.end());
+            worst += *std::min_element(scores.begin(), scores.end());
+        }
+        EXPECT_EQ(best, 1000) << "level " << level;
+        EXPECT_EQ(worst, 100) << "level " << level;
+    }
+}
+
+// The invariant above cannot see two rows or two columns swapped; these sums weigh every cell
+// by its place and were taken from the printed grids.
+TEST(LevelTable, GridsMatchThePrintedOnesCellForCell) {
+    const struct {
+        long byRowAndCategory;
+        long byRowAndSquaredReverseCategory;
+    } kChecksums[kLevelCount] = {
+        {160820, 1023700}, {159780, 1067300}, {169920, 1202450},
+        {167390, 1095970}, {168520, 1221800},
+    };
+    for (int level = 1; level <= kLevelCount; ++level) {
+        long first = 0;
+        long second = 0;
+        for (int category = 1; category <= kCategoryCount; ++category) {
+            for (int row = 1; row <= kRowsPerCategory; ++row) {
+                const long score = LevelTable::Score(level, {category, row});
+                first += score * row * category;
+                second += score * row * (11 - category) * (11 - category);
+            }
+        }
+        EXPECT_EQ(first, kChecksums[level - 1].byRowAndCategory) << "level " << level;
+        EXPECT_EQ(second, kChecksums[level - 1].byRowAndSquaredReverseCategory)
+            << "level " << level;
+    }
+    // A few corners, read straight off the grids.
+    EXPECT_EQ(LevelTable::Score(1, {1, 1}), 90);
+    EXPECT_EQ(LevelTable::Score(1, {10, 10}), 90);
+    EXPECT_EQ(LevelTable::Score(2, {4, 6}), 100);
+    EXPECT_EQ(LevelTable::Score(4, {9, 8}), 100);
+    EXPECT_EQ(LevelTable::Score(5, {10, 5}), 100);
+}
+
+}  // namespace
+}  // namespace kvarcelot

@@ -1,1 +1,230 @@
+#include "window_registry.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "catalogue.h"
+
+namespace kvarcelot {
+namespace {
+
+template <typename Each>
+void ForItemsOf(SecondaryWindow window, Each each) {
+    for (int category : Catalogue::CategoriesOf(window)) {
+        for (int row = 1; row <= kRowsPerCategory; ++row) {
+            each(ItemRef{category, row});
+        }
+    }
+}
+
+TEST(CatalogueWindowState, StartsAtItsDefaults) {
+    for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
+        const CatalogueWindowState state(window);
+        int items = 0;
+        ForItemsOf(window, [&](ItemRef item) {
+            ++items;
+            const bool scored = item == ItemRef{1, 1};
+            EXPECT_EQ(state.GetScoreText(item), scored ? "10" : "");
+            EXPECT_FALSE(state.IsTicked(item));
+            EXPECT_TRUE(state.IsEnabled(item));
+        });
+        EXPECT_EQ(items, window == SecondaryWindow::Form2 ? 40 : 60);
+    }
+}
+
+TEST(CatalogueWindowState, CoversOnlyItsOwnCategories) {
+    const CatalogueWindowState equipment(SecondaryWindow::Form2);
+    const CatalogueWindowState systemUnit(SecondaryWindow::Form3);
+    for (int category = 1; category <= kCategoryCount; ++category) {
+        EXPECT_EQ(equipment.Covers({category, 5}), category <= 4);
+        EXPECT_EQ(systemUnit.Covers({category, 5}), category >= 5);
+    }
+    EXPECT_FALSE(equipment.Covers({1, 0}));
+    EXPECT_FALSE(equipment.Covers({1, 11}));
+    EXPECT_FALSE(systemUnit.Covers({11, 1}));
+}
+
+TEST(CatalogueWindowState, LockingACategoryTouchesNoOther) {
+    CatalogueWindowState state(SecondaryWindow::Form2);
+    state.MarkTicked({4, 3});
+    state.LockCategory(4);
+    ForItemsOf(SecondaryWindow::Form2, [&](ItemRef item) {
+        EXPECT_EQ(state.IsEnabled(item), item.category != 4);
+        EXPECT_EQ(state.IsTicked(item), (item == ItemRef{4, 3}));
+    });
+}
+
+TEST(CatalogueWindowState, ScoreTextsChangeWithoutUnlocking) {
+    CatalogueWindowState state(SecondaryWindow::Form3);
+    state.MarkTicked({10, 6});
+    state.LockCategory(10);
+    state.SetScoreText({10, 6}, "70");
+    state.SetScoreText({10, 7}, "20");
+    EXPECT_EQ(state.GetScoreText({10, 6}), "70");
+    EXPECT_EQ(state.GetScoreText({10, 7}), "20");
+    EXPECT_TRUE(state.IsTicked({10, 6}));
+    EXPECT_FALSE(state.IsEnabled({10, 6}));
+    EXPECT_FALSE(state.IsEnabled({10, 7}));
+    EXPECT_TRUE(state.IsEnabled({9, 6}));
+}
+
+// Records every slot change, as the window layer sees them.
+class ChangeLog : public RegistryObserver {
+  public:
+    void SlotChanged(SecondaryWindow window, SlotChange change) override {
+        changes.emplace_back(window, change);
+    }
+    std::vector<std::pair<SecondaryWindow, SlotChange>> changes;
+};
+
+class WindowRegistryTest : public ::testing::Test {
+  protected:
+    WindowRegistry registry;
+};
+
+TEST_F(WindowRegistryTest, FollowsTheSlotStateTable) {
+    using enum SlotState;
+    using SlotChange::Created, SlotChange::Raised, SlotChange::Discarded;
+    constexpr SlotChange WentOnScreen = SlotChange::Shown;
+    constexpr auto W = SecondaryWindow::Form4;
+    enum class Event { Obtain, Show, Discard };
+    const struct {
+        SlotState from;
+        Event event;
+        SlotState to;
+        std::vector<SlotChange> reported;
+    } cases[] = {
+        {Absent, Event::Obtain, Hidden, {Created}},
+        {Absent, Event::Show, Shown, {Created, WentOnScreen}},
+        {Hidden, Event::Obtain, Hidden, {}},
+        {Hidden, Event::Show, Shown, {WentOnScreen}},
+        {Shown, Event::Obtain, Shown, {}},
+        {Shown, Event::Show, Shown, {Raised}},
+        {Shown, Event::Discard, Absent, {Discarded}},
+    };
+    for (const auto& c : cases) {
+        WindowRegistry fresh;
+        ChangeLog changes;
+        if (c.from != Absent) {
+            fresh.Obtain(W);
+        }
+        if (c.from == Shown) {
+            fresh.Show(W);
+        }
+        fresh.SetObserver(&changes);
+        const WindowInstance* before = fresh.Find(W);
+        const std::uint64_t serialBefore = before ? before->serial : 0;
+        switch (c.event) {
+            case Event::Obtain:
+                fresh.Obtain(W);
+                break;
+            case Event::Show:
+                fresh.Show(W);
+                break;
+            case Event::Discard:
+                fresh.Discard(W);
+                break;
+        }
+        EXPECT_EQ(fresh.StateOf(W), c.to);
+        std::vector<SlotChange> reported;
+        for (const auto& [window, change] : changes.changes) {
+            EXPECT_EQ(window, W);
+            reported.push_back(change);
+        }
+        EXPECT_EQ(reported, c.reported);
+        if (before != nullptr && c.to != Absent) {
+            EXPECT_EQ(fresh.Find(W)->serial, serialBefore) << "the same instance is kept";
+        }
+        if (c.to == Absent) {
+            EXPECT_EQ(fresh.Find(W), nullptr);
+        }
+    }
+}
+
+TEST_F(WindowRegistryTest, OnlyCatalogueWindowsCarryItemState) {
+    EXPECT_EQ(registry.Obtain(SecondaryWindow::Form2).catalogue->Window(), SecondaryWindow::Form2);
+    EXPECT_EQ(registry.Obtain(SecondaryWindow::Form3).catalogue->Window(), SecondaryWindow::Form3);
+    EXPECT_FALSE(registry.Obtain(SecondaryWindow::Form4).catalogue.has_value());
+    EXPECT_FALSE(registry.Obtain(SecondaryWindow::Form5).catalogue.has_value());
+}
+
+TEST_F(WindowRegistryTest, ShowingTwiceKeepsTheInstanceAndItsState) {
+    registry.Show(SecondaryWindow::Form2);
+    CatalogueWindowState& state = *registry.Obtain(SecondaryWindow::Form2).catalogue;
+    state.MarkTicked({2, 5});
+    state.LockCategory(2);
+    state.SetScoreText({2, 5}, "90");
+    const auto serial = registry.Find(SecondaryWindow::Form2)->serial;
+
+    registry.Show(SecondaryWindow::Form2);
+    const WindowInstance* again = registry.Find(SecondaryWindow::Form2);
+    EXPECT_EQ(again->serial, serial);
+    EXPECT_TRUE(again->catalogue->IsTicked({2, 5}));
+    EXPECT_FALSE(again->catalogue->IsEnabled({2, 1}));
+    EXPECT_EQ(again->catalogue->GetScoreText({2, 5}), "90");
+}
+
+TEST_F(WindowRegistryTest, AReopenedWindowIsANewInstanceAtItsDefaults) {
+    registry.Show(SecondaryWindow::Form3);
+    CatalogueWindowState& first = *registry.Obtain(SecondaryWindow::Form3).catalogue;
+    for (ItemRef item : {ItemRef{5, 2}, ItemRef{9, 7}}) {
+        first.SetScoreText(item, "80");
+        first.MarkTicked(item);
+        first.LockCategory(item.category);
+    }
+    const auto firstSerial = registry.Find(SecondaryWindow::Form3)->serial;
+    registry.Discard(SecondaryWindow::Form3);
+    EXPECT_EQ(registry.Find(SecondaryWindow::Form3), nullptr);
+
+    registry.Show(SecondaryWindow::Form3);
+    const WindowInstance* second = registry.Find(SecondaryWindow::Form3);
+    EXPECT_GT(second->serial, firstSerial);
+    ForItemsOf(SecondaryWindow::Form3, [&](ItemRef item) {
+        EXPECT_FALSE(second->catalogue->IsTicked(item));
+        EXPECT_TRUE(second->catalogue->IsEnabled(item));
+        EXPECT_EQ(second->catalogue->GetScoreText(item), "");
+    });
+}
+
+TEST_F(WindowRegistryTest, TheLayerHearsOfADiscardWhileTheInstanceStillExists) {
+    struct Witness : RegistryObserver {
+        WindowRegistry* registry = nullptr;
+        bool instanceAliveAtDiscard = false;
+        void SlotChanged(SecondaryWindow window, SlotChange change) override {
+            if (change == SlotChange::Discarded) {
+                instanceAliveAtDiscard = registry->Find(window) != nullptr;
+            }
+        }
+    } witness;
+    witness.registry = &registry;
+    registry.Show(SecondaryWindow::Form5);
+    registry.SetObserver(&witness);
+    registry.Discard(SecondaryWindow::Form5);
+    EXPECT_TRUE(witness.instanceAliveAtDiscard);
+    EXPECT_EQ(registry.StateOf(SecondaryWindow::Form5), SlotState::Absent);
+}
+
+TEST_F(WindowRegistryTest, SlotsAreIndependentAndSerialsNeverRepeat) {
+    std::vector<std::uint64_t> serials;
+    for (int round = 0; round < 3; ++round) {
+        for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3,
+                                       SecondaryWindow::Form4, SecondaryWindow::Form5}) {
+            registry.Show(window);
+            serials.push_back(registry.Find(window)->serial);
+        }
+        registry.Discard(SecondaryWindow::Form3);
+        EXPECT_EQ(registry.StateOf(SecondaryWindow::Form2), SlotState::Shown);
+        EXPECT_EQ(registry.StateOf(SecondaryWindow::Form3), SlotState::Absent);
+        registry.Discard(SecondaryWindow::Form2);
+        registry.Discard(SecondaryWindow::Form4);
+        registry.Discard(SecondaryWindow::Form5);
+    }
+    EXPECT_TRUE(std::is_sorted(serials.begin(), serials.end()));
+    EXPECT_EQ(std::adjacent_find(serials.begin(), serials.end()), serials.end());
+}
+
+}  // namespace
+}  // namespace kvarcelot
