@@ -77,6 +77,10 @@ constexpr std::array<LevelDefinition, kLevelCount> kLevels{{
 }};
 // clang-format on
 
+// Every score is a multiple of ten up to 100, so its text is one of these.
+constexpr std::array<std::string_view, 11> kTensAsText{"0",  "10", "20", "30", "40", "50",
+                                                       "60", "70", "80", "90", "100"};
+
 }  // namespace
 
 const LevelDefinition& LevelTable::Level(int number) {
@@ -85,6 +89,10 @@ const LevelDefinition& LevelTable::Level(int number) {
 
 int LevelTable::Score(int level, ItemRef item) {
     return Level(level).scores[item.row - 1][item.category - 1];
+}
+
+std::string_view LevelTable::ScoreText(int level, ItemRef item) {
+    return kTensAsText[Score(level, item) / 10];
 }
 
 }  // namespace kvarcelot

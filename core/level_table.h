@@ -27,6 +27,8 @@ class LevelTable {
   public:
     static const LevelDefinition& Level(int number);
     static int Score(int level, ItemRef item);
+    // The score as a catalogue window holds it: its decimal digits.
+    static std::string_view ScoreText(int level, ItemRef item);
 };
 
 }  // namespace kvarcelot

@@ -62,10 +62,12 @@ struct MainWindowState {
     MainWindowState();
 
     std::array<ControlFlags, kMainControlCount> controls;
-    std::string doneCaption;    // Command2
-    std::string taskLine;       // Label2
-    std::string total;          // Label4, a score text
-    std::string windowCaption;  // the main window's title bar
+    // Captions are always one of the built-in texts, so they are held as views of them; only the
+    // total is ever computed.
+    std::string_view doneCaption;    // Command2
+    std::string_view taskLine;       // Label2
+    std::string total;               // Label4, a score text
+    std::string_view windowCaption;  // the main window's title bar
     std::int16_t doneCount = 0;
 
     bool IsVisible(MainControl control) const { return controls[IndexOf(control)].visible; }

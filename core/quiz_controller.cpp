@@ -53,7 +53,7 @@ void QuizController::SelectLevel(int level) {
         for (int category : Catalogue::CategoriesOf(window)) {
             for (int row = 1; row <= kRowsPerCategory; ++row) {
                 const ItemRef item{category, row};
-                items.SetScoreText(item, ScoreText(LevelTable::Score(level, item)));
+                items.SetScoreText(item, LevelTable::ScoreText(level, item));
             }
         }
     }
@@ -76,7 +76,8 @@ void QuizController::Pick(CatalogueWindowState& state, int category, int row) {
     const Score before = ScoreValue(state_.total);
     // Scores are never negative; the sum stops at the top of the range rather than wrap.
     constexpr Score kMost = std::numeric_limits<Score>::max();
-    state_.total = ScoreText(before > kMost - added ? kMost : before + added);
+    char digits[kScoreTextCapacity];
+    state_.total = WriteScoreText(before > kMost - added ? kMost : before + added, digits);
 }
 
 void QuizController::Done() {

@@ -21,10 +21,8 @@ Score ScoreValue(std::string_view text) {
     return value;
 }
 
-std::string ScoreText(Score value) {
-    // Twenty characters hold every 64-bit value with its sign.
-    char digits[20];
-    char* end = digits + sizeof digits;
+std::string_view WriteScoreText(Score value, char (&buffer)[kScoreTextCapacity]) {
+    char* const end = buffer + kScoreTextCapacity;
     char* at = end;
     const bool negative = value < 0;
     // Counting in negatives reaches the lowest value without overflowing.
@@ -36,7 +34,12 @@ std::string ScoreText(Score value) {
     if (negative) {
         *--at = '-';
     }
-    return std::string(at, end);
+    return {at, static_cast<std::size_t>(end - at)};
+}
+
+std::string ScoreText(Score value) {
+    char buffer[kScoreTextCapacity];
+    return std::string(WriteScoreText(value, buffer));
 }
 
 }  // namespace kvarcelot

@@ -18,4 +18,8 @@ Score ScoreValue(std::string_view text);
 // Plain decimal digits: no blank, sign, leading zero or separator; zero is "0".
 std::string ScoreText(Score value);
 
+// The same digits written into `buffer`, for callers that only copy them on.
+inline constexpr std::size_t kScoreTextCapacity = 20;  // every 64-bit value with its sign
+std::string_view WriteScoreText(Score value, char (&buffer)[kScoreTextCapacity]);
+
 }  // namespace kvarcelot

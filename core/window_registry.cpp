@@ -1,5 +1,7 @@
 #include "window_registry.h"
 
+#include <algorithm>
+
 #include "catalogue.h"
 
 namespace kvarcelot {
@@ -16,7 +18,7 @@ bool HoldsCatalogue(SecondaryWindow window) {
 CatalogueWindowState::CatalogueWindowState(SecondaryWindow window)
     : window_(window), firstCategory_(Catalogue::CategoriesOf(window).front()) {
     if (Covers(kDefaultScoredItem)) {
-        At(kDefaultScoredItem).scoreText = kDefaultScoreText;
+        SetScoreText(kDefaultScoredItem, kDefaultScoreText);
     }
 }
 
@@ -33,12 +35,16 @@ const CatalogueWindowState::ItemState& CatalogueWindowState::At(ItemRef item) co
     return items_[(item.category - firstCategory_) * kRowsPerCategory + (item.row - 1)];
 }
 
-const std::string& CatalogueWindowState::GetScoreText(ItemRef item) const {
-    return At(item).scoreText;
+std::string_view CatalogueWindowState::GetScoreText(ItemRef item) const {
+    const ItemState& state = At(item);
+    return {state.scoreText.data(), state.scoreTextLength};
 }
 
 void CatalogueWindowState::SetScoreText(ItemRef item, std::string_view text) {
-    At(item).scoreText.assign(text);
+    ItemState& state = At(item);
+    const std::size_t length = std::min(text.size(), kScoreTextCapacity);
+    std::copy_n(text.data(), length, state.scoreText.data());
+    state.scoreTextLength = static_cast<std::uint8_t>(length);
 }
 
 void CatalogueWindowState::MarkTicked(ItemRef item) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "item_ref.h"
@@ -20,7 +19,7 @@ class CatalogueWindowState {
     SecondaryWindow Window() const { return window_; }
     bool Covers(ItemRef item) const;
 
-    const std::string& GetScoreText(ItemRef item) const;
+    std::string_view GetScoreText(ItemRef item) const;
     void SetScoreText(ItemRef item, std::string_view text);
     void MarkTicked(ItemRef item);
     void LockCategory(int category);
@@ -28,8 +27,13 @@ class CatalogueWindowState {
     bool IsEnabled(ItemRef item) const;
 
   private:
+    // A score text is held in place: no score is written in more characters than these, and
+    // writing one never allocates. A longer text would keep its first characters.
+    static constexpr std::size_t kScoreTextCapacity = 30;
+
     struct ItemState {
-        std::string scoreText;
+        std::array<char, kScoreTextCapacity> scoreText{};
+        std::uint8_t scoreTextLength = 0;
         bool ticked = false;
         bool enabled = true;
     };

@@ -1,5 +1,7 @@
 #include "level_table.h"
 
+#include "score_text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,6 +75,18 @@ TEST(LevelTable, BestPicksAddAThousandALevel) {
         }
         EXPECT_EQ(best, 1000) << "level " << level;
         EXPECT_EQ(worst, 100) << "level " << level;
+    }
+}
+
+TEST(LevelTable, ScoreTextsAreTheScoresInDigits) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        for (int category = 1; category <= kCategoryCount; ++category) {
+            for (int row = 1; row <= kRowsPerCategory; ++row) {
+                const ItemRef item{category, row};
+                EXPECT_EQ(LevelTable::ScoreText(level, item),
+                          kvarcelot::ScoreText(LevelTable::Score(level, item)));
+            }
+        }
     }
 }
 
