@@ -1,7 +1,11 @@
 #include "form_builder.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
+
+#include "locked_combo_box.h"
 
 namespace kvarcelot::ui {
 
@@ -25,10 +29,14 @@ QWidget* BuildLabel(const ControlSpec& spec, QWidget* parent) {
     label->setText(FromUtf8(spec.caption));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
     label->setAutoFillBackground(true);
     if (spec.kind == ControlKind::BorderedLabel) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
+        // Qt's default indent inside a frame, half an "x" on every side, would push a one-line
+        // label's descenders onto its lower border.
+        label->setIndent(1);
     }
     QPalette palette = label->palette();
     SetRoleColour(palette, QPalette::Window,
@@ -43,6 +51,29 @@ QWidget* BuildPicture(const ControlSpec&, QWidget* parent) {
     auto* picture = new QLabel(parent);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return picture;
+}
+
+QWidget* BuildCheckBox(const ControlSpec& spec, QWidget* parent) {
+    auto* box = new QCheckBox(parent);
+    box->setChecked(spec.ticked);
+    if (spec.background.kind != DesignColour::Kind::Standard) {
+        box->setAutoFillBackground(true);
+        QPalette palette = box->palette();
+        SetRoleColour(palette, QPalette::Window, Resolve(spec.background, Qt::white));
+        box->setPalette(palette);
+    }
+    return box;
+}
+
+QWidget* BuildLockedComboBox(const ControlSpec& spec, QWidget* parent) {
+    QStringList lines;
+    for (std::string_view line : spec.lines) {
+        lines.append(FromUtf8(line));
+    }
+    auto* field = new LockedComboBox(FromUtf8(spec.caption), lines, parent);
+    // Screen readers on some platforms name a drop-down field by its accessible name only.
+    field->setAccessibleName(field->Text());
+    return field;
 }
 
 }  // namespace
@@ -61,8 +92,17 @@ QWidget* BuildControl(const ControlSpec& spec, QWidget* parent) {
         case ControlKind::Picture:
             control = BuildPicture(spec, parent);
             break;
+        case ControlKind::CheckBox:
+            control = BuildCheckBox(spec, parent);
+            break;
+        case ControlKind::LockedComboBox:
+            control = BuildLockedComboBox(spec, parent);
+            break;
     }
     control->setObjectName(FromUtf8(spec.name));
+    if (!spec.accessibleName.empty()) {
+        control->setAccessibleName(FromUtf8(spec.accessibleName));
+    }
     control->setFont(MakeFont(spec.font));
     control->setGeometry(ToPixels(spec.rect));
     return control;

@@ -16,6 +16,8 @@ enum class ControlKind {
     Label,           // an opaque, word-wrapped, top-left aligned plain-text label
     BorderedLabel,   // the same with a single-line border
     Picture,         // a picture at its natural size
+    CheckBox,        // a tick box with no caption, only as wide as the box
+    LockedComboBox,  // a drop-down field whose text never changes, with its list lines
 };
 
 // One row of a window's design-time layout.
@@ -27,6 +29,10 @@ struct ControlSpec {
     DesignColour background = kStandardColour;
     DesignColour text = kStandardColour;
     DesignFont font = kWindowFont;
+    std::span<const std::string_view> lines = {};  // a locked drop-down field's list, UTF-8
+    bool ticked = false;                           // a check box's tick when built
+    // What a screen reader calls a control that shows no caption of its own.
+    std::string_view accessibleName = {};
 };
 
 inline QString FromUtf8(std::string_view text) {
