@@ -49,6 +49,9 @@ struct Input {
     friend bool operator==(const Input&, const Input&) = default;
 };
 
+inline constexpr std::array<std::string_view, 4> kSlotChangeNames{"Created", "Shown", "Raised",
+                                                                  "Discarded"};
+
 inline constexpr std::array<std::string_view, kMainControlCount> kMainControlNames{
     "Command1",  "Command4",  "Command3",  "Command5",  "Command6",  "Label5",   "Label2",
     "Label3",    "Label4",    "Label1",    "Command29", "Command30", "Command2", "Command17",
@@ -247,8 +250,16 @@ class QuizModel {
         return allowed;
     }
 
+    // What a slot change that the registry reports looks like.
+    struct Change {
+        SecondaryWindow window;
+        SlotChange change;
+        friend bool operator==(const Change&, const Change&) = default;
+    };
+
     void Apply(const Input& input) {
         ++coverage_.inputs[IndexOf(input.kind)];
+        changes_.clear();
         switch (input.kind) {
             case InputKind::StartQuiz:
                 if (doneCount_ != 0 || !At(MainControl::Label1).visible) {
@@ -282,6 +293,9 @@ class QuizModel {
                     }
                     Create(window, input.window);
                 }
+                changes_.push_back({input.window, window.slot == SlotState::Shown
+                                                      ? SlotChange::Raised
+                                                      : SlotChange::Shown});
                 window.slot = SlotState::Shown;
                 break;
             }
@@ -303,6 +317,7 @@ class QuizModel {
                 Window& window = Of(input.window);
                 window.slot = SlotState::Absent;
                 window.everDiscarded = true;
+                changes_.push_back({input.window, SlotChange::Discarded});
                 break;
             }
         }
@@ -316,12 +331,15 @@ class QuizModel {
     const std::string& TaskLine() const { return taskLine_; }
     const std::string& WindowCaption() const { return windowCaption_; }
     const Coverage& Counts() const { return coverage_; }
+    // The slot changes that the last input brings, in the order the registry reports them.
+    const std::vector<Change>& Changes() const { return changes_; }
 
   private:
     Flags& At(MainControl control) { return controls_[IndexOf(control)]; }
     Window& Of(SecondaryWindow window) { return windows_[IndexOf(window)]; }
 
     void Create(Window& window, SecondaryWindow which) {
+        changes_.push_back({which, SlotChange::Created});
         window.slot = SlotState::Hidden;
         ++window.generation;
         window.levelWritten = false;
@@ -404,6 +422,7 @@ class QuizModel {
     std::string taskLine_;
     std::string windowCaption_{kMainWindowTitle};
     Coverage coverage_;
+    std::vector<Change> changes_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -671,9 +690,10 @@ class BytePicker {
 // A whole game
 
 // A fresh program: empty registry, new controller, model and checker, played step by step.
-class Game {
+class Game final : private RegistryObserver {
   public:
-    Game() : quiz_(registry_) {}
+    Game() : quiz_(registry_) { registry_.SetObserver(this); }
+    ~Game() { registry_.SetObserver(nullptr); }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -682,7 +702,14 @@ class Game {
     // Plays one input on both sides; the first disagreement, if any.
     std::optional<std::string> Play(const Input& input) {
         model_.Apply(input);
+        changes_.clear();
         ApplyToCore(input, quiz_);
+        if (!observed_) {
+            observed_ = CheckChanges();
+        }
+        if (observed_) {
+            return observed_;
+        }
         return CheckNow();
     }
 
@@ -695,10 +722,43 @@ class Game {
     WindowRegistry& Registry() { return registry_; }
 
   private:
+    // The window layer acts on each change as it is told, so the slot must already, or still,
+    // hold the instance the change is about.
+    void SlotChanged(SecondaryWindow window, SlotChange change) override {
+        changes_.push_back({window, change});
+        const SlotState slot = registry_.StateOf(window);
+        const bool present = registry_.Find(window) != nullptr;
+        const bool fits = change == SlotChange::Created ? slot == SlotState::Hidden && present
+                                                        : slot == SlotState::Shown && present;
+        if (!fits && !observed_) {
+            observed_ = std::string(kWindowNames[IndexOf(window)]) + ": " +
+                        std::string(kSlotChangeNames[static_cast<int>(change)]) +
+                        " reported in slot state #" + std::to_string(static_cast<int>(slot)) +
+                        (present ? "" : " without an instance");
+        }
+    }
+
+    std::optional<std::string> CheckChanges() const {
+        if (changes_ == model_.Changes()) {
+            return std::nullopt;
+        }
+        const auto list = [](const std::vector<QuizModel::Change>& changes) {
+            std::string text;
+            for (const QuizModel::Change& change : changes) {
+                text += " " + std::string(kWindowNames[IndexOf(change.window)]) + ":" +
+                        std::string(kSlotChangeNames[static_cast<int>(change.change)]);
+            }
+            return text.empty() ? std::string(" none") : text;
+        };
+        return "slot changes reported:" + list(changes_) + "; expected:" + list(model_.Changes());
+    }
+
     WindowRegistry registry_;
     QuizController quiz_;
     QuizModel model_;
     CoreChecker checker_;
+    std::vector<QuizModel::Change> changes_;
+    std::optional<std::string> observed_;
 };
 
 // Plays the inputs that the bytes choose from a fresh start; the first disagreement, with the
