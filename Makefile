@@ -1,8 +1,10 @@
-# make run: build and start the program.  make test: build and run every test.
-# Both install the Debian packages that are missing first.
+# make run: build and start the program.  make test: build and run every test, then again
+# under AddressSanitizer and UndefinedBehaviorSanitizer.  make fuzz: a minute of libFuzzer on
+# the core.  All of them install the Debian packages that are missing first.
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps build
+.PHONY: run test deps build sanitize fuzz
 
 deps:
 	@scripts/install-deps
@@ -14,5 +16,31 @@ build: deps
 run: build
 	@echo "kvarcelot: the quiz core is built; there is no window yet."
 
+# The sanitizers abort a test on their first report; the test preset sets their options and
+# the leak suppressions for system libraries (tests/lsan.supp).
+sanitize: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j $(JOBS)
+	@ctest --preset sanitize -j $(JOBS)
+
 test: build
 	@ctest --preset debug -j $(JOBS)
+	@$(MAKE) --no-print-directory sanitize
+
+# Finds in build/fuzz: the corpus grows in corpus/, a failing input is kept as crash-*.
+# Replay one in the test suite through tests/fuzz/replay_cases.h.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+
+fuzz: deps
+	@missing=$$(for p in $(FUZZ_PACKAGES); do \
+	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
+	done); \
+	if [ -n "$$missing" ]; then \
+	    if [ "$$(id -u)" -ne 0 ]; then echo "make fuzz needs: $$missing" >&2; exit 1; fi; \
+	    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@mkdir -p build/fuzz/corpus
+	@build/fuzz/tests/fuzz/core_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	    -artifact_prefix=build/fuzz/ -print_final_stats=1 build/fuzz/corpus
