@@ -29,16 +29,7 @@ test: build
 
 # Finds in build/fuzz: the corpus grows in corpus/, a failing input is kept as crash-*.
 # Replay one in the test suite through tests/fuzz/replay_cases.h.
-FUZZ_PACKAGES := clang libclang-rt-14-dev
-
 fuzz: deps
-	@missing=$$(for p in $(FUZZ_PACKAGES); do \
-	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
-	done); \
-	if [ -n "$$missing" ]; then \
-	    if [ "$$(id -u)" -ne 0 ]; then echo "make fuzz needs: $$missing" >&2; exit 1; fi; \
-	    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
-	fi
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@mkdir -p build/fuzz/corpus

@@ -491,14 +491,14 @@ class CoreChecker {
             }
         }
         if (state.doneCaption != model.DoneCaption()) {
-            return "Done caption \"" + state.doneCaption + "\", expected \"" + model.DoneCaption() +
+            return "Done caption \"" + std::string(state.doneCaption) + "\", expected \"" + model.DoneCaption() +
                    "\"";
         }
         if (state.taskLine != model.TaskLine()) {
-            return "task line \"" + state.taskLine + "\", expected \"" + model.TaskLine() + "\"";
+            return "task line \"" + std::string(state.taskLine) + "\", expected \"" + model.TaskLine() + "\"";
         }
         if (state.windowCaption != model.WindowCaption()) {
-            return "window caption \"" + state.windowCaption + "\", expected \"" +
+            return "window caption \"" + std::string(state.windowCaption) + "\", expected \"" +
                    model.WindowCaption() + "\"";
         }
         // Only const calls: checking never creates a window.
@@ -580,7 +580,7 @@ class CoreChecker {
                            ", expected " + std::to_string(expected.ticked[index]);
                 }
                 if (items.GetScoreText(item) != expected.scores[index]) {
-                    return where(row) + " score text \"" + items.GetScoreText(item) +
+                    return where(row) + " score text \"" + std::string(items.GetScoreText(item)) +
                            "\", expected \"" + expected.scores[index] + "\"";
                 }
             }
