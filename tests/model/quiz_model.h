@@ -491,11 +491,12 @@ class CoreChecker {
             }
         }
         if (state.doneCaption != model.DoneCaption()) {
-            return "Done caption \"" + std::string(state.doneCaption) + "\", expected \"" + model.DoneCaption() +
-                   "\"";
+            return "Done caption \"" + std::string(state.doneCaption) + "\", expected \"" +
+                   model.DoneCaption() + "\"";
         }
         if (state.taskLine != model.TaskLine()) {
-            return "task line \"" + std::string(state.taskLine) + "\", expected \"" + model.TaskLine() + "\"";
+            return "task line \"" + std::string(state.taskLine) + "\", expected \"" +
+                   model.TaskLine() + "\"";
         }
         if (state.windowCaption != model.WindowCaption()) {
             return "window caption \"" + std::string(state.windowCaption) + "\", expected \"" +
