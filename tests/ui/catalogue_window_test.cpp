@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 #include <vector>
 
@@ -559,6 +560,15 @@ void CatalogueWindowTest::choosingAListLineChangesNothing() {
 
     QTRY_VERIFY(!list->window()->isVisible());
     QCOMPARE(field->currentText(), BrandOf(item));
+    // Nor do the arrow keys or the wheel, which step through the lines of a plain drop-down.
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Down);
+    QTest::keyClick(field, Qt::Key_Up);
+    QWheelEvent wheel(QPointF(10, 10), field->mapToGlobal(QPointF(10, 10)), {}, {0, -120},
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(field, &wheel);
+    QCOMPARE(field->currentText(), BrandOf(item));
+    QCOMPARE(field->lineEdit()->text(), BrandOf(item));
     QCOMPARE(fixture.Total(), "0");
     QCOMPARE(fixture.picks, 0);
     for (ItemRef other : ItemsOf(SecondaryWindow::Form2)) {
