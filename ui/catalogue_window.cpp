@@ -263,6 +263,7 @@ void CatalogueWindow::BuildFrames() {
 
 void CatalogueWindow::BuildRows() {
     rows_.reserve(categories_.size() * kRowsPerCategory);
+    const int squareHeight = style()->pixelMetric(QStyle::PM_IndicatorHeight);
     QStyle* fittedStyle = nullptr;
     for (int category : categories_) {
         const QString caption = FromUtf8(Catalogue::Category(category).caption);
@@ -276,7 +277,7 @@ void CatalogueWindow::BuildRows() {
             // The box has no caption of its own, so a screen reader gets the product's name.
             auto* box = new QCheckBox(this);
             box->setGeometry(ToPixels(place.box));
-            if (box->height() < style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box)) {
+            if (box->height() < squareHeight) {
                 if (fittedStyle == nullptr) {
                     fittedStyle = new FittedIndicatorStyle;
                     fittedStyle->setParent(this);
