@@ -12,7 +12,7 @@ build: deps
 	@cmake --build --preset debug -j $(JOBS)
 
 run: build
-	@echo "kvarcelot: the quiz core is built; there is no window yet."
+	@build/debug/ui/kvarcelot
 
 test: build
 	@ctest --preset debug -j $(JOBS)

@@ -1,8 +1,11 @@
 #include "looks.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <cmath>
 
 namespace kvarcelot::ui {
@@ -10,14 +13,54 @@ namespace kvarcelot::ui {
 namespace {
 constexpr auto kDesignFamily = "MS Sans Serif";
 constexpr double kPointsToPixels = 96.0 / 72.0;
+constexpr auto kColouredFaceProperty = "colouredFace";
+
+// The classic grey of disabled text; Fusion's lighter grey vanishes on a #C0C0C0 face.
+constexpr QRgb kDisabledButtonText = 0x808080;
+
+bool HasColouredFace(const QWidget* widget) {
+    return widget != nullptr && widget->property(kColouredFaceProperty).toBool();
+}
+
+// Fusion paints a button's face as a gradient of a paler, less saturated shade of the button
+// colour, so #8080FF would come out nearly white. A coloured button keeps Fusion's outline,
+// focus mark and text but has its face filled in exactly its own colour, a shade darker while
+// pressed. Disabled captions are drawn in the classic darker grey, which stays readable on
+// every face colour.
+class ColouredFaceStyle : public QProxyStyle {
+  public:
+    ColouredFaceStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+    QPalette standardPalette() const override {
+        QPalette palette = QProxyStyle::standardPalette();
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText, kDisabledButtonText);
+        return palette;
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_PanelButtonCommand || !HasColouredFace(widget)) {
+            return;
+        }
+        const QColor face = option->palette.color(QPalette::Button);
+        const bool pressed = (option->state & (State_Sunken | State_On)) != 0;
+        // Inside Fusion's outline and its one-pixel inner rim.
+        painter->fillRect(option->rect.adjusted(2, 2, -2, -2), pressed ? face.darker(115) : face);
+    }
+};
 }  // namespace
 
 void InstallLooks(QApplication& app) {
     QFont::insertSubstitutions(kDesignFamily, {"Liberation Sans", "DejaVu Sans"});
-    QStyle* fusion = QStyleFactory::create("Fusion");
-    QApplication::setStyle(fusion);
-    QApplication::setPalette(fusion->standardPalette());
+    auto* style = new ColouredFaceStyle;
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
     app.setFont(MakeFont(kWindowFont));
+}
+
+void MarkColouredFace(QWidget& button) {
+    button.setProperty(kColouredFaceProperty, true);
 }
 
 QColor SystemColourValue(int index) {
