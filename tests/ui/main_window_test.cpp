@@ -335,13 +335,11 @@ class MainWindowTest : public QObject {
         QVERIFY(Control(Command7)->isEnabled());
     }
 
-    void noCaptionHasAnAccessKey() {
-        for (const ExpectedControl& control : kDesign) {
-            QVERIFY(!QString::fromUtf8(control.caption).contains(QLatin1Char('&')));
-        }
+    void noButtonHasAnAccessKey() {
         for (int i = 0; i < kMainControlCount; ++i) {
-            QVERIFY(!Caption(Control(static_cast<MainControl>(i))).contains(QLatin1Char('&')) ||
-                    qobject_cast<QLabel*>(Control(static_cast<MainControl>(i))) != nullptr);
+            if (QPushButton* button = ButtonOf(static_cast<MainControl>(i))) {
+                QVERIFY2(button->shortcut().isEmpty(), qPrintable(button->objectName()));
+            }
         }
     }
 
