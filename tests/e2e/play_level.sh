@@ -77,7 +77,10 @@ openbox --sm-disable --startup "touch $workdir/openbox-ready" >"$workdir/openbox
 wm_pid=$!
 wait_until "openbox did not start" test -e "$workdir/openbox-ready"
 
-"$program" >"$workdir/program.log" 2>&1 &
+# Under AddressSanitizer, libxkbcommon-x11 (inside Qt's X11 platform) reads a length-bounded
+# buffer with strndup, which strict string checks take for an overflow.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
+    "$program" >"$workdir/program.log" 2>&1 &
 program_pid=$!
 
 main_window=""
