@@ -20,6 +20,10 @@ cleanup() {
     rm -rf "$workdir"
 }
 trap cleanup EXIT
+# Killed or interrupted, the script still takes its server and window manager down with it.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 fail() {
     echo "FAIL: $* (display ${DISPLAY:-none})" >&2
