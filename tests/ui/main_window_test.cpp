@@ -1,0 +1,615 @@
+// The main window as the player meets it: its controls against the design, the keyboard, and
+// the quiz played with real mouse clicks through the whole program (controller, main window and
+// the layer that follows the registry).
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
+
+#include "looks.h"
+#include "start_up.h"
+
+Q_DECLARE_METATYPE(kvarcelot::MainControl)
+Q_DECLARE_METATYPE(kvarcelot::SecondaryWindow)
+
+using namespace kvarcelot;
+using namespace kvarcelot::ui;
+using enum MainControl;
+
+namespace {
+
+enum Kind { Button, Label, BorderedLabel, Picture };
+
+// Colours that are the platform's rather than fixed ones.
+constexpr auto kStandardFace = "standard face";
+constexpr auto kButtonText = "button text";
+constexpr auto kButtonHighlight = "button highlight";
+
+struct ExpectedFont {
+    int pixelSize;
+    bool bold;
+};
+
+struct ExpectedControl {
+    const char* name;
+    Kind kind;
+    const char* caption;
+    QRect geometry;  // pixels at 96 dpi
+    const char* background;
+    const char* text;
+    ExpectedFont font;
+    bool visible;
+    bool enabled;
+};
+
+// The main window as designed, converted to pixels (15 twips to the pixel).
+// clang-format off
+const ExpectedControl kDesign[] = {
+    {"Command1", Button, "НАЧТЬ ИГРУ", {8, 8, 89, 33}, "#8080ff", kButtonText, {11, true}, true, true},
+    {"Command4", Button, "Помощь", {104, 8, 73, 33}, "#8080ff", kButtonText, {11, true}, true, true},
+    {"Command3", Button, "", {176, 8, 49, 17}, "#c0c0ff", kButtonText, {11, false}, true, false},
+    {"Command5", Button, "О программе", {224, 8, 81, 17}, "#c0c0ff", kButtonText, {11, false}, true, true},
+    {"Command6", Button, "", {304, 8, 177, 17}, "#c0c0ff", kButtonText, {11, false}, true, false},
+    {"Label5", BorderedLabel, "    Макс . кол-во очков для каждого уровня 1000", {176, 24, 305, 17}, "#8080ff", "#ffffff", {11, true}, true, true},
+    {"Label2", BorderedLabel, "", {144, 56, 281, 17}, "#c0c0ff", kButtonText, {11, true}, false, true},
+    {"Label3", Label, "Очки:", {184, 88, 97, 41}, "#8080ff", "#ffffff", {32, true}, false, true},
+    {"Label4", Label, "0", {280, 88, 97, 41}, "#8080ff", "#ffffff", {32, true}, false, true},
+    {"Label1", Label, "Игра:           Кварцелот", {104, 120, 305, 89}, "#ffffff", kButtonText, {32, true}, true, true},
+    {"Command29", Button, "Системный блок", {128, 160, 297, 33}, "#ffffff", kButtonText, {11, true}, false, true},
+    {"Command30", Button, "Оборудование", {128, 208, 297, 33}, "#ffffff", kButtonText, {11, true}, false, true},
+    {"Command2", Button, "Сделано!", {216, 264, 129, 33}, kButtonHighlight, kButtonText, {13, true}, false, true},
+    {"Command17", Button, "Начать", {224, 272, 81, 33}, kStandardFace, kButtonText, {13, true}, false, true},
+    {"Command21", Button, "Начать", {224, 272, 81, 33}, kStandardFace, kButtonText, {13, true}, false, true},
+    {"Command22", Button, "Начать", {224, 272, 81, 33}, kStandardFace, kButtonText, {13, true}, false, true},
+    {"Command27", Button, "Начать", {224, 272, 81, 33}, kStandardFace, kButtonText, {13, true}, false, true},
+    {"Command28", Button, "Начать", {224, 272, 81, 33}, kStandardFace, kButtonText, {13, true}, false, true},
+    {"Command7", Button, "1 уровень", {8, 72, 65, 33}, "#ffffff", kButtonText, {11, false}, true, false},
+    {"Command9", Button, "2 уровень", {8, 120, 65, 33}, "#ffffff", kButtonText, {11, false}, true, false},
+    {"Command10", Button, "3 уровень", {8, 168, 65, 33}, "#ff8000", kButtonText, {11, false}, true, false},
+    {"Command13", Button, "4 уровень", {8, 216, 65, 33}, "#c0c0c0", kButtonText, {11, false}, true, false},
+    {"Command16", Button, "5 уровень", {8, 264, 65, 33}, "#ffff00", kButtonText, {11, false}, true, false},
+    {"Image1", Picture, "", {88, 80, 485, 320}, kStandardFace, kButtonText, {11, false}, false, true},
+    {"Image3", Picture, "", {88, 80, 387, 310}, kStandardFace, kButtonText, {11, false}, false, true},
+    {"Image4", Picture, "", {88, 80, 500, 378}, kStandardFace, kButtonText, {11, false}, false, true},
+    {"Image7", Picture, "", {104, 80, 360, 260}, kStandardFace, kButtonText, {11, false}, false, true},
+    {"Image8", Picture, "", {112, 72, 343, 280}, kStandardFace, kButtonText, {11, false}, false, true},
+};
+// clang-format on
+
+struct Level {
+    int number;
+    MainControl levelButton;
+    MainControl startButton;
+    MainControl picture;
+    const char* prompt;
+};
+const Level kLevels[] = {
+    {1, Command7, Command17, Image1, "Кварцелот для писателя"},
+    {2, Command9, Command21, Image3, "Кварцелот для офисного работника"},
+    {3, Command10, Command22, Image4, "Кварцелот для мультипликатора"},
+    {4, Command13, Command27, Image7, "Кварцелот для ДиДжея"},
+    {5, Command16, Command28, Image8, "Кварцелот для программиста"},
+};
+
+QColor Expected(const char* colour) {
+    const QPalette palette = QApplication::palette();
+    if (qstrcmp(colour, kStandardFace) == 0) {
+        return palette.color(QPalette::Button);
+    }
+    if (qstrcmp(colour, kButtonText) == 0) {
+        return palette.color(QPalette::ButtonText);
+    }
+    if (qstrcmp(colour, kButtonHighlight) == 0) {
+        return palette.color(QPalette::Light);
+    }
+    return QColor(QString::fromLatin1(colour));
+}
+
+bool SameRecord(const MainWindowState& a, const MainWindowState& b) {
+    for (int i = 0; i < kMainControlCount; ++i) {
+        if (a.controls[i].visible != b.controls[i].visible ||
+            a.controls[i].enabled != b.controls[i].enabled) {
+            return false;
+        }
+    }
+    return a.doneCaption == b.doneCaption && a.taskLine == b.taskLine && a.total == b.total &&
+           a.windowCaption == b.windowCaption && a.doneCount == b.doneCount;
+}
+
+QString Caption(const QWidget* control) {
+    if (auto* button = qobject_cast<const QPushButton*>(control)) {
+        return button->text();
+    }
+    return qobject_cast<const QLabel*>(control)->text();
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<Program> program_;
+
+    MainWindow& Window() { return program_->Window(); }
+    QWidget* Control(MainControl control) { return Window().Control(control); }
+    QPushButton* ButtonOf(MainControl control) {
+        return qobject_cast<QPushButton*>(Control(control));
+    }
+    QString Text(MainControl control) { return Caption(Control(control)); }
+    bool Shown(MainControl control) { return Control(control)->isVisible(); }
+
+    // A real click at the button's centre, delivered through the window like the player's.
+    void Click(MainControl control) { QTest::mouseClick(Control(control), Qt::LeftButton); }
+
+    void PlayLevel(const Level& level) {
+        Click(level.levelButton);
+        Click(level.startButton);
+        Click(Command2);
+    }
+
+    // As if the player ticked the item in its catalogue window.
+    void Tick(ItemRef item, const char* scoreText = nullptr) {
+        const SecondaryWindow window =
+            item.category <= 4 ? SecondaryWindow::Form2 : SecondaryWindow::Form3;
+        CatalogueWindowState& state = *program_->Registry().Obtain(window).catalogue;
+        if (scoreText != nullptr) {
+            state.SetScoreText(item, scoreText);
+        }
+        state.MarkTicked(item);
+        program_->Controller().Pick(state, item.category, item.row);
+        Window().Refresh();
+    }
+
+    static int TopLevelWidgets() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return static_cast<int>(QApplication::topLevelWidgets().size());
+    }
+
+  private slots:
+    void initTestCase() {
+        InstallLooks(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    }
+
+    void init() {
+        program_ = std::make_unique<Program>();
+        Window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Window()));
+    }
+
+    void cleanup() {
+        program_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void controlsMatchTheDesign_data() {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < static_cast<int>(std::size(kDesign)); ++row) {
+            QTest::newRow(kDesign[row].name) << row;
+        }
+    }
+
+    void controlsMatchTheDesign() {
+        QFETCH(int, row);
+        const ExpectedControl& expected = kDesign[row];
+        auto* control = Window().findChild<QWidget*>(QString::fromLatin1(expected.name));
+        QVERIFY(control != nullptr);
+        QCOMPARE(control, Control(static_cast<MainControl>(row)));
+        QCOMPARE(control->geometry(), expected.geometry);
+        QCOMPARE(control->isVisible(), expected.visible);
+        QCOMPARE(control->isEnabled(), expected.enabled);
+        if (expected.kind == Picture) {
+            QVERIFY(qobject_cast<QLabel*>(control) != nullptr);
+            QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+            return;
+        }
+        QCOMPARE(Caption(control), QString::fromUtf8(expected.caption));
+        QCOMPARE(control->font().pixelSize(), expected.font.pixelSize);
+        QCOMPARE(control->font().bold(), expected.font.bold);
+        const QPalette palette = control->palette();
+        if (expected.kind == Button) {
+            auto* button = qobject_cast<QPushButton*>(control);
+            QVERIFY(button != nullptr);
+            // Every colour group: the disabled bars and level buttons keep their faces.
+            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                QCOMPARE(palette.color(group, QPalette::Button), Expected(expected.background));
+            }
+            QCOMPARE(palette.color(QPalette::Active, QPalette::ButtonText),
+                     Expected(expected.text));
+            QVERIFY(!button->isDefault());
+            QVERIFY(!button->autoDefault());
+            return;
+        }
+        auto* label = qobject_cast<QLabel*>(control);
+        QVERIFY(label != nullptr);
+        QCOMPARE(palette.color(QPalette::Active, QPalette::Window), Expected(expected.background));
+        QCOMPARE(palette.color(QPalette::Active, QPalette::WindowText), Expected(expected.text));
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(label->wordWrap());
+        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QCOMPARE(label->frameShape() == QFrame::Box, expected.kind == BorderedLabel);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+
+    void windowMatchesTheDesign() {
+        QCOMPARE(Window().windowTitle(), QStringLiteral("Игра: Кварцелот"));
+        QCOMPARE(Window().geometry(), QRect(185, 40, 479, 302));
+        QCOMPARE(Window().palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY(Window().autoFillBackground());
+        QVERIFY(Window().layout() == nullptr);
+        QCOMPARE(Window().font().pixelSize(), 11);
+        QVERIFY(!Window().font().bold());
+    }
+
+    void resizingMovesAndScalesNothing() {
+        QList<QRect> before;
+        for (int i = 0; i < kMainControlCount; ++i) {
+            before << Control(static_cast<MainControl>(i))->geometry();
+        }
+        for (QSize size : {QSize(900, 700), QSize(120, 60)}) {
+            Window().resize(size);
+            QCoreApplication::processEvents();
+            for (int i = 0; i < kMainControlCount; ++i) {
+                QCOMPARE(Control(static_cast<MainControl>(i))->geometry(), before[i]);
+            }
+        }
+    }
+
+    void buttonsLieAboveLabelsAndPictures() {
+        // Everything at once, which play never shows, so that every overlap is tested.
+        for (int i = 0; i < kMainControlCount; ++i) {
+            Control(static_cast<MainControl>(i))->show();
+        }
+        for (int i = 0; i < kMainControlCount; ++i) {
+            QWidget* control = Control(static_cast<MainControl>(i));
+            if (qobject_cast<QPushButton*>(control) == nullptr) {
+                continue;
+            }
+            QWidget* onTop = Window().childAt(control->geometry().center());
+            QVERIFY2(qobject_cast<QPushButton*>(onTop) != nullptr,
+                     qPrintable(control->objectName()));
+        }
+    }
+
+    void startButtonStandsOnItsPicture() {
+        Click(Command1);
+        Click(Command7);
+        QVERIFY(Shown(Image1));
+        QCOMPARE(Window().childAt(Control(Command17)->geometry().center()), Control(Command17));
+    }
+
+    void focusStartsOnTheStartButton() {
+        QApplication::setActiveWindow(&Window());
+        QVERIFY(QTest::qWaitForWindowActive(&Window()));
+        QCOMPARE(QApplication::focusWidget(), Control(Command1));
+    }
+
+    void focusChainFollowsTheDesign() {
+        const QList<MainControl> designOrder = {
+            Command1,  Command4,  Command5,  Command7,  Command9,  Command10,
+            Command13, Command16, Command17, Command21, Command22, Command27,
+            Command28, Command29, Command30, Command2,  Command3,  Command6};
+        QList<QWidget*> chain;
+        QWidget* widget = Control(Command1);
+        do {
+            if (qobject_cast<QPushButton*>(widget) != nullptr) {
+                chain << widget;
+            }
+            widget = widget->nextInFocusChain();
+        } while (widget != Control(Command1));
+        QList<QWidget*> expected;
+        for (MainControl control : designOrder) {
+            expected << Control(control);
+        }
+        QCOMPARE(chain, expected);
+    }
+
+    void tabVisitsOnlyVisibleEnabledButtons() {
+        QApplication::setActiveWindow(&Window());
+        QVERIFY(QTest::qWaitForWindowActive(&Window()));
+        Click(Command1);
+        Click(Command7);
+        Click(Command17);
+        Control(Command1)->setFocus();
+        // Level 1 under way: the level buttons but the first are disabled, the "Начать" buttons
+        // hidden, the bars disabled.
+        const QList<MainControl> tabStops = {Command4,  Command5, Command7, Command29,
+                                             Command30, Command2, Command1};
+        for (MainControl stop : tabStops) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Control(stop));
+        }
+    }
+
+    void spaceBarPressesTheFocusedButton() {
+        QApplication::setActiveWindow(&Window());
+        QVERIFY(QTest::qWaitForWindowActive(&Window()));
+        QTest::keyClick(Control(Command1), Qt::Key_Space);
+        QVERIFY(Control(Command7)->isEnabled());
+    }
+
+    void noButtonHasAnAccessKey() {
+        for (int i = 0; i < kMainControlCount; ++i) {
+            if (QPushButton* button = ButtonOf(static_cast<MainControl>(i))) {
+                QVERIFY2(button->shortcut().isEmpty(), qPrintable(button->objectName()));
+            }
+        }
+    }
+
+    void atStartOnlyTheTopButtonsRespond() {
+        const MainWindowState before = program_->Controller().State();
+        for (MainControl disabled :
+             {Command7, Command9, Command10, Command13, Command16, Command3, Command6}) {
+            Click(disabled);
+        }
+        QVERIFY(SameRecord(program_->Controller().State(), before));
+        QCOMPARE(TopLevelWidgets(), 1);
+    }
+
+    void levelOneFromStartToDone() {
+        Click(Command1);
+        QVERIFY(Control(Command7)->isEnabled());
+
+        Click(Command7);
+        QVERIFY(!Shown(Label1));
+        QVERIFY(Shown(Image1));
+        QVERIFY(Shown(Command17));
+        QVERIFY(Shown(Label2));
+        QCOMPARE(Text(Label2), QStringLiteral("Кварцелот для писателя"));
+        QCOMPARE(Window().windowTitle(), QStringLiteral("Игра: Кварцелот"));
+        // The level's scores went into both catalogue windows, created but not shown.
+        QCOMPARE(TopLevelWidgets(), 3);
+        QVERIFY(!program_->Layer().WindowOf(SecondaryWindow::Form2)->isVisible());
+        QVERIFY(!program_->Layer().WindowOf(SecondaryWindow::Form3)->isVisible());
+
+        Click(Command17);
+        QCOMPARE(Window().windowTitle(), QStringLiteral("Кварцелот для писателя"));
+        for (MainControl shown : {Command29, Command30, Command2, Label3, Label4}) {
+            QVERIFY(Shown(shown));
+        }
+        for (MainControl hidden : {Image1, Command17, Label2}) {
+            QVERIFY(!Shown(hidden));
+        }
+        QCOMPARE(Text(Label4), QStringLiteral("0"));
+        QCOMPARE(Text(Command2), QStringLiteral("Сделано!"));
+
+        Tick({1, 4});  // monitors row 4: 100 at level 1
+        Tick({5, 9});  // processors row 9: 100
+        QCOMPARE(Text(Label4), QStringLiteral("200"));
+
+        Click(Command2);
+        for (MainControl hidden : {Command29, Command30, Command2, Label3, Label4}) {
+            QVERIFY(!Shown(hidden));
+        }
+        QVERIFY(!Control(Command7)->isEnabled());
+        QVERIFY(Control(Command9)->isEnabled());
+        QCOMPARE(Window().windowTitle(), QStringLiteral("Кварцелот для писателя"));
+    }
+
+    void fiveLevelsThenPlayAgain() {
+        Click(Command1);
+        for (const Level& level : kLevels) {
+            Click(level.levelButton);
+            QCOMPARE(Text(Label2), QString::fromUtf8(level.prompt));
+            QVERIFY(Shown(level.picture));
+            Click(level.startButton);
+            QCOMPARE(Window().windowTitle(), QString::fromUtf8(level.prompt));
+            QVERIFY(!Shown(level.picture));
+            Tick({1, 1});
+            if (level.number < 5) {
+                QCOMPARE(Text(Command2), QStringLiteral("Сделано!"));
+                Click(Command2);
+                QVERIFY(!Control(level.levelButton)->isEnabled());
+                QVERIFY(Control(kLevels[level.number].levelButton)->isEnabled());
+            }
+        }
+        QCOMPARE(Text(Command2), QStringLiteral("Играть снова"));
+        QVERIFY(Text(Label4) != QStringLiteral("0"));
+
+        Click(Command2);
+        QCOMPARE(Text(Label4), QStringLiteral("0"));
+        QVERIFY(!Shown(Command2));
+        QCOMPARE(Text(Command2), QStringLiteral("Сделано!"));
+        for (const Level& level : kLevels) {
+            QVERIFY(!Control(level.levelButton)->isEnabled());
+        }
+        QCOMPARE(Window().windowTitle(), QStringLiteral("Кварцелот для программиста"));
+
+        Click(Command1);
+        QVERIFY(Control(Command7)->isEnabled());
+    }
+
+    void sixDigitTotalKeepsTheLayout() {
+        Click(Command1);
+        Click(Command7);
+        Click(Command17);
+        const QRect total = Control(Label4)->geometry();
+        const QRect points = Control(Label3)->geometry();
+        const QRect window = Window().geometry();
+        Tick({1, 1}, "999999");
+        Tick({2, 1}, "999999");
+        QCOMPARE(Text(Label4), QStringLiteral("1999998"));
+        QCoreApplication::processEvents();
+        QCOMPARE(Control(Label4)->geometry(), total);
+        QCOMPARE(Control(Label3)->geometry(), points);
+        QCOMPARE(Window().geometry(), window);
+    }
+
+    void selectingALevelKeepsAShownCatalogueShown() {
+        Click(Command1);
+        Click(Command7);
+        Click(Command17);
+        Click(Command30);
+        QPointer<QWidget> equipment = program_->Layer().WindowOf(SecondaryWindow::Form2);
+        QVERIFY(equipment != nullptr);
+        QVERIFY(equipment->isVisible());
+        const auto serial = program_->Registry().Find(SecondaryWindow::Form2)->serial;
+
+        Click(Command2);
+        Click(Command9);
+        QCOMPARE(TopLevelWidgets(), 3);
+        QVERIFY(equipment != nullptr);
+        QVERIFY(equipment->isVisible());
+        QCOMPARE(program_->Layer().WindowOf(SecondaryWindow::Form2), equipment.data());
+        QCOMPARE(program_->Registry().Find(SecondaryWindow::Form2)->serial, serial);
+        QCOMPARE(program_->Registry().StateOf(SecondaryWindow::Form2), SlotState::Shown);
+    }
+
+    void pressingAnOpenWindowsButtonAgainKeepsThatWindow() {
+        Click(Command4);
+        QPointer<QWidget> help = program_->Layer().WindowOf(SecondaryWindow::Form4);
+        QVERIFY(help != nullptr && help->isVisible());
+        Click(Command4);
+        QCOMPARE(program_->Layer().WindowOf(SecondaryWindow::Form4), help.data());
+        QCOMPARE(TopLevelWidgets(), 2);
+    }
+
+    void closingASecondaryWindowDestroysIt_data() {
+        QTest::addColumn<MainControl>("button");
+        QTest::addColumn<SecondaryWindow>("window");
+        QTest::newRow("Оборудование") << Command30 << SecondaryWindow::Form2;
+        QTest::newRow("Системный блок") << Command29 << SecondaryWindow::Form3;
+        QTest::newRow("Помощь") << Command4 << SecondaryWindow::Form4;
+        QTest::newRow("О программе") << Command5 << SecondaryWindow::Form5;
+    }
+
+    void closingASecondaryWindowDestroysIt() {
+        QFETCH(MainControl, button);
+        QFETCH(SecondaryWindow, window);
+        Click(Command1);
+        Click(Command7);
+        Click(Command17);
+        const int before = TopLevelWidgets();
+
+        Click(button);
+        QPointer<QWidget> opened = program_->Layer().WindowOf(window);
+        QVERIFY(opened != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(opened.data()));
+        QVERIFY(opened->parentWidget() == nullptr);
+        const auto serial = program_->Registry().Find(window)->serial;
+
+        // The way a window manager's close request arrives.
+        opened->windowHandle()->close();
+        QVERIFY(opened.isNull() || !opened->isVisible());
+        QCOMPARE(program_->Registry().StateOf(window), SlotState::Absent);
+        QCOMPARE(program_->Layer().WindowOf(window), nullptr);
+        QCOMPARE(
+            TopLevelWidgets(),
+            before -
+                (window == SecondaryWindow::Form2 || window == SecondaryWindow::Form3 ? 1 : 0));
+        QVERIFY(opened.isNull());
+        QVERIFY(Window().isVisible());
+
+        // Opened again: a new instance in a new window.
+        Click(button);
+        QVERIFY(program_->Layer().WindowOf(window) != nullptr);
+        QVERIFY(program_->Layer().WindowOf(window)->isVisible());
+        QVERIFY(program_->Registry().Find(window)->serial != serial);
+    }
+
+    void reopenedCatalogueStartsAfresh() {
+        Click(Command1);
+        Click(Command7);
+        Click(Command17);
+        Click(Command29);
+        Tick({5, 9});
+        Tick({6, 1});
+        program_->Layer().WindowOf(SecondaryWindow::Form3)->close();
+        Click(Command29);
+        const CatalogueWindowState& state =
+            *program_->Registry().Find(SecondaryWindow::Form3)->catalogue;
+        QVERIFY(!state.IsTicked({5, 9}));
+        QVERIFY(state.IsEnabled({5, 9}));
+        QVERIFY(state.IsEnabled({6, 1}));
+        QCOMPARE(Text(Label4), QStringLiteral("200"));  // points already added stay
+    }
+
+    void closingTheMainWindowEndsTheProgram() {
+        Click(Command1);
+        Click(Command7);  // both catalogue windows now exist, hidden
+        Click(Command17);
+        Click(Command30);  // "Оборудование" shown, "Системный блок" still hidden
+        Click(Command4);
+        QCOMPARE(TopLevelWidgets(), 4);
+
+        QTimer::singleShot(0, &Window(), [this] { Window().windowHandle()->close(); });
+        // A guard, not a measurement: a program that does not quit would hang the test.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+        guard.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
+
+        QCOMPARE(TopLevelWidgets(), 1);
+        QVERIFY(!Window().isVisible());
+        for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3,
+                                       SecondaryWindow::Form4, SecondaryWindow::Form5}) {
+            QCOMPARE(program_->Registry().StateOf(window), SlotState::Absent);
+        }
+    }
+
+    void accessibleNames_data() {
+        QTest::addColumn<MainControl>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("start") << Command1 << QStringLiteral("НАЧТЬ ИГРУ");
+        QTest::newRow("bar") << Command3 << QStringLiteral("Декоративная полоса");
+        QTest::newRow("title") << Label1 << QStringLiteral("Игра: Кварцелот");
+        QTest::newRow("points") << Label3 << QStringLiteral("Очки:");
+        QTest::newRow("total") << Label4 << QStringLiteral("Набранные очки");
+        QTest::newRow("task") << Label2 << QStringLiteral("Задание");
+        QTest::newRow("begin 3") << Command22 << QStringLiteral("Начать уровень 3");
+        QTest::newRow("level 2") << Command9 << QStringLiteral("2 уровень");
+        QTest::newRow("writer") << Image1 << QStringLiteral("Писатель за работой");
+        QTest::newRow("programmer")
+            << Image8 << QStringLiteral("Программист ликует за клавиатурой");
+    }
+
+    void accessibleNames() {
+        QFETCH(MainControl, control);
+        QFETCH(QString, name);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Control(control));
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+
+    void everyControlHasAnAccessibleName() {
+        for (int i = 0; i < kMainControlCount; ++i) {
+            QWidget* control = Control(static_cast<MainControl>(i));
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible != nullptr);
+            QVERIFY2(!accessible->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(control->objectName()));
+        }
+    }
+
+    void totalTellsItsValueToScreenReaders() {
+        Click(Command1);
+        Click(Command7);
+        Click(Command17);
+        Tick({1, 4});
+        QAccessibleInterface* total = QAccessible::queryAccessibleInterface(Control(Label4));
+        QCOMPARE(total->text(QAccessible::Description), QStringLiteral("100"));
+        QAccessibleInterface* task = QAccessible::queryAccessibleInterface(Control(Label2));
+        QCOMPARE(task->text(QAccessible::Description), QStringLiteral("Кварцелот для писателя"));
+    }
+
+    void picturesTakeAPixmapAtNaturalSize() {
+        QPixmap pixmap(485, 320);
+        pixmap.fill(Qt::darkGray);
+        Window().SetPicture(Image1, pixmap);
+        auto* picture = qobject_cast<QLabel*>(Window().findChild<QWidget*>("Image1"));
+        QCOMPARE(picture->pixmap().size(), QSize(485, 320));
+        QCOMPARE(picture->geometry(), QRect(88, 80, 485, 320));
+        QVERIFY(!picture->hasScaledContents());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
