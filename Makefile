@@ -14,7 +14,7 @@ build: deps
 	@cmake --build --preset debug -j $(JOBS)
 
 run: build
-	@echo "kvarcelot: the quiz core is built; there is no window yet."
+	@build/debug/ui/kvarcelot
 
 # The sanitizers abort a test on their first report; the test preset sets their options and
 # the leak suppressions for system libraries (tests/lsan.supp).

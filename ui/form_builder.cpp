@@ -18,6 +18,7 @@ QWidget* BuildButton(const ControlSpec& spec, QWidget* parent) {
         SetRoleColour(palette, QPalette::Button,
                       Resolve(spec.background, palette.color(QPalette::Button)));
         button->setPalette(palette);
+        MarkColouredFace(*button);
     }
     button->setAutoDefault(false);
     return button;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <cmath>
@@ -12,52 +13,54 @@ namespace kvarcelot::ui {
 namespace {
 constexpr auto kDesignFamily = "MS Sans Serif";
 constexpr double kPointsToPixels = 96.0 / 72.0;
+constexpr auto kColouredFaceProperty = "colouredFace";
 
-// Fusion shades a button's face into a light gradient of its palette colour, which turns the
-// designed #8080FF into a pale lilac. This paints the face flat in the palette colour with a
-// classic raised edge, sunken while pressed, and leaves everything else to Fusion.
-class FlatButtonStyle : public QProxyStyle {
+// The classic grey of disabled text; Fusion's lighter grey vanishes on a #C0C0C0 face.
+constexpr QRgb kDisabledButtonText = 0x808080;
+
+bool HasColouredFace(const QWidget* widget) {
+    return widget != nullptr && widget->property(kColouredFaceProperty).toBool();
+}
+
+// Fusion paints a button's face as a gradient of a paler, less saturated shade of the button
+// colour, so #8080FF would come out nearly white. A coloured button keeps Fusion's outline,
+// focus mark and text but has its face filled in exactly its own colour, a shade darker while
+// pressed. Disabled captions are drawn in the classic darker grey, which stays readable on
+// every face colour.
+class ColouredFaceStyle : public QProxyStyle {
   public:
-    using QProxyStyle::QProxyStyle;
+    ColouredFaceStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+    QPalette standardPalette() const override {
+        QPalette palette = QProxyStyle::standardPalette();
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText, kDisabledButtonText);
+        return palette;
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
-        if (element != PE_PanelButtonCommand) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_PanelButtonCommand || !HasColouredFace(widget)) {
             return;
         }
-        const QPalette& palette = option->palette;
-        const QRect face = option->rect;
-        painter->save();
-        painter->fillRect(face, palette.color(QPalette::Button));
-        const bool sunken = option->state & (State_Sunken | State_On);
-        const QColor outerTopLeft = palette.color(sunken ? QPalette::Shadow : QPalette::Light);
-        const QColor outerBottomRight = palette.color(sunken ? QPalette::Light : QPalette::Shadow);
-        const QColor innerBottomRight = palette.color(QPalette::Dark);
-        const QRect inner = face.adjusted(0, 0, -1, -1);
-        painter->setPen(outerTopLeft);
-        painter->drawLine(inner.topLeft(), inner.topRight());
-        painter->drawLine(inner.topLeft(), inner.bottomLeft());
-        painter->setPen(outerBottomRight);
-        painter->drawLine(inner.bottomLeft(), inner.bottomRight());
-        painter->drawLine(inner.topRight(), inner.bottomRight());
-        if (!sunken) {
-            painter->setPen(innerBottomRight);
-            const QRect edge = inner.adjusted(1, 1, -1, -1);
-            painter->drawLine(edge.bottomLeft(), edge.bottomRight());
-            painter->drawLine(edge.topRight(), edge.bottomRight());
-        }
-        painter->restore();
+        const QColor face = option->palette.color(QPalette::Button);
+        const bool pressed = (option->state & (State_Sunken | State_On)) != 0;
+        // Inside Fusion's outline and its one-pixel inner rim.
+        painter->fillRect(option->rect.adjusted(2, 2, -2, -2), pressed ? face.darker(115) : face);
     }
 };
 }  // namespace
 
 void InstallLooks(QApplication& app) {
     QFont::insertSubstitutions(kDesignFamily, {"Liberation Sans", "DejaVu Sans"});
-    auto* style = new FlatButtonStyle(QStyleFactory::create("Fusion"));
-    QApplication::setStyle(style);  // the application owns it from here
+    auto* style = new ColouredFaceStyle;
+    QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
     app.setFont(MakeFont(kWindowFont));
+}
+
+void MarkColouredFace(QWidget& button) {
+    button.setProperty(kColouredFaceProperty, true);
 }
 
 QColor SystemColourValue(int index) {

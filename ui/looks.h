@@ -19,7 +19,9 @@ struct DesignColour {
     std::uint32_t value = 0;
 };
 
-constexpr DesignColour Rgb(std::uint32_t rgb) { return {DesignColour::Kind::Rgb, rgb}; }
+constexpr DesignColour Rgb(std::uint32_t rgb) {
+    return {DesignColour::Kind::Rgb, rgb};
+}
 constexpr DesignColour SystemColour(int index) {
     return {DesignColour::Kind::System, static_cast<std::uint32_t>(index)};
 }
@@ -31,14 +33,22 @@ struct DesignFont {
     bool bold = false;
 };
 inline constexpr DesignFont kWindowFont{8.25, false};
-constexpr DesignFont Bold(double points) { return {points, true}; }
-constexpr DesignFont Regular(double points) { return {points, false}; }
+constexpr DesignFont Bold(double points) {
+    return {points, true};
+}
+constexpr DesignFont Regular(double points) {
+    return {points, false};
+}
 
 // Sets up the application once: Qt's Fusion style, which paints a button's face in the
 // button's own palette colour on every desktop; its light standard palette, so the designed
 // dark-on-light colours stay readable under a dark desktop theme; and a substitute for
 // "MS Sans Serif" with Cyrillic letters.
 void InstallLooks(QApplication& app);
+
+// Asks the style installed by InstallLooks to fill the button's face in exactly its palette's
+// Button colour, instead of Fusion's paler gradient of it.
+void MarkColouredFace(QWidget& button);
 
 // The resolved colour; for Standard, `fallback`.
 QColor Resolve(DesignColour colour, const QColor& fallback);

@@ -1,0 +1,146 @@
+#include "start_up.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMetaObject>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "looks.h"
+
+namespace kvarcelot::ui {
+
+namespace {
+
+constexpr auto kProgramName = "kvarcelot";
+constexpr auto kVersion = "1.0.0.0";
+
+// The windows open at fixed places on the screen. A Wayland session ignores the places a
+// program asks for, so X11 (XWayland on such a session) comes first unless the user chose.
+void PreferX11() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    }
+}
+
+// Qt ends the process with abort() when no window system can be reached, after several lines
+// of its own. While QApplication is being built, its messages are held back: a fatal one
+// becomes the program's one line and exit status 1, and the others are passed on once the
+// window system is up.
+struct HeldMessage {
+    QtMsgType type;
+    // Where it came from; these are literals of Qt's own code, valid for the whole run.
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+
+std::string NoWindowSystemLine() {
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) {
+        return std::string(kProgramName) +
+               ": cannot open a window: no display (DISPLAY is not set)";
+    }
+    return std::string(kProgramName) + ": cannot open a window on the display \"" +
+           display.toStdString() + "\"";
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", NoWindowSystemLine().c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldMessages.push_back(
+        {type, context.file, context.line, context.function, context.category, text});
+}
+
+class MessagesHeldWhileStarting {
+  public:
+    MessagesHeldWhileStarting() : previous_(qInstallMessageHandler(HoldMessage)) {}
+    ~MessagesHeldWhileStarting() {
+        qInstallMessageHandler(previous_);
+        for (const HeldMessage& message : heldMessages) {
+            const QMessageLogContext context(message.file, message.line, message.function,
+                                             message.category);
+            qt_message_output(message.type, context, message.text);
+        }
+        heldMessages.clear();
+    }
+
+    MessagesHeldWhileStarting(const MessagesHeldWhileStarting&) = delete;
+    MessagesHeldWhileStarting& operator=(const MessagesHeldWhileStarting&) = delete;
+
+  private:
+    QtMessageHandler previous_;
+};
+
+// Tells the hook once the main window's first frame is out: the paint event starts the frame,
+// and a queued call runs after Qt has painted every control and flushed the window.
+class FirstPaintWatcher : public QObject {
+  public:
+    FirstPaintWatcher(Program& program, std::function<void(Program&)> hook)
+        : program_(program), hook_(std::move(hook)) {
+        program_.Window().installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this, [this] { hook_(program_); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    Program& program_;
+    std::function<void(Program&)> hook_;
+};
+
+}  // namespace
+
+Program::Program() : layer_(controller_, [this] { window_.Refresh(); }) {
+    window_.SetOnClose([this] {
+        layer_.DiscardAll();
+        QCoreApplication::exit(0);
+    });
+}
+
+int RunProgram(int argc, char** argv, const StartUpHooks& hooks) {
+    QCoreApplication::setApplicationName(kProgramName);
+    QCoreApplication::setApplicationVersion(kVersion);
+    QGuiApplication::setDesktopFileName(kProgramName);
+    PreferX11();
+
+    std::optional<QApplication> app;
+    {
+        MessagesHeldWhileStarting held;
+        app.emplace(argc, argv);
+    }
+    InstallLooks(*app);
+
+    int status = 0;
+    {
+        Program program;
+        std::optional<FirstPaintWatcher> watcher;
+        if (hooks.afterFirstPaint) {
+            watcher.emplace(program, hooks.afterFirstPaint);
+        }
+        program.Window().show();
+        status = QApplication::exec();
+        // Windows discarded on the way out are still waiting for their deferred deletion.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return status;
+}
+
+}  // namespace kvarcelot::ui
