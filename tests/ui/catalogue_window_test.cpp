@@ -1,0 +1,720 @@
+#include "catalogue_window.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QWheelEvent>
+#include <memory>
+#include <vector>
+
+#include "catalogue.h"
+#include "form_builder.h"
+#include "locked_combo_box.h"
+#include "looks.h"
+#include "quiz_controller.h"
+#include "twips.h"
+#include "window_registry.h"
+
+using kvarcelot::Catalogue;
+using kvarcelot::CatalogueWindowState;
+using kvarcelot::ItemRef;
+using kvarcelot::kRowsPerCategory;
+using kvarcelot::QuizController;
+using kvarcelot::SecondaryWindow;
+using kvarcelot::WindowRegistry;
+using kvarcelot::ui::CatalogueWindow;
+using kvarcelot::ui::FromUtf8;
+using kvarcelot::ui::LockedComboBox;
+using kvarcelot::ui::Px;
+using kvarcelot::ui::ToPixels;
+using kvarcelot::ui::TwipRect;
+
+Q_DECLARE_METATYPE(SecondaryWindow)
+Q_DECLARE_METATYPE(ItemRef)
+Q_DECLARE_METATYPE(TwipRect)
+
+namespace {
+
+// One catalogue window over its own registry instance, as the window layer builds it.
+struct Fixture {
+    explicit Fixture(SecondaryWindow which)
+        : controller(registry),
+          state(*registry.Obtain(which).catalogue),
+          window(which, state, controller, [this] { OnPick(); }) {}
+
+    void OnPick() {
+        ++picks;
+        totalsSeenAfterPick.push_back(controller.State().total);
+    }
+
+    void Show() {
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    QCheckBox* Box(ItemRef item) const { return window.Box(item); }
+    std::string Total() const { return controller.State().total; }
+
+    WindowRegistry registry;
+    QuizController controller;
+    CatalogueWindowState& state;
+    int picks = 0;
+    std::vector<std::string> totalsSeenAfterPick;
+    CatalogueWindow window;
+};
+
+QString CaptionOf(int category) {
+    return FromUtf8(Catalogue::Category(category).caption);
+}
+QString BrandOf(ItemRef item) {
+    return FromUtf8(Catalogue::Item(item).brandText);
+}
+
+QStringList ListLinesOf(ItemRef item) {
+    QStringList lines;
+    for (std::string_view line : Catalogue::Item(item).listLines()) {
+        lines.append(FromUtf8(line));
+    }
+    return lines;
+}
+
+// A real click as the window system delivers it, routed by position through the window.
+void ClickOn(QWidget* control) {
+    QWidget* window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      control->mapTo(window, control->rect().center()));
+}
+
+void DoubleClickOn(QWidget* control) {
+    QWidget* window = control->window();
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                       control->mapTo(window, control->rect().center()));
+}
+
+std::vector<ItemRef> ItemsOf(SecondaryWindow which) {
+    std::vector<ItemRef> items;
+    for (int category : Catalogue::CategoriesOf(which)) {
+        for (int row = 1; row <= kRowsPerCategory; ++row) {
+            items.push_back({category, row});
+        }
+    }
+    return items;
+}
+
+// The tab order as the design lists it: runs of boxes or fields of one category.
+enum class Kind { Box, Field };
+struct Stop {
+    Kind kind;
+    ItemRef item;
+};
+void Append(std::vector<Stop>& order, Kind kind, int category, std::initializer_list<int> rows) {
+    for (int row : rows) {
+        order.push_back({kind, {category, row}});
+    }
+}
+constexpr auto kUp = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr auto kDown = {10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+
+std::vector<Stop> EquipmentTabOrder() {
+    std::vector<Stop> order;
+    Append(order, Kind::Box, 1, {9, 8, 7, 6, 5, 4, 3, 2, 1});
+    Append(order, Kind::Field, 1, {9, 8, 7, 6, 5, 4, 3, 2, 1});
+    Append(order, Kind::Field, 1, {10});
+    for (int category : {2, 3, 4}) {
+        Append(order, Kind::Field, category, kUp);
+        Append(order, Kind::Box, category, kUp);
+    }
+    Append(order, Kind::Box, 1, {10});
+    return order;
+}
+
+std::vector<Stop> SystemUnitTabOrder() {
+    std::vector<Stop> order;
+    Append(order, Kind::Field, 5, {1, 2, 3, 4, 5, 7, 8, 9, 10});
+    Append(order, Kind::Box, 5, kUp);
+    for (int category : {6, 7, 8}) {
+        Append(order, Kind::Box, category, kDown);
+        Append(order, Kind::Field, category, kDown);
+    }
+    Append(order, Kind::Box, 9, {10, 9, 8, 7, 6, 5, 3, 4, 2, 1});
+    Append(order, Kind::Field, 9, kDown);
+    Append(order, Kind::Box, 10, {10, 9, 1, 8, 5, 6, 4, 3, 2, 7});
+    Append(order, Kind::Field, 10, kDown);
+    Append(order, Kind::Field, 5, {6});
+    return order;
+}
+
+std::vector<Stop> TabOrderOf(SecondaryWindow which) {
+    return which == SecondaryWindow::Form2 ? EquipmentTabOrder() : SystemUnitTabOrder();
+}
+
+QWidget* ControlAt(const CatalogueWindow& window, Stop stop) {
+    if (stop.kind == Kind::Box) {
+        return window.Box(stop.item);
+    }
+    return window.Field(stop.item);
+}
+
+// Boxes and fields carry their product's name, which makes a failure readable.
+QString Describe(QWidget* widget) {
+    if (widget == nullptr) {
+        return QStringLiteral("nothing");
+    }
+    return widget->accessibleName().isEmpty()
+               ? QString::fromLatin1(widget->metaObject()->className())
+               : widget->accessibleName();
+}
+
+}  // namespace
+
+class CatalogueWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        kvarcelot::ui::InstallLooks(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    }
+
+    void windowsOpenWithTheirDesignedFrame_data();
+    void windowsOpenWithTheirDesignedFrame();
+    void rowsStandInTheirColumns_data();
+    void rowsStandInTheirColumns();
+    void everyRowHasAFieldBesideItsBox();
+    void everySquareFitsCentredInItsBox();
+    void framesAreDrawnWithBrokenTopEdges_data();
+    void framesAreDrawnWithBrokenTopEdges();
+    void headingsShowTheCategoryCaptions_data();
+    void headingsShowTheCategoryCaptions();
+    void headingsAndFramesFollowTheSystemColours();
+    void fieldsAndBoxesShowTheirProducts();
+    void tickByMouseAddsTheScoreAndLocksTheCategory_data();
+    void tickByMouseAddsTheScoreAndLocksTheCategory();
+    void lockedBoxesIgnoreClicks();
+    void doubleClickAddsOnce();
+    void spaceBarTicks();
+    void choosingAListLineChangesNothing();
+    void windowOverTickedStateShowsTheTicks();
+    void refreshPutsBackWhatTheStateSays();
+    void tabWalksTheDesignedOrder_data();
+    void tabWalksTheDesignedOrder();
+    void tabSkipsLockedBoxes();
+    void windowOpensWithFocusOnTheFirstControlOfItsOrder_data();
+    void windowOpensWithFocusOnTheFirstControlOfItsOrder();
+    void resizingMovesNothing();
+};
+
+void CatalogueWindowTest::windowsOpenWithTheirDesignedFrame_data() {
+    QTest::addColumn<SecondaryWindow>("which");
+    QTest::addColumn<QRect>("client");  // twips
+    QTest::newRow("equipment") << SecondaryWindow::Form2 << QRect(450, 4710, 11295, 4095);
+    QTest::newRow("system unit") << SecondaryWindow::Form3 << QRect(450, 2550, 11310, 6345);
+}
+
+void CatalogueWindowTest::windowsOpenWithTheirDesignedFrame() {
+    QFETCH(SecondaryWindow, which);
+    QFETCH(QRect, client);
+    Fixture fixture(which);
+    const CatalogueWindow& window = fixture.window;
+
+    QCOMPARE(window.geometry(),
+             ToPixels({client.left(), client.top(), client.width(), client.height()}));
+    QVERIFY(window.autoFillBackground());
+    QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(window.isWindow());
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+void CatalogueWindowTest::rowsStandInTheirColumns_data() {
+    QTest::addColumn<SecondaryWindow>("which");
+    QTest::addColumn<ItemRef>("item");
+    QTest::addColumn<TwipRect>("box");
+    QTest::addColumn<TwipRect>("field");
+    const auto Form2 = SecondaryWindow::Form2;
+    const auto Form3 = SecondaryWindow::Form3;
+    auto row = [](const char* name, SecondaryWindow which, ItemRef item, int boxLeft, int top,
+                  int boxHeight, int fieldLeft) {
+        QTest::newRow(name) << which << item << TwipRect{boxLeft, top, 255, boxHeight}
+                            << TwipRect{fieldLeft, top, 2295, 315};
+    };
+    row("monitors 1", Form2, {1, 1}, 240, 360, 255, 480);
+    row("monitors 3, taller box", Form2, {1, 3}, 240, 1080, 315, 480);
+    row("monitors 10", Form2, {1, 10}, 240, 3600, 255, 480);
+    row("printers 3, taller box", Form2, {2, 3}, 3000, 1080, 315, 3240);
+    row("printers 10", Form2, {2, 10}, 3000, 3600, 255, 3240);
+    row("keyboards 3, taller box", Form2, {3, 3}, 5760, 1080, 315, 6000);
+    row("keyboards 4", Form2, {3, 4}, 5760, 1440, 255, 6000);
+    row("modems 3, taller box", Form2, {4, 3}, 8520, 1080, 315, 8760);
+    row("modems 7", Form2, {4, 7}, 8520, 2520, 255, 8760);
+    row("processors 1", Form3, {5, 1}, 240, 360, 255, 480);
+    row("processors 3", Form3, {5, 3}, 240, 1080, 255, 480);
+    row("processors 4, lower box", Form3, {5, 4}, 240, 1440, 195, 480);
+    row("memory 4, lower box", Form3, {6, 4}, 3000, 1440, 195, 3240);
+    row("motherboards 4, lower box", Form3, {7, 4}, 5760, 1440, 195, 6000);
+    row("video cards 4", Form3, {8, 4}, 8520, 1440, 255, 8760);
+    row("video cards 10", Form3, {8, 10}, 8520, 3600, 255, 8760);
+    row("disks 1", Form3, {9, 1}, 240, 4440, 255, 480);
+    row("disks 4, lower box", Form3, {9, 4}, 240, 5520, 195, 480);
+    row("disks 5", Form3, {9, 5}, 240, 5880, 255, 480);
+    row("disks 6, right column", Form3, {9, 6}, 3000, 4440, 255, 3240);
+    row("disks 10", Form3, {9, 10}, 3000, 5880, 255, 3240);
+    row("network 1", Form3, {10, 1}, 5760, 4440, 255, 6000);
+    row("network 4", Form3, {10, 4}, 5760, 5520, 255, 6000);
+    row("network 5", Form3, {10, 5}, 5760, 5880, 255, 6000);
+    row("network 6, right column, lower box", Form3, {10, 6}, 8520, 4440, 195, 8760);
+    row("network 7", Form3, {10, 7}, 8520, 4800, 255, 8760);
+    row("network 10", Form3, {10, 10}, 8520, 5880, 255, 8760);
+}
+
+void CatalogueWindowTest::rowsStandInTheirColumns() {
+    QFETCH(SecondaryWindow, which);
+    QFETCH(ItemRef, item);
+    QFETCH(TwipRect, box);
+    QFETCH(TwipRect, field);
+    Fixture fixture(which);
+
+    QCOMPARE(fixture.window.Box(item)->geometry(), ToPixels(box));
+    QCOMPARE(fixture.window.Field(item)->geometry(), ToPixels(field));
+}
+
+void CatalogueWindowTest::everyRowHasAFieldBesideItsBox() {
+    for (SecondaryWindow which : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
+        Fixture fixture(which);
+        const QRect client = fixture.window.rect();
+        for (ItemRef item : ItemsOf(which)) {
+            const QRect box = fixture.window.Box(item)->geometry();
+            const QRect field = fixture.window.Field(item)->geometry();
+            QCOMPARE(box.top(), field.top());
+            QCOMPARE(box.width(), Px(255));
+            QCOMPARE(field.size(), QSize(Px(2295), Px(315)));
+            QCOMPARE(field.left() - box.left(), Px(240));
+            QVERIFY(client.contains(box) && client.contains(field));
+            QCOMPARE(fixture.window.Box(item)->parentWidget(), &fixture.window);
+        }
+    }
+}
+
+void CatalogueWindowTest::everySquareFitsCentredInItsBox() {
+    for (SecondaryWindow which : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
+        Fixture fixture(which);
+        for (ItemRef item : ItemsOf(which)) {
+            QCheckBox* box = fixture.window.Box(item);
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect square =
+                box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            const QString where = QStringLiteral("%1 row %2").arg(item.category).arg(item.row);
+            QVERIFY2(box->rect().contains(square), qPrintable(where));
+            const int above = square.top();
+            const int below = box->height() - 1 - square.bottom();
+            QVERIFY2(qAbs(above - below) <= 1, qPrintable(where));
+        }
+    }
+}
+
+void CatalogueWindowTest::framesAreDrawnWithBrokenTopEdges_data() {
+    QTest::addColumn<SecondaryWindow>("which");
+    QTest::addColumn<QList<int>>("frame");  // left, right, top, bottom, gap left, gap right
+    const auto Form2 = SecondaryWindow::Form2;
+    const auto Form3 = SecondaryWindow::Form3;
+    QTest::newRow("monitors") << Form2 << QList<int>{120, 2880, 120, 3960, 840, 1920};
+    QTest::newRow("printers") << Form2 << QList<int>{2880, 5640, 120, 3960, 3600, 4680};
+    QTest::newRow("keyboards") << Form2 << QList<int>{5640, 8400, 120, 3960, 6240, 7560};
+    QTest::newRow("modems") << Form2 << QList<int>{8400, 11160, 120, 3960, 9240, 10200};
+    QTest::newRow("processors") << Form3 << QList<int>{120, 2880, 120, 3960, 720, 2040};
+    QTest::newRow("memory") << Form3 << QList<int>{2880, 5640, 120, 3960, 3240, 5400};
+    QTest::newRow("motherboards") << Form3 << QList<int>{5640, 8400, 120, 3960, 6000, 8040};
+    QTest::newRow("video cards") << Form3 << QList<int>{8400, 11160, 120, 3960, 9240, 10320};
+    QTest::newRow("disks") << Form3 << QList<int>{120, 5640, 4200, 6240, 2160, 3600};
+    QTest::newRow("network") << Form3 << QList<int>{5640, 11160, 4200, 6240, 7560, 9120};
+}
+
+void CatalogueWindowTest::framesAreDrawnWithBrokenTopEdges() {
+    QFETCH(SecondaryWindow, which);
+    QFETCH(QList<int>, frame);
+    Fixture fixture(which);
+    // Without the headings the whole gap in the top edge shows.
+    for (int category : Catalogue::CategoriesOf(which)) {
+        fixture.window.Heading(category)->hide();
+    }
+    const QImage image = fixture.window.grab().toImage();
+    const QRgb line = kvarcelot::ui::SystemColourValue(8).rgb();
+    const QRgb background = QColor(Qt::white).rgb();
+    const int left = Px(frame[0]), right = Px(frame[1]), top = Px(frame[2]);
+    const int bottom = Px(frame[3]), gapLeft = Px(frame[4]), gapRight = Px(frame[5]);
+
+    for (int x = left; x <= right; ++x) {
+        const bool inGap = x > gapLeft && x < gapRight;
+        QCOMPARE(image.pixel(x, top), inGap ? background : line);
+        QCOMPARE(image.pixel(x, bottom), line);
+        QCOMPARE(image.pixel(x, top - 1), background);
+        QCOMPARE(image.pixel(x, bottom + 1), background);
+    }
+    for (int y = top; y <= bottom; ++y) {
+        QCOMPARE(image.pixel(left, y), line);
+        QCOMPARE(image.pixel(right, y), line);
+        if (y > top && y < bottom) {
+            QCOMPARE(image.pixel(left + 1, y), background);
+            QCOMPARE(image.pixel(right - 1, y), background);
+        }
+    }
+}
+
+void CatalogueWindowTest::headingsShowTheCategoryCaptions_data() {
+    QTest::addColumn<int>("category");
+    QTest::addColumn<TwipRect>("box");
+    QTest::newRow("monitors") << 1 << TwipRect{960, 0, 975, 255};
+    QTest::newRow("printers") << 2 << TwipRect{3720, 0, 975, 255};
+    QTest::newRow("keyboards") << 3 << TwipRect{6360, 0, 1095, 255};
+    QTest::newRow("modems") << 4 << TwipRect{9360, 0, 855, 255};
+    QTest::newRow("processors") << 5 << TwipRect{840, 0, 1215, 255};
+    QTest::newRow("memory") << 6 << TwipRect{3360, 0, 1935, 255};
+    QTest::newRow("motherboards") << 7 << TwipRect{6120, 0, 1815, 255};
+    QTest::newRow("video cards") << 8 << TwipRect{9240, 0, 1095, 255};
+    QTest::newRow("disks") << 9 << TwipRect{2160, 4080, 1455, 255};
+    QTest::newRow("network") << 10 << TwipRect{7680, 4080, 1455, 255};
+}
+
+void CatalogueWindowTest::headingsShowTheCategoryCaptions() {
+    QFETCH(int, category);
+    QFETCH(TwipRect, box);
+    Fixture fixture(Catalogue::WindowOf(category));
+    const QLabel* heading = fixture.window.Heading(category);
+
+    QCOMPARE(heading->text(), CaptionOf(category));
+    QCOMPARE(heading->textFormat(), Qt::PlainText);
+    QCOMPARE(heading->geometry(), ToPixels(box));
+    QCOMPARE(heading->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QVERIFY(heading->autoFillBackground());
+    QCOMPARE(heading->palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(heading->font().bold());
+    QCOMPARE(heading->font().pixelSize(), 11);
+    QCOMPARE(heading->focusPolicy(), Qt::NoFocus);
+    // The caption fits its box in one line.
+    QVERIFY(heading->fontMetrics().horizontalAdvance(heading->text()) <= heading->width());
+}
+
+void CatalogueWindowTest::headingsAndFramesFollowTheSystemColours() {
+    // A desktop whose button text and window text are not black tells the colours apart.
+    const QPalette original = QApplication::palette();
+    QPalette desktop = original;
+    desktop.setColor(QPalette::ButtonText, QColor(0x80, 0x20, 0x40));
+    desktop.setColor(QPalette::WindowText, QColor(0x20, 0x40, 0x80));
+    QApplication::setPalette(desktop);
+    {
+        Fixture fixture(SecondaryWindow::Form3);
+        for (int category : Catalogue::CategoriesOf(SecondaryWindow::Form3)) {
+            const QColor expected = category == 5 ? QColor(Qt::black) : QColor(0x80, 0x20, 0x40);
+            QCOMPARE(fixture.window.Heading(category)->palette().color(QPalette::WindowText),
+                     expected);
+        }
+        const QImage image = fixture.window.grab().toImage();
+        QCOMPARE(QColor(image.pixel(Px(120), Px(2000))), QColor(0x20, 0x40, 0x80));
+    }
+    QApplication::setPalette(original);
+}
+
+void CatalogueWindowTest::fieldsAndBoxesShowTheirProducts() {
+    for (SecondaryWindow which : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
+        Fixture fixture(which);
+        for (ItemRef item : ItemsOf(which)) {
+            const QString where = QStringLiteral("%1 row %2").arg(item.category).arg(item.row);
+            const QCheckBox* box = fixture.window.Box(item);
+            const LockedComboBox* field = fixture.window.Field(item);
+            const QStringList lines = ListLinesOf(item);
+
+            QVERIFY2(box->text().isEmpty(), qPrintable(where));
+            QCOMPARE(box->accessibleName(), QStringLiteral("%1, %2: %3")
+                                                .arg(CaptionOf(item.category))
+                                                .arg(item.row)
+                                                .arg(BrandOf(item)));
+            QCOMPARE(box->accessibleDescription(), lines.join(QLatin1Char('\n')));
+
+            QCOMPARE(field->currentText(), BrandOf(item));
+            QCOMPARE(field->accessibleName(), BrandOf(item));
+            QCOMPARE(field->count(), lines.size());
+            for (int i = 0; i < lines.size(); ++i) {
+                QCOMPARE(field->itemText(i), lines[i]);
+            }
+            QVERIFY2(field->maxVisibleItems() >= lines.size(), qPrintable(where));
+            QCOMPARE(field->font(), fixture.window.font());
+        }
+    }
+}
+
+void CatalogueWindowTest::tickByMouseAddsTheScoreAndLocksTheCategory_data() {
+    QTest::addColumn<SecondaryWindow>("which");
+    QTest::addColumn<ItemRef>("item");
+    QTest::addColumn<QString>("score");  // empty: the window's default score text
+    QTest::addColumn<QString>("total");
+    const auto Form2 = SecondaryWindow::Form2;
+    const auto Form3 = SecondaryWindow::Form3;
+    QTest::newRow("monitors 1, default score") << Form2 << ItemRef{1, 1} << ""
+                                               << "10";
+    QTest::newRow("monitors 2, no score") << Form2 << ItemRef{1, 2} << ""
+                                          << "0";
+    QTest::newRow("printers 3, taller box") << Form2 << ItemRef{2, 3} << "70"
+                                            << "70";
+    QTest::newRow("modems 10") << Form2 << ItemRef{4, 10} << "100"
+                               << "100";
+    QTest::newRow("processors 4, lower box") << Form3 << ItemRef{5, 4} << "40"
+                                             << "40";
+    QTest::newRow("video cards 8") << Form3 << ItemRef{8, 8} << "90"
+                                   << "90";
+    QTest::newRow("disks 6, right column") << Form3 << ItemRef{9, 6} << "30"
+                                           << "30";
+    QTest::newRow("network 6, lower box") << Form3 << ItemRef{10, 6} << "20"
+                                          << "20";
+}
+
+void CatalogueWindowTest::tickByMouseAddsTheScoreAndLocksTheCategory() {
+    QFETCH(SecondaryWindow, which);
+    QFETCH(ItemRef, item);
+    QFETCH(QString, score);
+    QFETCH(QString, total);
+    Fixture fixture(which);
+    if (!score.isEmpty()) {
+        fixture.state.SetScoreText(item, score.toStdString());
+    }
+    fixture.Show();
+
+    ClickOn(fixture.Box(item));
+
+    QCOMPARE(QString::fromStdString(fixture.Total()), total);
+    QCOMPARE(fixture.picks, 1);
+    QVERIFY(fixture.state.IsTicked(item));
+    for (ItemRef other : ItemsOf(which)) {
+        const bool sameCategory = other.category == item.category;
+        QCOMPARE(fixture.Box(other)->isEnabled(), !sameCategory);
+        QCOMPARE(fixture.Box(other)->isChecked(), other == item);
+        QCOMPARE(fixture.state.IsEnabled(other), !sameCategory);
+    }
+    // The main window is told only once the total holds the pick.
+    QCOMPARE(QString::fromStdString(fixture.totalsSeenAfterPick.front()), total);
+}
+
+void CatalogueWindowTest::lockedBoxesIgnoreClicks() {
+    Fixture fixture(SecondaryWindow::Form2);
+    fixture.state.SetScoreText({3, 5}, "50");
+    fixture.state.SetScoreText({3, 6}, "60");
+    fixture.Show();
+    ClickOn(fixture.Box({3, 5}));
+
+    ClickOn(fixture.Box({3, 5}));  // the ticked one cannot be unticked
+    ClickOn(fixture.Box({3, 6}));  // nor a second one ticked
+    QTest::keyClick(fixture.Box({3, 5}), Qt::Key_Space);
+
+    QCOMPARE(fixture.Total(), "50");
+    QCOMPARE(fixture.picks, 1);
+    QVERIFY(fixture.Box({3, 5})->isChecked());
+    QVERIFY(!fixture.Box({3, 6})->isChecked());
+    QVERIFY(!fixture.state.IsTicked({3, 6}));
+}
+
+void CatalogueWindowTest::doubleClickAddsOnce() {
+    Fixture fixture(SecondaryWindow::Form3);
+    fixture.state.SetScoreText({7, 2}, "80");
+    fixture.Show();
+
+    DoubleClickOn(fixture.Box({7, 2}));
+
+    QCOMPARE(fixture.Total(), "80");
+    QCOMPARE(fixture.picks, 1);
+    QVERIFY(fixture.Box({7, 2})->isChecked());
+    QVERIFY(!fixture.Box({7, 2})->isEnabled());
+}
+
+void CatalogueWindowTest::spaceBarTicks() {
+    Fixture fixture(SecondaryWindow::Form2);
+    fixture.state.SetScoreText({1, 9}, "90");
+    fixture.Show();
+    QCOMPARE(QApplication::focusWidget(), fixture.Box({1, 9}));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+
+    QCOMPARE(fixture.Total(), "90");
+    QCOMPARE(fixture.picks, 1);
+    QVERIFY(fixture.Box({1, 9})->isChecked());
+    QVERIFY(!fixture.Box({1, 1})->isEnabled());
+}
+
+void CatalogueWindowTest::choosingAListLineChangesNothing() {
+    Fixture fixture(SecondaryWindow::Form2);
+    fixture.Show();
+    const ItemRef item{4, 3};  // the longest list of the window
+    LockedComboBox* field = fixture.window.Field(item);
+
+    field->showPopup();
+    QAbstractItemView* list = field->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    QVERIFY(!list->verticalScrollBar()->isVisible());
+    const QRect third = list->visualRect(list->model()->index(2, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
+
+    QTRY_VERIFY(!list->window()->isVisible());
+    QCOMPARE(field->currentText(), BrandOf(item));
+    // Nor do the arrow keys or the wheel, which step through the lines of a plain drop-down.
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Down);
+    QTest::keyClick(field, Qt::Key_Up);
+    QWheelEvent wheel(QPointF(10, 10), field->mapToGlobal(QPointF(10, 10)), {}, {0, -120},
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(field, &wheel);
+    QCOMPARE(field->currentText(), BrandOf(item));
+    QCOMPARE(field->lineEdit()->text(), BrandOf(item));
+    QCOMPARE(fixture.Total(), "0");
+    QCOMPARE(fixture.picks, 0);
+    for (ItemRef other : ItemsOf(SecondaryWindow::Form2)) {
+        QVERIFY(fixture.Box(other)->isEnabled());
+        QVERIFY(!fixture.Box(other)->isChecked());
+    }
+}
+
+void CatalogueWindowTest::windowOverTickedStateShowsTheTicks() {
+    WindowRegistry registry;
+    QuizController controller(registry);
+    CatalogueWindowState& state = *registry.Obtain(SecondaryWindow::Form3).catalogue;
+    for (ItemRef ticked : {ItemRef{7, 2}, ItemRef{10, 9}}) {
+        state.MarkTicked(ticked);
+        state.LockCategory(ticked.category);
+    }
+
+    CatalogueWindow window(SecondaryWindow::Form3, state, controller, [] {});
+
+    for (ItemRef item : ItemsOf(SecondaryWindow::Form3)) {
+        const bool locked = item.category == 7 || item.category == 10;
+        QCOMPARE(window.Box(item)->isEnabled(), !locked);
+        const bool ticked = item == ItemRef{7, 2} || item == ItemRef{10, 9};
+        QCOMPARE(window.Box(item)->isChecked(), ticked);
+    }
+}
+
+void CatalogueWindowTest::refreshPutsBackWhatTheStateSays() {
+    Fixture fixture(SecondaryWindow::Form2);
+    fixture.Show();
+    ClickOn(fixture.Box({2, 2}));
+    fixture.Box({2, 2})->setChecked(false);
+    fixture.Box({3, 3})->setChecked(true);
+
+    fixture.window.Refresh();
+
+    QVERIFY(fixture.Box({2, 2})->isChecked());
+    QVERIFY(!fixture.Box({2, 2})->isEnabled());
+    QVERIFY(!fixture.Box({3, 3})->isChecked());
+    QVERIFY(fixture.Box({3, 3})->isEnabled());
+}
+
+void CatalogueWindowTest::tabWalksTheDesignedOrder_data() {
+    QTest::addColumn<SecondaryWindow>("which");
+    QTest::newRow("equipment") << SecondaryWindow::Form2;
+    QTest::newRow("system unit") << SecondaryWindow::Form3;
+}
+
+void CatalogueWindowTest::tabWalksTheDesignedOrder() {
+    QFETCH(SecondaryWindow, which);
+    Fixture fixture(which);
+    fixture.Show();
+    const std::vector<Stop> order = TabOrderOf(which);
+    QCOMPARE(order.size(), ItemsOf(which).size() * 2);
+
+    // Twice round, so that the last control leads back to the first.
+    for (std::size_t step = 0; step < 2 * order.size(); ++step) {
+        const Stop expected = order[step % order.size()];
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus == ControlAt(fixture.window, expected),
+                 qPrintable(QStringLiteral("step %1: %2 %3 row %4 expected, %5 has the focus")
+                                .arg(step)
+                                .arg(expected.kind == Kind::Box ? "box" : "field")
+                                .arg(expected.item.category)
+                                .arg(expected.item.row)
+                                .arg(Describe(focus))));
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+}
+
+void CatalogueWindowTest::tabSkipsLockedBoxes() {
+    Fixture fixture(SecondaryWindow::Form3);
+    fixture.Show();
+    ClickOn(fixture.Box({9, 3}));
+    std::vector<Stop> order;
+    for (Stop stop : SystemUnitTabOrder()) {
+        if (stop.kind == Kind::Field || stop.item.category != 9) {
+            order.push_back(stop);
+        }
+    }
+
+    fixture.window.Field({5, 1})->setFocus(Qt::TabFocusReason);
+    for (std::size_t step = 0; step <= order.size(); ++step) {
+        const Stop expected = order[step % order.size()];
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(
+            focus == ControlAt(fixture.window, expected),
+            qPrintable(QStringLiteral("step %1: %2 has the focus").arg(step).arg(Describe(focus))));
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+}
+
+void CatalogueWindowTest::windowOpensWithFocusOnTheFirstControlOfItsOrder_data() {
+    QTest::addColumn<SecondaryWindow>("which");
+    QTest::addColumn<int>("lockedCategory");  // 0: none
+    QTest::addColumn<int>("first");           // position in the tab order
+    QTest::newRow("equipment") << SecondaryWindow::Form2 << 0 << 0;
+    QTest::newRow("system unit") << SecondaryWindow::Form3 << 0 << 0;
+    // Over a state whose monitors are locked, the first nine boxes cannot take the focus.
+    QTest::newRow("equipment, monitors locked") << SecondaryWindow::Form2 << 1 << 9;
+}
+
+void CatalogueWindowTest::windowOpensWithFocusOnTheFirstControlOfItsOrder() {
+    QFETCH(SecondaryWindow, which);
+    QFETCH(int, lockedCategory);
+    QFETCH(int, first);
+    WindowRegistry registry;
+    QuizController controller(registry);
+    CatalogueWindowState& state = *registry.Obtain(which).catalogue;
+    if (lockedCategory != 0) {
+        state.MarkTicked({lockedCategory, 1});
+        state.LockCategory(lockedCategory);
+    }
+    CatalogueWindow window(which, state, controller, [] {});
+    QWidget* expected = ControlAt(window, TabOrderOf(which)[static_cast<std::size_t>(first)]);
+    // Kept as the window's focus widget until it is shown, however the window gets shown.
+    QCOMPARE(window.focusWidget(), expected);
+
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QCOMPARE(QApplication::focusWidget(), expected);
+}
+
+void CatalogueWindowTest::resizingMovesNothing() {
+    Fixture fixture(SecondaryWindow::Form3);
+    fixture.Show();
+    std::vector<QRect> before;
+    for (QObject* child : fixture.window.children()) {
+        if (auto* widget = qobject_cast<QWidget*>(child)) {
+            before.push_back(widget->geometry());
+        }
+    }
+
+    for (QSize size : {QSize(1200, 900), QSize(300, 200)}) {
+        fixture.window.resize(size);
+        QTRY_COMPARE(fixture.window.size(), size);
+        std::size_t index = 0;
+        for (QObject* child : fixture.window.children()) {
+            if (auto* widget = qobject_cast<QWidget*>(child)) {
+                QCOMPARE(widget->geometry(), before[index++]);
+            }
+        }
+    }
+}
+
+QTEST_MAIN(CatalogueWindowTest)
+#include "catalogue_window_test.moc"
