@@ -3,12 +3,16 @@
 // widget, and the core's verbs. It starts its own Xvfb (and, with --wm, openbox on it) and finds
 // the programs it runs next to itself. How each figure is measured: bench/README.md.
 //
-//   run_benchmarks [--runs N] [--wm] [--smoke]
+//   run_benchmarks [--runs N] [--wm] [--no-pin] [--smoke]
 //
+// Everything it starts runs on one CPU, the idlest, unless --no-pin: on a virtual machine,
+// waking an idle virtual CPU can take milliseconds, and every X round trip wakes one, so that
+// the programs' own work drowns in scheduling noise.
 // --smoke: one run of everything and the core benchmarks at their shortest, so that the test
 // suite can check that the whole chain still works; its figures mean nothing.
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -23,6 +27,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
@@ -226,6 +231,58 @@ void StartWindowManager() {
     Fail("openbox did not take the screen");
 }
 
+// ---- One CPU -------------------------------------------------------------------------------
+
+// Idle ticks of every CPU in /proc/stat, by number.
+std::map<int, long long> IdleTicks() {
+    std::map<int, long long> idle;
+    std::ifstream stat("/proc/stat");
+    std::string line;
+    while (std::getline(stat, line)) {
+        if (!line.starts_with("cpu") || line.size() < 4 || line[3] == ' ') {
+            continue;
+        }
+        std::istringstream fields(line.substr(3));
+        int cpu = 0;
+        long long user, nice, system, idleTicks, iowait;
+        if (fields >> cpu >> user >> nice >> system >> idleTicks >> iowait) {
+            idle[cpu] = idleTicks + iowait;
+        }
+    }
+    return idle;
+}
+
+// Moves this process, and so everything it starts, to the CPU that was idlest over a fifth of
+// a second among those it may use; returns it, or -1.
+int PinToIdlestCpu() {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) {
+        return -1;
+    }
+    const auto before = IdleTicks();
+    usleep(200'000);
+    const auto after = IdleTicks();
+    int best = -1;
+    long long bestIdle = -1;
+    for (const auto& [cpu, ticks] : after) {
+        const auto earlier = before.find(cpu);
+        if (!CPU_ISSET(cpu, &allowed) || earlier == before.end()) {
+            continue;
+        }
+        if (ticks - earlier->second > bestIdle) {
+            best = cpu;
+            bestIdle = ticks - earlier->second;
+        }
+    }
+    if (best < 0) {
+        return -1;
+    }
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(best, &one);
+    return sched_setaffinity(0, sizeof one, &one) == 0 ? best : -1;
+}
+
 // ---- Figures -------------------------------------------------------------------------------
 
 struct Summary {
@@ -393,6 +450,7 @@ std::vector<double> Scaled(std::vector<double> values, double factor) {
 struct Options {
     int runs = 21;
     bool windowManager = false;
+    bool pin = true;
     bool smoke = false;
 };
 
@@ -404,11 +462,13 @@ Options ParseOptions(int argc, char** argv) {
             options.runs = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--wm") {
             options.windowManager = true;
+        } else if (arg == "--no-pin") {
+            options.pin = false;
         } else if (arg == "--smoke") {
             options.smoke = true;
             options.runs = 1;
         } else {
-            Fail("usage: run_benchmarks [--runs N] [--wm] [--smoke]");
+            Fail("usage: run_benchmarks [--runs N] [--wm] [--no-pin] [--smoke]");
         }
     }
     return options;
@@ -436,6 +496,7 @@ int main(int argc, char** argv) {
     const std::string bare = (ownDirectory / "bare_window").string();
     const std::string coreBench = (ownDirectory / "core_bench").string();
 
+    const int cpu = options.pin ? PinToIdlestCpu() : -1;
     std::atexit(EndServers);
     signal(SIGINT, EndServersOnSignal);
     signal(SIGTERM, EndServersOnSignal);
@@ -446,30 +507,32 @@ int main(int argc, char** argv) {
         StartWindowManager();
     }
     const int runs = options.runs;
-    std::fprintf(stderr, "run_benchmarks: Xvfb %s%s, %d runs; start-up ...\n", display.c_str(),
-                 options.windowManager ? " with openbox" : "", runs);
+    const std::string where = cpu >= 0 ? "all on CPU " + std::to_string(cpu) : "not pinned";
+    std::fprintf(stderr, "run_benchmarks: Xvfb %s%s, %s, %d runs; start-up ...\n", display.c_str(),
+                 options.windowManager ? " with openbox" : "", where.c_str(), runs);
 
-    // Start-up: the two programs in turn, after one unmeasured pair that fills the caches.
-    std::vector<double> programMs, bareMs, programKb, bareKb, programMainMs, bareMainMs;
+    // Start-up: the programs in turn, after one unmeasured round that fills the caches.
+    struct Started {
+        std::vector<std::string> args;
+        std::vector<double> ms, mainMs, kb;
+    };
+    std::vector<Started> started{
+        {{probe, "start-up"}, {}, {}, {}}, {{bare}, {}, {}, {}}, {{bare, "label"}, {}, {}, {}}};
     for (int run = options.smoke ? 0 : -1; run < runs; ++run) {
-        for (const std::string* path : {&probe, &bare}) {
-            std::vector<std::string> args{*path};
-            if (path == &probe) {
-                args.push_back("start-up");
-            }
-            const Spawned child = Spawn(args, true);
-            const auto values = ParseProbe(Finish(child, *path));
+        for (Started& program : started) {
+            const Spawned child = Spawn(program.args, true);
+            const auto values = ParseProbe(Finish(child, program.args[0]));
             if (run < 0) {
                 continue;
             }
-            const double ms = (One(values, "first_frame_ns") - child.spawnNs) / 1e6;
-            const double mainMs = (One(values, "main_ns") - child.spawnNs) / 1e6;
-            const double kb = One(values, "peak_start_up_kb");
-            (path == &probe ? programMs : bareMs).push_back(ms);
-            (path == &probe ? programMainMs : bareMainMs).push_back(mainMs);
-            (path == &probe ? programKb : bareKb).push_back(kb);
+            program.ms.push_back((One(values, "first_frame_ns") - child.spawnNs) / 1e6);
+            program.mainMs.push_back((One(values, "main_ns") - child.spawnNs) / 1e6);
+            program.kb.push_back(One(values, "peak_start_up_kb"));
         }
     }
+    const Started& quiz = started[0];
+    const Started& empty = started[1];
+    const Started& label = started[2];
 
     std::fprintf(stderr, "run_benchmarks: secondary windows ...\n");
     const auto windows = ParseProbe(RunToEnd({probe, "windows", std::to_string(runs)}));
@@ -483,27 +546,32 @@ int main(int argc, char** argv) {
 
     // ---- The table ----
     std::printf(
-        "Kvarcelot benchmarks: release build, Xvfb %s 1280x1024x24, %s, %d runs per "
+        "Kvarcelot benchmarks: release build, Xvfb %s 1280x1024x24, %s, %s, %d runs per "
         "figure\n",
-        display.c_str(), options.windowManager ? "openbox" : "no window manager", runs);
+        display.c_str(), options.windowManager ? "openbox" : "no window manager", where.c_str(),
+        runs);
     std::printf(
         "Each ratio is taken pair by pair (the two measured in turn) and then summarised.\n");
     std::printf("  %s %-5s %10s %10s %10s   %s\n", Padded("", kLabelWidth).c_str(), "", "median",
                 "min", "max", "target");
 
     Heading("Start-up: process start (before posix_spawn) to the main window's first frame");
-    const Summary startRatio = Summarise(Ratios(programMs, bareMs));
-    Row("kvarcelot", "ms", Summarise(programMs), 1);
-    Row("  of which before main()", "ms", Summarise(programMainMs), 1);
-    Row("bare Qt window", "ms", Summarise(bareMs), 1);
-    Row("  of which before main()", "ms", Summarise(bareMainMs), 1);
-    Row("ratio kvarcelot / bare", "x", startRatio, 2, "<= 1.15", startRatio.median <= 1.15);
+    const Summary startRatio = Summarise(Ratios(quiz.ms, empty.ms));
+    Row("kvarcelot", "ms", Summarise(quiz.ms), 1);
+    Row("  of which before main()", "ms", Summarise(quiz.mainMs), 1);
+    Row("bare Qt window, empty", "ms", Summarise(empty.ms), 1);
+    Row("  of which before main()", "ms", Summarise(empty.mainMs), 1);
+    Row("bare Qt window with one label", "ms", Summarise(label.ms), 1);
+    Row("ratio kvarcelot / empty window", "x", startRatio, 2, "<= 1.15", startRatio.median <= 1.15);
+    Row("ratio kvarcelot / window with one label", "x", Summarise(Ratios(quiz.ms, label.ms)), 2);
 
     Heading("Peak resident memory (VmHWM)");
-    const Summary memoryRatio = Summarise(Ratios(programKb, bareKb));
-    Row("kvarcelot after start-up", "MiB", Summarise(Scaled(programKb, 1.0 / 1024)), 1);
-    Row("bare Qt window after start-up", "MiB", Summarise(Scaled(bareKb, 1.0 / 1024)), 1);
-    Row("ratio kvarcelot / bare", "x", memoryRatio, 2, "<= 1.2", memoryRatio.median <= 1.2);
+    const Summary memoryRatio = Summarise(Ratios(quiz.kb, empty.kb));
+    Row("kvarcelot after start-up", "MiB", Summarise(Scaled(quiz.kb, 1.0 / 1024)), 1);
+    Row("bare Qt window, empty", "MiB", Summarise(Scaled(empty.kb, 1.0 / 1024)), 1);
+    Row("bare Qt window with one label", "MiB", Summarise(Scaled(label.kb, 1.0 / 1024)), 1);
+    Row("ratio kvarcelot / empty window", "x", memoryRatio, 2, "<= 1.2", memoryRatio.median <= 1.2);
+    Row("ratio kvarcelot / window with one label", "x", Summarise(Ratios(quiz.kb, label.kb)), 2);
     Row("kvarcelot, every secondary window open once", "MiB",
         Summarise({One(windows, "peak_all_windows_kb") / 1024}), 1);
 
@@ -516,6 +584,11 @@ int main(int argc, char** argv) {
         const Summary ratio = Summarise(Ratios(open, empty));
         const bool counts = std::string_view(window.key) == "Form3";
         Row(window.caption, "ms", Summarise(open), 2);
+        if (std::string_view(window.key) == "Form2" || std::string_view(window.key) == "Form3") {
+            Row("  built hidden by a level's selection, shown", "ms",
+                Summarise(Scaled(All(windows, std::string("show_built_ns ") + window.key), 1e-6)),
+                2);
+        }
         Row("  first open in the process", "ms",
             Summarise({One(windows, std::string("first_open_ns ") + window.key) / 1e6}), 2);
         Row("  empty QWidget of the same size and place", "ms", Summarise(empty), 2);

@@ -4,9 +4,11 @@
 //   start_up_probe start-up       prints the time of the first frame and the peak resident
 //                                 size, then closes the main window
 //   start_up_probe windows RUNS   the same, then opens every secondary window once and keeps
-//                                 them all open (peak resident size), then RUNS times opens
-//                                 each window anew by its button, each followed by an empty
-//                                 top-level widget of the same size and place
+//                                 them all open (peak resident size), then RUNS times shows
+//                                 each catalogue window built hidden beforehand, as a level's
+//                                 selection builds it, then RUNS times opens each window anew
+//                                 by its button, each followed by an empty top-level widget of
+//                                 the same size and place
 //
 // Every time is CLOCK_MONOTONIC in nanoseconds (probe_support.h); the harness does the sums.
 #include <QPushButton>
@@ -52,7 +54,8 @@ void Press(ui::Program& program, MainControl control) {
 }
 
 // Presses the window's button, as the player would, and returns the time from the press to the
-// new window's first frame. The slot must be absent, so that the press builds a new instance.
+// window's first frame. The slot must be absent or hidden: the press builds a new instance, or
+// shows the hidden one.
 std::int64_t OpenByButton(ui::Program& program, const Opened& opened) {
     const std::int64_t pressNs = MonotonicNs();
     Press(program, opened.button);
@@ -117,7 +120,17 @@ void OpenEveryWindow(ui::Program& program, int runs) {
         Close(program, opened.window);
     }
 
-    // Each window anew, then the empty widget in its place: pairs in one process.
+    // A catalogue window as a level's selection leaves it, built and hidden: the press only
+    // shows it. Then each window anew, then the empty widget in its place: pairs in one process.
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            program.Registry().Obtain(kOpened[i].window);
+            Settle();
+            Report("show_built_ns", kOpened[i].name, OpenByButton(program, kOpened[i]));
+            Close(program, kOpened[i].window);
+        }
+    }
+    // Each window anew, then the empty widget in its place.
     for (int run = 0; run < runs; ++run) {
         for (std::size_t i = 0; i < kOpened.size(); ++i) {
             Report("open_ns", kOpened[i].name, OpenByButton(program, kOpened[i]));
