@@ -37,9 +37,10 @@ fuzz: deps
 	@build/fuzz/tests/fuzz/core_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	    -artifact_prefix=build/fuzz/ -print_final_stats=1 build/fuzz/corpus
 
-# BENCH_ARGS: e.g. "--runs 41", or "--wm" to run under openbox.
+# BENCH_ARGS: e.g. "--runs 41", "--wm" to run under openbox, "--no-pin" to leave the CPUs to
+# the scheduler.
 bench: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS) \
+	@env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build --preset release -j $(JOBS) \
 	    --target run_benchmarks start_up_probe bare_window core_bench
 	@build/release/bench/run_benchmarks $(BENCH_ARGS)
