@@ -1,10 +1,11 @@
 # make run: build and start the program.  make test: build and run every test, then again
 # under AddressSanitizer and UndefinedBehaviorSanitizer.  make fuzz: a minute of libFuzzer on
-# the core.  All of them install the Debian packages that are missing first.
+# the core.  make bench: every benchmark in a release build, printed as one table
+# (bench/README.md).  All of them install the Debian packages that are missing first.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps build sanitize fuzz
+.PHONY: run test deps build sanitize fuzz bench
 
 deps:
 	@scripts/install-deps
@@ -35,3 +36,11 @@ fuzz: deps
 	@mkdir -p build/fuzz/corpus
 	@build/fuzz/tests/fuzz/core_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	    -artifact_prefix=build/fuzz/ -print_final_stats=1 build/fuzz/corpus
+
+# BENCH_ARGS: e.g. "--runs 41", "--wm" to run under openbox, "--no-pin" to leave the CPUs to
+# the scheduler.
+bench: deps
+	@cmake --preset release >/dev/null
+	@env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build --preset release -j $(JOBS) \
+	    --target run_benchmarks start_up_probe bare_window core_bench
+	@build/release/bench/run_benchmarks $(BENCH_ARGS)

@@ -6,7 +6,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace kvarcelot::ui {
 
@@ -48,6 +50,44 @@ class ColouredFaceStyle : public QProxyStyle {
         // Inside Fusion's outline and its one-pixel inner rim.
         painter->fillRect(option->rect.adjusted(2, 2, -2, -2), pressed ? face.darker(115) : face);
     }
+
+    // Fusion keeps each drop-down field's drawn frame in the pixmap cache under a key that
+    // holds the palette's cache key. Qt gives every child of a window with a palette of its
+    // own a private copy of it, with a key of its own, so the sixty equal fields of a catalogue
+    // window were drawn in full, sixty times, in every new window. Equal palettes are drawn
+    // here under one key, which makes all but the first field a cache hit.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (control != CC_ComboBox || combo == nullptr) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionComboBox shared(*combo);
+        shared.palette = SharedPalette(combo->palette);
+        QProxyStyle::drawComplexControl(control, &shared, painter, widget);
+    }
+
+  private:
+    // A palette equal in every colour to `palette` that was seen before, or `palette` itself,
+    // now remembered; in `palette`'s colour group. Few distinct palettes reach a field, and
+    // the oldest is forgotten past a handful.
+    QPalette SharedPalette(const QPalette& palette) const {
+        auto known = std::find(palettes_.begin(), palettes_.end(), palette);
+        if (known == palettes_.end()) {
+            if (palettes_.size() == kRememberedPalettes) {
+                palettes_.pop_front();
+            }
+            palettes_.push_back(palette);
+            known = palettes_.end() - 1;
+        }
+        QPalette shared = *known;
+        shared.setCurrentColorGroup(palette.currentColorGroup());
+        return shared;
+    }
+
+    static constexpr std::size_t kRememberedPalettes = 8;
+    mutable std::deque<QPalette> palettes_;
 };
 }  // namespace
 

@@ -151,12 +151,12 @@ constexpr MainControl kFocusOrder[] = {
 // The captions the quiz writes, and where in its record they stand.
 struct QuizCaption {
     MainControl control;
-    std::string MainWindowState::*text;
+    std::string_view (*text)(const MainWindowState&);
 };
 constexpr QuizCaption kQuizCaptions[] = {
-    {Command2, &MainWindowState::doneCaption},
-    {Label2, &MainWindowState::taskLine},
-    {Label4, &MainWindowState::total},
+    {Command2, [](const MainWindowState& state) { return state.doneCaption; }},
+    {Label2, [](const MainWindowState& state) { return state.taskLine; }},
+    {Label4, [](const MainWindowState& state) -> std::string_view { return state.total; }},
 };
 
 bool IsButton(ControlKind kind) {
@@ -213,7 +213,7 @@ void MainWindow::Refresh() {
         controls_[i]->setEnabled(state.controls[i].enabled);
     }
     for (const QuizCaption& caption : kQuizCaptions) {
-        SetCaption(Control(caption.control), FromUtf8(state.*caption.text));
+        SetCaption(Control(caption.control), FromUtf8(caption.text(state)));
     }
     setWindowTitle(FromUtf8(state.windowCaption));
 }

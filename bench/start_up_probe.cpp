@@ -1,0 +1,168 @@
+// The real program's start-up, run by the benchmark harness: the very same RunProgram as the
+// shipped binary, with a hook at the main window's first frame.
+//
+//   start_up_probe start-up       prints the time of the first frame and the peak resident
+//                                 size, then closes the main window
+//   start_up_probe windows RUNS   the same, then opens every secondary window once and keeps
+//                                 them all open (peak resident size), then RUNS times shows
+//                                 each catalogue window built hidden beforehand, as a level's
+//                                 selection builds it, then RUNS times opens each window anew
+//                                 by its button, each followed by an empty top-level widget of
+//                                 the same size and place
+//
+// Every time is CLOCK_MONOTONIC in nanoseconds (probe_support.h); the harness does the sums.
+#include <QPushButton>
+#include <QRect>
+#include <QWidget>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "main_window_state.h"
+#include "probe_support.h"
+#include "start_up.h"
+#include "window_registry.h"
+
+namespace kvarcelot::bench {
+namespace {
+
+struct Opened {
+    SecondaryWindow window;
+    MainControl button;
+    const char* name;
+};
+constexpr std::array<Opened, 4> kOpened{{
+    {SecondaryWindow::Form2, MainControl::Command30, "Form2"},
+    {SecondaryWindow::Form3, MainControl::Command29, "Form3"},
+    {SecondaryWindow::Form4, MainControl::Command4, "Form4"},
+    {SecondaryWindow::Form5, MainControl::Command5, "Form5"},
+}};
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "start_up_probe: %s\n", what);
+    std::exit(2);
+}
+
+void Press(ui::Program& program, MainControl control) {
+    auto* button = static_cast<QPushButton*>(program.Window().Control(control));
+    if (!button->isVisible() || !button->isEnabled()) {
+        Fail("a button to be pressed is hidden or disabled");
+    }
+    button->click();
+}
+
+// Presses the window's button, as the player would, and returns the time from the press to the
+// window's first frame. The slot must be absent or hidden: the press builds a new instance, or
+// shows the hidden one.
+std::int64_t OpenByButton(ui::Program& program, const Opened& opened) {
+    const std::int64_t pressNs = MonotonicNs();
+    Press(program, opened.button);
+    QWidget* window = program.Layer().WindowOf(opened.window);
+    if (window == nullptr || !window->isVisible()) {
+        Fail("a button press showed no window");
+    }
+    const std::int64_t frameNs = WaitForFirstFrame(*window);
+    if (frameNs < 0) {
+        Fail("a secondary window was never painted");
+    }
+    return frameNs - pressNs;
+}
+
+// The same for an empty top-level widget of the given size and place.
+std::int64_t OpenEmptyWidget(const QRect& geometry) {
+    const std::int64_t startNs = MonotonicNs();
+    auto* empty = new QWidget;
+    empty->setAttribute(Qt::WA_QuitOnClose, false);
+    empty->setGeometry(geometry);
+    empty->show();
+    const std::int64_t frameNs = WaitForFirstFrame(*empty);
+    delete empty;
+    if (frameNs < 0) {
+        Fail("the empty window was never painted");
+    }
+    return frameNs - startNs;
+}
+
+void Close(ui::Program& program, SecondaryWindow window) {
+    // A hidden window (a catalogue window that a level's selection made) is discarded directly;
+    // a shown one is closed as the player closes it, which discards it through the layer.
+    if (QWidget* widget = program.Layer().WindowOf(window);
+        widget != nullptr && widget->isVisible()) {
+        widget->close();
+    } else {
+        program.Registry().Discard(window);
+    }
+    Settle();
+}
+
+void OpenEveryWindow(ui::Program& program, int runs) {
+    // Level 1 started: the catalogue buttons are on screen. Selecting the level made both
+    // catalogue windows, hidden; they go, so that every press below builds its window.
+    Press(program, MainControl::Command1);
+    Press(program, MainControl::Command7);
+    Press(program, MainControl::Command17);
+    Settle();
+    for (const Opened& opened : kOpened) {
+        Close(program, opened.window);
+    }
+
+    // Every window once, all of them left open.
+    std::array<QRect, kOpened.size()> geometries;
+    for (std::size_t i = 0; i < kOpened.size(); ++i) {
+        Report("first_open_ns", kOpened[i].name, OpenByButton(program, kOpened[i]));
+        geometries[i] = program.Layer().WindowOf(kOpened[i].window)->geometry();
+        Settle();
+    }
+    Report("peak_all_windows_kb", PeakResidentKb());
+    for (const Opened& opened : kOpened) {
+        Close(program, opened.window);
+    }
+
+    // A catalogue window as a level's selection leaves it, built and hidden: the press only
+    // shows it. Then each window anew, then the empty widget in its place: pairs in one process.
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            program.Registry().Obtain(kOpened[i].window);
+            Settle();
+            Report("show_built_ns", kOpened[i].name, OpenByButton(program, kOpened[i]));
+            Close(program, kOpened[i].window);
+        }
+    }
+    // Each window anew, then the empty widget in its place.
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t i = 0; i < kOpened.size(); ++i) {
+            Report("open_ns", kOpened[i].name, OpenByButton(program, kOpened[i]));
+            Close(program, kOpened[i].window);
+            Report("empty_ns", kOpened[i].name, OpenEmptyWidget(geometries[i]));
+            Settle();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kvarcelot::bench
+
+int main(int argc, char** argv) {
+    using namespace kvarcelot;
+    bench::Report("main_ns", bench::MonotonicNs());
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 0;
+    if (mode != "start-up" && !(mode == "windows" && runs > 0)) {
+        std::fprintf(stderr, "usage: start_up_probe start-up | windows RUNS\n");
+        return 2;
+    }
+    // Qt is given no argument of ours.
+    int qtArgc = 1;
+    ui::StartUpHooks hooks;
+    hooks.afterFirstPaint = [mode, runs](ui::Program& program) {
+        bench::Report("first_frame_ns", bench::FrameOnScreenNs());
+        bench::Report("peak_start_up_kb", bench::PeakResidentKb());
+        if (mode == "windows") {
+            bench::OpenEveryWindow(program, runs);
+        }
+        program.Window().close();
+    };
+    return ui::RunProgram(qtArgc, argv, hooks);
+}
