@@ -104,7 +104,12 @@ QWidget* BuildControl(const ControlSpec& spec, QWidget* parent) {
     if (!spec.accessibleName.empty()) {
         control->setAccessibleName(FromUtf8(spec.accessibleName));
     }
-    control->setFont(MakeFont(spec.font));
+    // A control in the window's own font inherits it: a font set on a drop-down field would
+    // build its list ahead of its first opening.
+    const QFont font = MakeFont(spec.font);
+    if (font != parent->font()) {
+        control->setFont(font);
+    }
     control->setGeometry(ToPixels(spec.rect));
     return control;
 }

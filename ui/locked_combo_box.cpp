@@ -1,41 +1,14 @@
 #include "locked_combo_box.h"
 
-#include <QCompleter>
-#include <QCoreApplication>
-#include <QLineEdit>
-#include <QPointer>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace kvarcelot::ui {
 
-namespace {
-
-// One empty completer for every locked field, owned by the application: a completer's model
-// connects a dozen signals by name as it is built, which made the completers alone a third of
-// the time it takes to build a window of sixty fields. It completes nothing, so it serves any
-// number of read-only fields at once.
-QCompleter* SharedEmptyCompleter() {
-    static QPointer<QCompleter> completer;
-    if (completer.isNull()) {
-        completer = new QCompleter(QCoreApplication::instance());
-    }
-    return completer;
-}
-
-}  // namespace
-
 LockedComboBox::LockedComboBox(const QString& text, const QStringList& lines, QWidget* parent)
     : QComboBox(parent), text_(text) {
-    // Editable, so that the field shows a text that is none of its lines; read-only, so that
-    // nothing can be typed. Handing over a line edit, rather than setEditable, leaves the list
-    // to be built when it first opens, which keeps a window of many fields quick to open.
-    auto* edit = new QLineEdit(this);
-    edit->setReadOnly(true);
-    // Nothing is ever typed, so there is nothing to complete; an empty completer spares
-    // building the default one over the list.
-    edit->setCompleter(SharedEmptyCompleter());
-    setLineEdit(edit);
-    setInsertPolicy(QComboBox::NoInsert);
     addItems(lines);
     setMaxVisibleItems(qMax(1, static_cast<int>(lines.size())));
     Restore();
@@ -45,8 +18,25 @@ LockedComboBox::LockedComboBox(const QString& text, const QStringList& lines, QW
 void LockedComboBox::Restore() {
     const QSignalBlocker blocker(this);
     setCurrentIndex(-1);
-    setEditText(text_);
-    lineEdit()->setCursorPosition(0);
+}
+
+void LockedComboBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // Drawn as an edit field with a drop-down button, showing the field's own text; no line is
+    // ever current, so nothing else can show there.
+    option.editable = true;
+    option.currentText.clear();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    painter.fillRect(field, palette().brush(QPalette::Base));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    constexpr int kTextMargin = 2;  // as a line edit leaves
+    painter.drawText(field.adjusted(kTextMargin, 0, -kTextMargin, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
 }
 
 }  // namespace kvarcelot::ui

@@ -9,12 +9,15 @@ namespace kvarcelot::ui {
 // A drop-down field whose text never changes: the player can open the list and read its lines,
 // but neither typing, nor choosing a line, nor the wheel or the arrow keys replace the text.
 class LockedComboBox : public QComboBox {
-public:
+  public:
     LockedComboBox(const QString& text, const QStringList& lines, QWidget* parent = nullptr);
 
     QString Text() const { return text_; }
 
-private:
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
     void Restore();
 
     QString text_;

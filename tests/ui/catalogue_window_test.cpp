@@ -437,7 +437,8 @@ void CatalogueWindowTest::fieldsAndBoxesShowTheirProducts() {
                                                 .arg(BrandOf(item)));
             QCOMPARE(box->accessibleDescription(), lines.join(QLatin1Char('\n')));
 
-            QCOMPARE(field->currentText(), BrandOf(item));
+            QCOMPARE(field->Text(), BrandOf(item));
+            QCOMPARE(field->currentIndex(), -1);
             QCOMPARE(field->accessibleName(), BrandOf(item));
             QCOMPARE(field->count(), lines.size());
             for (int i = 0; i < lines.size(); ++i) {
@@ -550,6 +551,8 @@ void CatalogueWindowTest::choosingAListLineChangesNothing() {
     fixture.Show();
     const ItemRef item{4, 3};  // the longest list of the window
     LockedComboBox* field = fixture.window.Field(item);
+    field->setFocus();
+    const QImage shown = field->grab().toImage();
 
     field->showPopup();
     QAbstractItemView* list = field->view();
@@ -559,16 +562,19 @@ void CatalogueWindowTest::choosingAListLineChangesNothing() {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
 
     QTRY_VERIFY(!list->window()->isVisible());
-    QCOMPARE(field->currentText(), BrandOf(item));
-    // Nor do the arrow keys or the wheel, which step through the lines of a plain drop-down.
-    field->setFocus();
+    QCOMPARE(field->currentIndex(), -1);
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(field->grab().toImage(), shown);
+    // Nor do the arrow keys, typing or the wheel, which step through the lines of a plain
+    // drop-down.
     QTest::keyClick(field, Qt::Key_Down);
     QTest::keyClick(field, Qt::Key_Up);
     QWheelEvent wheel(QPointF(10, 10), field->mapToGlobal(QPointF(10, 10)), {}, {0, -120},
                       Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(field, &wheel);
-    QCOMPARE(field->currentText(), BrandOf(item));
-    QCOMPARE(field->lineEdit()->text(), BrandOf(item));
+    QTest::keyClicks(field, "AD");
+    QCOMPARE(field->currentIndex(), -1);
+    QCOMPARE(field->grab().toImage(), shown);
     QCOMPARE(fixture.Total(), "0");
     QCOMPARE(fixture.picks, 0);
     for (ItemRef other : ItemsOf(SecondaryWindow::Form2)) {

@@ -5,14 +5,15 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <memory>
 
 #include "info_windows.h"
+#include "locked_combo_box.h"
 #include "looks.h"
 
 using namespace kvarcelot::ui;
@@ -74,8 +75,8 @@ QStringList Snapshot(const QWidget& window) {
             text = label->text();
         } else if (auto* button = qobject_cast<const QAbstractButton*>(control)) {
             text = button->text() + (button->isChecked() ? " [x]" : " [ ]");
-        } else if (auto* field = qobject_cast<const QComboBox*>(control)) {
-            text = field->currentText();
+        } else if (auto* field = dynamic_cast<const LockedComboBox*>(control)) {
+            text = field->Text();
         }
         const QRect rect = control->geometry();
         lines << QString("%1 %2 %3,%4 %5x%6 visible=%7 enabled=%8")
@@ -244,8 +245,9 @@ void InfoWindowsTest::controlsFollowTheirTable() {
             QCOMPARE(label->text(), text);
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             QCOMPARE(button->text(), text);
-        } else if (auto* field = qobject_cast<QComboBox*>(control)) {
-            QCOMPARE(field->lineEdit()->text(), text);
+        } else if (auto* field = dynamic_cast<LockedComboBox*>(control)) {
+            QCOMPARE(field->Text(), text);
+            QCOMPARE(field->currentIndex(), -1);
         }
     }
 
@@ -309,11 +311,14 @@ void InfoWindowsTest::everyTextFitsItsControl() {
             QVERIFY2(metrics.horizontalAdvance(button->text()) <= contents.width(),
                      qPrintable(where));
             QVERIFY2(metrics.height() <= contents.height(), qPrintable(where));
-        } else if (auto* field = qobject_cast<QComboBox*>(control)) {
+        } else if (auto* field = dynamic_cast<LockedComboBox*>(control)) {
+            QStyleOptionComboBox option;
+            option.initFrom(field);
+            option.editable = true;
+            const QRect text = field->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, field);
             const QFontMetrics metrics(field->font());
-            QVERIFY2(
-                metrics.horizontalAdvance(field->lineEdit()->text()) < field->lineEdit()->width(),
-                qPrintable(where));
+            QVERIFY2(metrics.horizontalAdvance(field->Text()) < text.width(), qPrintable(where));
         }
     }
 }
@@ -490,7 +495,7 @@ void InfoWindowsTest::productFieldsKeepTheirTextWhenALineIsChosen() {
 
     HelpWindow help;
     ShowAndActivate(help);
-    auto* field = Control<QComboBox>(help, name);
+    auto* field = Control<LockedComboBox>(help, name);
 
     QStringList listed;
     for (int row = 0; row < field->count(); ++row) {
@@ -506,13 +511,15 @@ void InfoWindowsTest::productFieldsKeepTheirTextWhenALineIsChosen() {
         list->setCurrentIndex(list->model()->index(row, 0));
         QTest::keyClick(list, Qt::Key_Return);
         QTRY_VERIFY(!list->isVisible());
-        QCOMPARE(field->lineEdit()->text(), text);
+        QCOMPARE(field->currentIndex(), -1);
     }
 
     field->setFocus(Qt::TabFocusReason);
+    const QImage shown = field->grab().toImage();
     for (auto key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Up, Qt::Key_Delete, Qt::Key_X}) {
         QTest::keyClick(QApplication::focusWidget(), key);
-        QCOMPARE(field->lineEdit()->text(), text);
+        QCOMPARE(field->currentIndex(), -1);
+        QCOMPARE(field->grab().toImage(), shown);
     }
 }
 
