@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "assets.h"
 #include "looks.h"
 
 namespace kvarcelot::ui {
@@ -127,6 +128,7 @@ int RunProgram(int argc, char** argv, const StartUpHooks& hooks) {
         app.emplace(argc, argv);
     }
     InstallLooks(*app);
+    QApplication::setWindowIcon(WindowIcon(SecondaryWindow::Form2));
 
     int status = 0;
     {
