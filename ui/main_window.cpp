@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <string>
 
+#include "assets.h"
 #include "form_builder.h"
+#include "level_table.h"
 #include "quiz_controller.h"
 
 namespace kvarcelot::ui {
@@ -201,6 +203,11 @@ MainWindow::MainWindow(QuizController& controller) : controller_(controller) {
     }
     for (std::size_t i = 1; i < std::size(kFocusOrder); ++i) {
         setTabOrder(Control(kFocusOrder[i - 1]), Control(kFocusOrder[i]));
+    }
+    setWindowIcon(MainWindowIcon());
+    // The pictures are decoded once, with the window, and only shown or hidden afterwards.
+    for (int level = 1; level <= kLevelCount; ++level) {
+        SetPicture(LevelTable::Level(level).picture, LevelPicture(level));
     }
     Refresh();
     Control(Command1)->setFocus();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "assets.h"
 #include "looks.h"
 
 namespace kvarcelot::ui {
@@ -18,6 +19,8 @@ namespace {
 
 constexpr auto kProgramName = "kvarcelot";
 constexpr auto kVersion = "1.0.0.0";
+// Ties the windows to the desktop entry the program is installed with.
+constexpr auto kDesktopEntry = "org.kvarcelot.Kvarcelot";
 
 // The windows open at fixed places on the screen. A Wayland session ignores the places a
 // program asks for, so X11 (XWayland on such a session) comes first unless the user chose.
@@ -118,7 +121,7 @@ Program::Program() : layer_(controller_, [this] { window_.Refresh(); }) {
 int RunProgram(int argc, char** argv, const StartUpHooks& hooks) {
     QCoreApplication::setApplicationName(kProgramName);
     QCoreApplication::setApplicationVersion(kVersion);
-    QGuiApplication::setDesktopFileName(kProgramName);
+    QGuiApplication::setDesktopFileName(kDesktopEntry);
     PreferX11();
 
     std::optional<QApplication> app;
@@ -127,6 +130,7 @@ int RunProgram(int argc, char** argv, const StartUpHooks& hooks) {
         app.emplace(argc, argv);
     }
     InstallLooks(*app);
+    QApplication::setWindowIcon(WindowIcon(SecondaryWindow::Form2));
 
     int status = 0;
     {

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "assets.h"
 #include "catalogue_window.h"
 #include "info_windows.h"
 #include "quiz_controller.h"
@@ -45,6 +46,7 @@ void WindowLayer::SlotChanged(SecondaryWindow window, SlotChange change) {
         case SlotChange::Created:
             // Parentless: a parent would keep the window on top of the main window.
             widget = Create(window);
+            widget->setWindowIcon(WindowIcon(window));
             // Only the main window ends the program.
             widget->setAttribute(Qt::WA_QuitOnClose, false);
             widget->installEventFilter(this);

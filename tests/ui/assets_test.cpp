@@ -1,0 +1,217 @@
+// The built-in pictures and icons: each loads from the resources at its size and colour depth,
+// and the main window shows and hides the level pictures as the levels go.
+#include <QApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "assets.h"
+#include "level_table.h"
+#include "main_window.h"
+#include "quiz_controller.h"
+
+using namespace kvarcelot;
+using namespace kvarcelot::ui;
+
+namespace {
+
+bool IsGrey(const QImage& image) {
+    // JPEG's colour rounding may leave a grey pixel a step or two off.
+    constexpr int kTolerance = 3;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int red = qRed(pixel);
+            if (std::abs(red - qGreen(pixel)) > kTolerance ||
+                std::abs(red - qBlue(pixel)) > kTolerance) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+int TransparentPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += qAlpha(image.pixel(x, y)) == 0;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+class AssetsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void levelPicturesAreFullColourJpegsAtTheirSize_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("grey");
+        QTest::newRow("writer") << 1 << QSize(485, 320) << true;
+        QTest::newRow("office") << 2 << QSize(387, 310) << false;
+        QTest::newRow("animator") << 3 << QSize(500, 378) << false;
+        QTest::newRow("DJ") << 4 << QSize(360, 260) << false;
+        QTest::newRow("programmer") << 5 << QSize(343, 280) << false;
+    }
+    void levelPicturesAreFullColourJpegsAtTheirSize() {
+        QFETCH(int, level);
+        QFETCH(QSize, size);
+        QFETCH(bool, grey);
+        RegisterAssets();
+        QImageReader reader(QStringLiteral(":/pictures/level%1.jpg").arg(level));
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.size(), size);
+        // A JPEG stored with one grey channel decodes to Grayscale8; every picture is stored
+        // with three channels of 8 bits, the writer's too.
+        QCOMPARE(image.format(), QImage::Format_RGB32);
+        QCOMPARE(IsGrey(image), grey);
+        QCOMPARE(LevelPicture(level).size(), size);
+    }
+
+    void iconsHaveTheirSizesAndTransparency_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("transparentBackground");
+        QTest::addColumn<bool>("palette");
+        QTest::newRow("main") << ":/icons/main.png" << 16 << true << false;
+        for (int size : {16, 24, 32, 48, 128}) {
+            QTest::addRow("equipment %d", size)
+                << QStringLiteral(":/icons/equipment-%1.png").arg(size) << size << true << false;
+        }
+        QTest::newRow("system unit") << ":/icons/systemunit.png" << 16 << false << false;
+        QTest::newRow("help") << ":/icons/help.png" << 16 << false << true;
+        QTest::newRow("about") << ":/icons/about.png" << 16 << true << false;
+    }
+    void iconsHaveTheirSizesAndTransparency() {
+        QFETCH(QString, path);
+        QFETCH(int, size);
+        QFETCH(bool, transparentBackground);
+        QFETCH(bool, palette);
+        RegisterAssets();
+        const QImage image(path);
+        QVERIFY2(!image.isNull(), qPrintable(path));
+        QCOMPARE(image.size(), QSize(size, size));
+        QCOMPARE(image.format() == QImage::Format_Indexed8, palette);
+        if (transparentBackground) {
+            QVERIFY(image.hasAlphaChannel());
+            QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+            QVERIFY(TransparentPixels(image) < size * size);
+        } else {
+            QCOMPARE(TransparentPixels(image), 0);
+        }
+    }
+
+    void helpIconIsARedCrossOnWhite() {
+        RegisterAssets();
+        const QImage image(":/icons/help.png");
+        // A thin grey edge frames the white square.
+        QCOMPARE(image.pixel(1, 1), qRgb(0xFF, 0xFF, 0xFF));
+        QCOMPARE(image.pixel(8, 8), qRgb(0xFF, 0x00, 0x00));
+    }
+
+    void windowIconsCarryEverySize() {
+        const QIcon equipment = WindowIcon(SecondaryWindow::Form2);
+        QCOMPARE(equipment.availableSizes(),
+                 (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {128, 128}}));
+        for (SecondaryWindow window :
+             {SecondaryWindow::Form3, SecondaryWindow::Form4, SecondaryWindow::Form5}) {
+            QCOMPARE(WindowIcon(window).availableSizes(), QList<QSize>{QSize(16, 16)});
+        }
+        QCOMPARE(MainWindowIcon().availableSizes(), QList<QSize>{QSize(16, 16)});
+    }
+
+    // The program file's icon on Windows: all eight images of the printer.
+    void equipmentIconFileHoldsEightImages() {
+        QImageReader reader(QStringLiteral(KVARCELOT_SOURCE_DIR "/assets/icons/equipment.ico"));
+        QCOMPARE(reader.imageCount(), 8);
+        QList<int> sizes;
+        for (int i = 0; i < reader.imageCount(); ++i) {
+            QVERIFY(reader.jumpToImage(i));
+            sizes << reader.read().width();
+        }
+        std::sort(sizes.begin(), sizes.end());
+        QCOMPARE(sizes, (QList<int>{16, 16, 24, 32, 32, 48, 48, 128}));
+    }
+
+    void noPictureIsShownAtStart() {
+        WindowRegistry registry;
+        QuizController quiz(registry);
+        MainWindow window(quiz);
+        window.show();
+        for (int level = 1; level <= kLevelCount; ++level) {
+            auto* picture = qobject_cast<QLabel*>(window.Control(LevelTable::Level(level).picture));
+            QVERIFY(picture != nullptr);
+            QVERIFY(!picture->isVisible());
+            QCOMPARE(picture->pixmap().size(), LevelPicture(level).size());
+        }
+    }
+
+    void picturesFollowTheLevels() {
+        WindowRegistry registry;
+        QuizController quiz(registry);
+        MainWindow window(quiz);
+        window.show();
+        auto visible = [&](MainControl control) { return window.Control(control)->isVisible(); };
+        auto press = [&](MainControl control) {
+            QTest::mouseClick(window.Control(control), Qt::LeftButton);
+        };
+
+        press(MainControl::Command1);
+        press(MainControl::Command7);
+        QVERIFY(visible(MainControl::Image1));
+        press(MainControl::Command17);
+        QVERIFY(!visible(MainControl::Image1));
+        press(MainControl::Command2);
+        press(MainControl::Command9);
+        QVERIFY(visible(MainControl::Image3));
+        QVERIFY(!visible(MainControl::Image1));
+        press(MainControl::Command2);
+        press(MainControl::Command10);
+        QVERIFY(visible(MainControl::Image4));
+        QVERIFY(!visible(MainControl::Image3));
+
+        // "НАЧТЬ ИГРУ" and "1 уровень" again: level 1's picture beside level 3's.
+        press(MainControl::Command1);
+        press(MainControl::Command7);
+        QVERIFY(visible(MainControl::Image1));
+        QVERIFY(visible(MainControl::Image4));
+    }
+
+    void startLiesOverItsPictureAndTakesThePress() {
+        WindowRegistry registry;
+        QuizController quiz(registry);
+        MainWindow window(quiz);
+        window.show();
+        quiz.StartQuiz();
+        quiz.SelectLevel(1);
+        window.Refresh();
+        QWidget* start = window.Control(MainControl::Command17);
+        QWidget* picture = window.Control(MainControl::Image1);
+        const QPoint centre = start->geometry().center();
+        QVERIFY(picture->geometry().contains(centre));
+        // The press goes to whatever lies on top at that point.
+        QWidget* onTop = window.childAt(centre);
+        QCOMPARE(onTop, start);
+        QTest::mouseClick(onTop, Qt::LeftButton);
+        QVERIFY(!picture->isVisible());
+        QVERIFY(!start->isVisible());
+        QCOMPARE(window.windowTitle(), QString("Кварцелот для писателя"));
+    }
+
+    void everyWindowCarriesItsIcon() {
+        WindowRegistry registry;
+        QuizController quiz(registry);
+        MainWindow window(quiz);
+        QCOMPARE(window.windowIcon().availableSizes(), QList<QSize>{QSize(16, 16)});
+    }
+};
+
+QTEST_MAIN(AssetsTest)
+#include "assets_test.moc"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+#include "item_ref.h"
+
+namespace kvarcelot::ui {
+
+// The pictures and icons built into the program. Nothing is read from disk: they come from the
+// program's resources, which the first use makes reachable.
+void RegisterAssets();
+
+// The client of a level at work, at its natural size.
+QPixmap LevelPicture(int level);
+
+// The main window's icon: a monitor.
+QIcon MainWindowIcon();
+// Each secondary window's icon; the equipment icon is also the program's own.
+QIcon WindowIcon(SecondaryWindow window);
+
+}  // namespace kvarcelot::ui
