@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
                "the application name");
         Expect(QCoreApplication::applicationVersion() == QStringLiteral("1.0.0.0"),
                "the application version");
-        Expect(QGuiApplication::desktopFileName() == QStringLiteral("kvarcelot"),
+        Expect(QGuiApplication::desktopFileName() == QStringLiteral("org.kvarcelot.Kvarcelot"),
                "the desktop file name");
         Expect(QGuiApplication::applicationDisplayName() == QStringLiteral("kvarcelot"),
                "no display name of its own, which would be added to every window caption");
