@@ -125,6 +125,16 @@ equipment
 wait_until "\"Оборудование\" opens a second window" shown_windows_are 2
 catalogue=$(xdotool search --onlyvisible --pid "$program_pid" | grep -vx "$main_window" | head -n1)
 [[ -n "$catalogue" ]] || fail "the catalogue window is not a window of its own"
+[[ "$(xdotool getwindowname "$catalogue")" == "Оборудование" ]] ||
+    fail "the catalogue window is captioned \"$(xdotool getwindowname "$catalogue")\""
+
+# A tick on "Мониторы" row 4 (100 points in level 1) changes the total that the main window
+# shows, seen here as the pixels of the total's label.
+total_pixels() { import -window "$main_window" -crop 97x41+280+88 +repage rgb:- | md5sum; }
+total_before=$(total_pixels)
+xdotool mousemove --window "$catalogue" 24 104 click 1
+total_changed() { [[ "$(total_pixels)" != "$total_before" ]]; }
+wait_until "a tick in the catalogue window changes the total on screen" total_changed
 close_active_window "$catalogue"
 wait_until "Alt+F4 closes the catalogue window" shown_windows_are 1
 kill -0 "$program_pid" 2>/dev/null || fail "closing a catalogue window ends the program"
