@@ -170,7 +170,7 @@ class WidgetGame {
         // The offscreen platform says so when a window is brought to the front: the warning
         // shows that a press of a shown window's button does raise it.
         for (const model::QuizModel::Change& change : model_.Changes()) {
-            if (change.change == SlotChange::Raised) {
+            if (change.change == SlotChange::Raised && offscreen_) {
                 QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
             }
         }
@@ -490,6 +490,7 @@ class WidgetGame {
     std::array<std::uint64_t, kWayCount> ways_{};
     std::optional<std::string> failure_;
     std::string last_;
+    const bool offscreen_ = QGuiApplication::platformName() == QLatin1String("offscreen");
 };
 
 void PrintCounts(const model::Coverage& coverage,
