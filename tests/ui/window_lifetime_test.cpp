@@ -1,0 +1,308 @@
+// Window lifetimes over many rounds: every secondary window opened and closed again and again,
+// and whole passes through the five levels, must leave no widget behind once Qt has done its
+// deferred deletions. The counts are Qt's own lists of live widgets; the sanitizer build adds
+// LeakSanitizer's view and the valgrind run (tests/ui/CMakeLists.txt) memcheck's, with fewer
+// rounds: KVARCELOT_LIFETIME_ROUNDS and KVARCELOT_LIFETIME_PASSES set them.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalogue.h"
+#include "catalogue_window.h"
+#include "level_table.h"
+#include "looks.h"
+#include "start_up.h"
+
+Q_DECLARE_METATYPE(kvarcelot::SecondaryWindow)
+
+namespace kvarcelot::ui {
+namespace {
+
+constexpr int kDefaultRounds = 2000;
+constexpr int kDefaultPasses = 100;
+// Every so many rounds a window is painted on screen before it closes.
+constexpr int kPaintEvery = 10;
+
+int FromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') {
+        return fallback;
+    }
+    return static_cast<int>(std::strtol(text, nullptr, 0));
+}
+
+struct WidgetCount {
+    qsizetype all = 0;
+    qsizetype topLevel = 0;
+
+    friend bool operator==(WidgetCount, WidgetCount) = default;
+};
+
+// Live widgets once the windows discarded so far are really gone.
+WidgetCount CountWidgets() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return {QApplication::allWidgets().size(), QApplication::topLevelWidgets().size()};
+}
+
+std::string Print(WidgetCount count) {
+    return std::to_string(count.all) + " widgets, " + std::to_string(count.topLevel) + " top-level";
+}
+
+char* toString(WidgetCount count) {
+    return qstrdup(Print(count).c_str());
+}
+
+// A press and release on the control itself. Unlike a click routed through the window, it
+// leaves Qt's event queue alone, so a round costs what the window's life costs and not a full
+// repaint; Paint() draws the windows when a round asks for it.
+void Click(QWidget* control) {
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+// Delivers what is queued: the windows just shown are exposed and painted.
+void Paint() {
+    QCoreApplication::processEvents();
+}
+
+// The three ways a close request reaches a window, taken in turn.
+void Close(QWidget* window, int way) {
+    switch (way % 3) {
+        case 0:
+            window->close();
+            break;
+        case 1: {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(window, &close);
+            break;
+        }
+        default:
+            window->windowHandle()->close();
+            break;
+    }
+}
+
+MainControl ButtonOf(SecondaryWindow window) {
+    switch (window) {
+        case SecondaryWindow::Form2:
+            return MainControl::Command30;
+        case SecondaryWindow::Form3:
+            return MainControl::Command29;
+        case SecondaryWindow::Form4:
+            return MainControl::Command4;
+        case SecondaryWindow::Form5:
+            return MainControl::Command5;
+    }
+    return MainControl::Command4;
+}
+
+// The row that scores 100 in a category: the best pick of the level.
+int BestRow(int level, int category) {
+    for (int row = 1; row <= kRowsPerCategory; ++row) {
+        if (LevelTable::Score(level, {category, row}) == 100) {
+            return row;
+        }
+    }
+    return 1;
+}
+
+// The program on screen, pressed through its real buttons.
+struct Screen {
+    Screen() { program.Window().show(); }
+
+    QPushButton* Button(MainControl control) {
+        return static_cast<QPushButton*>(program.Window().Control(control));
+    }
+    void Press(MainControl control) { Click(Button(control)); }
+    QWidget* WindowOf(SecondaryWindow window) { return program.Layer().WindowOf(window); }
+    QString Total() {
+        return static_cast<QLabel*>(program.Window().Control(MainControl::Label4))->text();
+    }
+
+    Program program;
+};
+
+}  // namespace
+
+class WindowLifetimeTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        InstallLooks(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        before_ = CountWidgets();
+    }
+    // Whatever a test built, the program's end takes every widget with it.
+    void cleanup() { QCOMPARE(CountWidgets(), before_); }
+
+    void openingAndClosingAWindowLeavesNoWidget_data();
+    void openingAndClosingAWindowLeavesNoWidget();
+    void wholePassesLeaveNoWidget();
+    void closingTheMainWindowTakesEveryWindow();
+
+  private:
+    WidgetCount before_;
+};
+
+void WindowLifetimeTest::openingAndClosingAWindowLeavesNoWidget_data() {
+    QTest::addColumn<SecondaryWindow>("window");
+    QTest::newRow("Form2") << SecondaryWindow::Form2;
+    QTest::newRow("Form3") << SecondaryWindow::Form3;
+    QTest::newRow("Form4") << SecondaryWindow::Form4;
+    QTest::newRow("Form5") << SecondaryWindow::Form5;
+}
+
+void WindowLifetimeTest::openingAndClosingAWindowLeavesNoWidget() {
+    QFETCH(SecondaryWindow, window);
+    const int rounds = FromEnvironment("KVARCELOT_LIFETIME_ROUNDS", kDefaultRounds);
+    Screen screen;
+    QVERIFY(QTest::qWaitForWindowExposed(&screen.program.Window()));
+    // The catalogue buttons come with a level; its selection creates both catalogue windows,
+    // hidden, and they stay so.
+    screen.Press(MainControl::Command1);
+    screen.Press(MainControl::Command7);
+    screen.Press(MainControl::Command17);
+    QVERIFY(screen.Button(ButtonOf(window))->isVisible());
+    if (screen.WindowOf(window) != nullptr) {
+        screen.Press(ButtonOf(window));
+        Close(screen.WindowOf(window), 0);
+    }
+    const WidgetCount closed = CountWidgets();
+    std::optional<WidgetCount> open;
+    for (int round = 1; round <= rounds; ++round) {
+        screen.Press(ButtonOf(window));
+        QPointer<QWidget> widget = screen.WindowOf(window);
+        QVERIFY2(widget != nullptr && widget->isVisible(), qPrintable(QString::number(round)));
+        // A window that a tick changed is closed as readily as an untouched one.
+        if (auto* catalogue = dynamic_cast<CatalogueWindow*>(widget.data())) {
+            const ItemRef item{Catalogue::CategoriesOf(window)[round % 4],
+                               round % kRowsPerCategory + 1};
+            Click(catalogue->Box(item));
+            QVERIFY(catalogue->Box(item)->isChecked());
+        }
+        if (round % kPaintEvery == 1) {
+            Paint();
+        }
+        const WidgetCount now = CountWidgets();
+        if (!open) {
+            open = now;
+            QVERIFY2(open->all > closed.all && open->topLevel > closed.topLevel,
+                     Print(*open).c_str());
+        }
+        QVERIFY2(now == *open, ("round " + std::to_string(round) + ": " + Print(now) + " open, " +
+                                Print(*open) + " the first time")
+                                   .c_str());
+
+        Close(widget, round);
+        QCOMPARE(screen.program.Registry().StateOf(window), SlotState::Absent);
+        QVERIFY(screen.WindowOf(window) == nullptr);
+        const WidgetCount after = CountWidgets();
+        QVERIFY2(widget.isNull(), qPrintable(QString::number(round)));
+        QVERIFY2(after == closed, ("round " + std::to_string(round) + ": " + Print(after) +
+                                   " after closing, " + Print(closed) + " before")
+                                      .c_str());
+    }
+    std::cout << QTest::currentDataTag() << ", " << rounds << " rounds: " << Print(closed)
+              << " before, " << Print(*open) << " while open, " << Print(CountWidgets()) << " after"
+              << std::endl;
+}
+
+// Passes through the five levels as the help text tells them: both catalogue windows opened,
+// one tick per category, both closed, then Done; Help and About opened and closed on the way.
+void WindowLifetimeTest::wholePassesLeaveNoWidget() {
+    const int passes = FromEnvironment("KVARCELOT_LIFETIME_PASSES", kDefaultPasses);
+    Screen screen;
+    QVERIFY(QTest::qWaitForWindowExposed(&screen.program.Window()));
+    const WidgetCount start = CountWidgets();
+    int closes = 0;
+    for (int pass = 1; pass <= passes; ++pass) {
+        screen.Press(MainControl::Command1);
+        for (int level = 1; level <= kLevelCount; ++level) {
+            const LevelDefinition& definition = LevelTable::Level(level);
+            screen.Press(definition.levelButton);
+            screen.Press(definition.startButton);
+            for (SecondaryWindow which : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
+                screen.Press(ButtonOf(which));
+                auto* window = dynamic_cast<CatalogueWindow*>(screen.WindowOf(which));
+                QVERIFY(window != nullptr && window->isVisible());
+                for (int category : Catalogue::CategoriesOf(which)) {
+                    Click(window->Box({category, BestRow(level, category)}));
+                }
+            }
+            Paint();
+            const SecondaryWindow info =
+                level % 2 == 0 ? SecondaryWindow::Form4 : SecondaryWindow::Form5;
+            screen.Press(ButtonOf(info));
+            for (SecondaryWindow which : {SecondaryWindow::Form2, SecondaryWindow::Form3, info}) {
+                QPointer<QWidget> window = screen.WindowOf(which);
+                Close(window, closes++);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QVERIFY(window.isNull());
+            }
+            QCOMPARE(screen.Total(), QString::number(1000 * level));
+            // The first Done of a later pass only turns the counter over; the next one acts.
+            const std::optional<MainControl> next =
+                level < kLevelCount ? std::optional(LevelTable::Level(level + 1).levelButton)
+                                    : std::nullopt;
+            for (int press = 0; press < 2; ++press) {
+                screen.Press(MainControl::Command2);
+                if (next ? screen.Button(*next)->isEnabled()
+                         : !screen.Button(MainControl::Command2)->isVisible()) {
+                    break;
+                }
+            }
+            QVERIFY2(next ? screen.Button(*next)->isEnabled() : screen.Total() == "0",
+                     qPrintable(QStringLiteral("pass %1, level %2").arg(pass).arg(level)));
+        }
+    }
+    const WidgetCount end = CountWidgets();
+    std::cout << passes << " passes: " << Print(start) << " before, " << Print(end) << " after"
+              << std::endl;
+    QCOMPARE(end, start);
+}
+
+// Windows shown and hidden alike go with the main window.
+void WindowLifetimeTest::closingTheMainWindowTakesEveryWindow() {
+    Screen screen;
+    QVERIFY(QTest::qWaitForWindowExposed(&screen.program.Window()));
+    const WidgetCount start = CountWidgets();
+    screen.Press(MainControl::Command1);
+    screen.Press(MainControl::Command7);  // both catalogue windows created, hidden
+    screen.Press(MainControl::Command17);
+    screen.Press(MainControl::Command30);
+    screen.Press(MainControl::Command4);
+    screen.Press(MainControl::Command5);
+    std::vector<QPointer<QWidget>> windows;
+    for (SecondaryWindow which : {SecondaryWindow::Form2, SecondaryWindow::Form3,
+                                  SecondaryWindow::Form4, SecondaryWindow::Form5}) {
+        QVERIFY(screen.WindowOf(which) != nullptr);
+        windows.emplace_back(screen.WindowOf(which));
+    }
+    QVERIFY(!windows[1]->isVisible());
+
+    screen.program.Window().close();
+    const WidgetCount end = CountWidgets();
+    for (const QPointer<QWidget>& window : windows) {
+        QVERIFY(window.isNull());
+    }
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        QVERIFY2(!widget->isVisible(), qPrintable(widget->windowTitle()));
+    }
+    QCOMPARE(end, start);
+}
+
+}  // namespace kvarcelot::ui
+
+QTEST_MAIN(kvarcelot::ui::WindowLifetimeTest)
+#include "window_lifetime_test.moc"
