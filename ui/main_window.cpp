@@ -205,10 +205,6 @@ MainWindow::MainWindow(QuizController& controller) : controller_(controller) {
         setTabOrder(Control(kFocusOrder[i - 1]), Control(kFocusOrder[i]));
     }
     setWindowIcon(MainWindowIcon());
-    // The pictures are decoded once, with the window, and only shown or hidden afterwards.
-    for (int level = 1; level <= kLevelCount; ++level) {
-        SetPicture(LevelTable::Level(level).picture, LevelPicture(level));
-    }
     Refresh();
     Control(Command1)->setFocus();
 }
@@ -223,6 +219,15 @@ void MainWindow::Refresh() {
         SetCaption(Control(caption.control), FromUtf8(caption.text(state)));
     }
     setWindowTitle(FromUtf8(state.windowCaption));
+    // A level's picture is decoded the first time it is shown and kept from then on, so that
+    // start-up neither waits for five pictures nor holds them before a level is chosen.
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const MainControl control = LevelTable::Level(level).picture;
+        auto* picture = static_cast<QLabel*>(Control(control));
+        if (state.IsVisible(control) && picture->pixmap().isNull()) {
+            picture->setPixmap(LevelPicture(level));
+        }
+    }
 }
 
 void MainWindow::SetPicture(MainControl picture, const QPixmap& pixmap) {

@@ -149,7 +149,7 @@ class AssetsTest : public QObject {
             auto* picture = qobject_cast<QLabel*>(window.Control(LevelTable::Level(level).picture));
             QVERIFY(picture != nullptr);
             QVERIFY(!picture->isVisible());
-            QCOMPARE(picture->pixmap().size(), LevelPicture(level).size());
+            QVERIFY2(picture->pixmap().isNull(), "decoded only once it is first shown");
         }
     }
 
@@ -163,15 +163,23 @@ class AssetsTest : public QObject {
             QTest::mouseClick(window.Control(control), Qt::LeftButton);
         };
 
+        auto pictureSize = [&](MainControl control) {
+            return qobject_cast<QLabel*>(window.Control(control))->pixmap().size();
+        };
+
         press(MainControl::Command1);
         press(MainControl::Command7);
         QVERIFY(visible(MainControl::Image1));
+        QCOMPARE(pictureSize(MainControl::Image1), QSize(485, 320));
+        QCOMPARE(window.Control(MainControl::Image1)->size(), QSize(485, 320));
         press(MainControl::Command17);
         QVERIFY(!visible(MainControl::Image1));
         press(MainControl::Command2);
         press(MainControl::Command9);
         QVERIFY(visible(MainControl::Image3));
+        QCOMPARE(pictureSize(MainControl::Image3), QSize(387, 310));
         QVERIFY(!visible(MainControl::Image1));
+        QCOMPARE(pictureSize(MainControl::Image1), QSize(485, 320));  // kept once decoded
         press(MainControl::Command2);
         press(MainControl::Command10);
         QVERIFY(visible(MainControl::Image4));
