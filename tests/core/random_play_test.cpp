@@ -19,17 +19,8 @@
 namespace kvarcelot::model {
 namespace {
 
-constexpr std::uint64_t kDefaultSeed = 20261221;
 constexpr std::uint64_t kDefaultSteps = 100'000;
 constexpr std::size_t kRecentInputs = 40;
-
-std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
-    const char* text = std::getenv(name);
-    if (text == nullptr || *text == '\0') {
-        return fallback;
-    }
-    return std::strtoull(text, nullptr, 0);
-}
 
 void PrintCoverage(const Coverage& coverage) {
     std::cout << "inputs played:\n";

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <span>
@@ -26,6 +27,18 @@
 #include "window_registry.h"
 
 namespace kvarcelot::model {
+
+// The seed that the random games start from, unless one is given to replay a failure.
+inline constexpr std::uint64_t kDefaultSeed = 20261221;
+
+// A whole number from the environment (KVARCELOT_SEED, KVARCELOT_STEPS, ...), or `fallback`.
+inline std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') {
+        return fallback;
+    }
+    return std::strtoull(text, nullptr, 0);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Inputs

@@ -37,17 +37,8 @@ namespace {
 using model::Input;
 using model::InputKind;
 
-constexpr std::uint64_t kDefaultSeed = 20261221;
 constexpr std::uint64_t kDefaultSteps = 12'000;
 constexpr std::size_t kRecentInputs = 40;
-
-std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
-    const char* text = std::getenv(name);
-    if (text == nullptr || *text == '\0') {
-        return fallback;
-    }
-    return std::strtoull(text, nullptr, 0);
-}
 
 // A main-window button and the input its press is.
 struct ButtonInput {
@@ -524,8 +515,8 @@ class RandomPlayWidgetsTest : public QObject {
 };
 
 void RandomPlayWidgetsTest::windowsFollowTheRulesThroughALongGame() {
-    const std::uint64_t seed = FromEnvironment("KVARCELOT_SEED", kDefaultSeed);
-    const std::uint64_t steps = FromEnvironment("KVARCELOT_STEPS", kDefaultSteps);
+    const std::uint64_t seed = model::FromEnvironment("KVARCELOT_SEED", model::kDefaultSeed);
+    const std::uint64_t steps = model::FromEnvironment("KVARCELOT_STEPS", kDefaultSteps);
     std::cout << "random play on the windows: seed " << seed
               << " (replay with KVARCELOT_SEED=" << seed << "), " << steps << " steps" << std::endl;
 
