@@ -11,12 +11,12 @@ namespace kvarcelot::ui {
 
 namespace {
 
-QWidget* BuildButton(const ControlSpec& spec, QWidget* parent) {
-    auto* button = new QPushButton(FromUtf8(spec.caption), parent);
-    if (spec.kind == ControlKind::ColouredButton) {
+QWidget* BuildButton(const ControlSpec& design, QWidget* parent) {
+    auto* button = new QPushButton(FromUtf8(design.caption), parent);
+    if (design.kind == ControlKind::ColouredButton) {
         QPalette palette = button->palette();
         SetRoleColour(palette, QPalette::Button,
-                      Resolve(spec.background, palette.color(QPalette::Button)));
+                      Resolve(design.background, palette.color(QPalette::Button)));
         button->setPalette(palette);
         MarkColouredFace(*button);
     }
@@ -24,15 +24,15 @@ QWidget* BuildButton(const ControlSpec& spec, QWidget* parent) {
     return button;
 }
 
-QWidget* BuildLabel(const ControlSpec& spec, QWidget* parent) {
+QWidget* BuildLabel(const ControlSpec& design, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setText(FromUtf8(spec.caption));
+    label->setText(FromUtf8(design.caption));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     label->setAutoFillBackground(true);
-    if (spec.kind == ControlKind::BorderedLabel) {
+    if (design.kind == ControlKind::BorderedLabel) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
         // Qt's default indent inside a frame, half an "x" on every side, would push a one-line
@@ -41,9 +41,9 @@ QWidget* BuildLabel(const ControlSpec& spec, QWidget* parent) {
     }
     QPalette palette = label->palette();
     SetRoleColour(palette, QPalette::Window,
-                  Resolve(spec.background, palette.color(QPalette::Window)));
+                  Resolve(design.background, palette.color(QPalette::Window)));
     SetRoleColour(palette, QPalette::WindowText,
-                  Resolve(spec.text, palette.color(QPalette::ButtonText)));
+                  Resolve(design.text, palette.color(QPalette::ButtonText)));
     label->setPalette(palette);
     return label;
 }
@@ -54,24 +54,24 @@ QWidget* BuildPicture(const ControlSpec&, QWidget* parent) {
     return picture;
 }
 
-QWidget* BuildCheckBox(const ControlSpec& spec, QWidget* parent) {
+QWidget* BuildCheckBox(const ControlSpec& design, QWidget* parent) {
     auto* box = new QCheckBox(parent);
-    box->setChecked(spec.ticked);
-    if (spec.background.kind != DesignColour::Kind::Standard) {
+    box->setChecked(design.ticked);
+    if (design.background.kind != DesignColour::Kind::Standard) {
         box->setAutoFillBackground(true);
         QPalette palette = box->palette();
-        SetRoleColour(palette, QPalette::Window, Resolve(spec.background, Qt::white));
+        SetRoleColour(palette, QPalette::Window, Resolve(design.background, Qt::white));
         box->setPalette(palette);
     }
     return box;
 }
 
-QWidget* BuildLockedComboBox(const ControlSpec& spec, QWidget* parent) {
+QWidget* BuildLockedComboBox(const ControlSpec& design, QWidget* parent) {
     QStringList lines;
-    for (std::string_view line : spec.lines) {
+    for (std::string_view line : design.lines) {
         lines.append(FromUtf8(line));
     }
-    auto* field = new LockedComboBox(FromUtf8(spec.caption), lines, parent);
+    auto* field = new LockedComboBox(FromUtf8(design.caption), lines, parent);
     // Screen readers on some platforms name a drop-down field by its accessible name only.
     field->setAccessibleName(field->Text());
     return field;
@@ -79,57 +79,57 @@ QWidget* BuildLockedComboBox(const ControlSpec& spec, QWidget* parent) {
 
 }  // namespace
 
-QWidget* BuildControl(const ControlSpec& spec, QWidget* parent) {
+QWidget* BuildControl(const ControlSpec& design, QWidget* parent) {
     QWidget* control = nullptr;
-    switch (spec.kind) {
+    switch (design.kind) {
         case ControlKind::ColouredButton:
         case ControlKind::StandardButton:
-            control = BuildButton(spec, parent);
+            control = BuildButton(design, parent);
             break;
         case ControlKind::Label:
         case ControlKind::BorderedLabel:
-            control = BuildLabel(spec, parent);
+            control = BuildLabel(design, parent);
             break;
         case ControlKind::Picture:
-            control = BuildPicture(spec, parent);
+            control = BuildPicture(design, parent);
             break;
         case ControlKind::CheckBox:
-            control = BuildCheckBox(spec, parent);
+            control = BuildCheckBox(design, parent);
             break;
         case ControlKind::LockedComboBox:
-            control = BuildLockedComboBox(spec, parent);
+            control = BuildLockedComboBox(design, parent);
             break;
     }
-    control->setObjectName(FromUtf8(spec.name));
-    if (!spec.accessibleName.empty()) {
-        control->setAccessibleName(FromUtf8(spec.accessibleName));
+    control->setObjectName(FromUtf8(design.name));
+    if (!design.accessibleName.empty()) {
+        control->setAccessibleName(FromUtf8(design.accessibleName));
     }
     // A control in the window's own font inherits it: a font set on a drop-down field would
     // build its list ahead of its first opening.
-    const QFont font = MakeFont(spec.font);
+    const QFont font = MakeFont(design.font);
     if (font != parent->font()) {
         control->setFont(font);
     }
-    control->setGeometry(ToPixels(spec.rect));
+    control->setGeometry(ToPixels(design.rect));
     return control;
 }
 
-void BuildControls(std::span<const ControlSpec> specs, QWidget* parent) {
-    for (const ControlSpec& spec : specs) {
-        BuildControl(spec, parent);
+void BuildControls(std::span<const ControlSpec> rows, QWidget* parent) {
+    for (const ControlSpec& design : rows) {
+        BuildControl(design, parent);
     }
 }
 
-void SetUpWindow(QWidget& window, const WindowSpec& spec) {
-    window.setWindowTitle(FromUtf8(spec.caption));
+void SetUpWindow(QWidget& window, const WindowSpec& design) {
+    window.setWindowTitle(FromUtf8(design.caption));
     window.setAutoFillBackground(true);
     QPalette palette = window.palette();
-    SetRoleColour(palette, QPalette::Window, Resolve(spec.background, Qt::white));
+    SetRoleColour(palette, QPalette::Window, Resolve(design.background, Qt::white));
     window.setPalette(palette);
     window.setFont(MakeFont(kWindowFont));
     // setGeometry on a top-level window places its client area, which is what the layouts give.
-    window.setGeometry(QRect(ToPixels(spec.clientLeft, spec.clientTop),
-                             QSize(Px(spec.clientWidth), Px(spec.clientHeight))));
+    window.setGeometry(QRect(ToPixels(design.clientLeft, design.clientTop),
+                             QSize(Px(design.clientWidth), Px(design.clientHeight))));
 }
 
 }  // namespace kvarcelot::ui

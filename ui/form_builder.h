@@ -40,10 +40,10 @@ inline QString FromUtf8(std::string_view text) {
 }
 
 // Builds one control as its row describes, as a child of `parent`, and returns it.
-QWidget* BuildControl(const ControlSpec& spec, QWidget* parent);
+QWidget* BuildControl(const ControlSpec& design, QWidget* parent);
 
 // Builds the rows in order; a later control is stacked above an earlier one.
-void BuildControls(std::span<const ControlSpec> specs, QWidget* parent);
+void BuildControls(std::span<const ControlSpec> rows, QWidget* parent);
 
 // The design-time frame that every window shares.
 struct WindowSpec {
@@ -57,6 +57,6 @@ struct WindowSpec {
 
 // Gives a top-level window its caption, background, client size and place. A fixed layout:
 // resizing moves and scales nothing and the client area clips what lies past its edge.
-void SetUpWindow(QWidget& window, const WindowSpec& spec);
+void SetUpWindow(QWidget& window, const WindowSpec& design);
 
 }  // namespace kvarcelot::ui

@@ -42,7 +42,7 @@ using enum SecondaryWindow;
 struct MainControlRow {
     MainControl control;
     PressAction press;  // nullptr: labels, pictures and the two bars react to nothing
-    ControlSpec spec;
+    ControlSpec design;
     // What a screen reader calls the control where its caption does not say it; empty: the
     // caption serves.
     std::string_view accessibleName;
@@ -181,7 +181,7 @@ void SetCaption(QWidget* control, const QString& caption) {
 MainWindow::MainWindow(QuizController& controller) : controller_(controller) {
     SetUpWindow(*this, kWindow);
     for (const MainControlRow& row : kRows) {
-        QWidget* control = BuildControl(row.spec, this);
+        QWidget* control = BuildControl(row.design, this);
         controls_[IndexOf(row.control)] = control;
         if (!row.accessibleName.empty()) {
             control->setAccessibleName(FromUtf8(row.accessibleName));
@@ -197,7 +197,7 @@ MainWindow::MainWindow(QuizController& controller) : controller_(controller) {
     // Where they overlap, buttons lie above labels and pictures: a level's "Начать" button
     // stands on the lower part of its picture.
     for (const MainControlRow& row : kRows) {
-        if (IsButton(row.spec.kind)) {
+        if (IsButton(row.design.kind)) {
             Control(row.control)->raise();
         }
     }
