@@ -124,10 +124,15 @@ int RunProgram(int argc, char** argv, const StartUpHooks& hooks) {
     QGuiApplication::setDesktopFileName(kDesktopEntry);
     PreferX11();
 
+    // The program takes no arguments, and Qt is not handed any either: its own options would
+    // let a command line pick the plugins, and so the code, that the program loads.
+    static char programName[] = "kvarcelot";
+    char* qtArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
+    int qtArgc = 1;
     std::optional<QApplication> app;
     {
         MessagesHeldWhileStarting held;
-        app.emplace(argc, argv);
+        app.emplace(qtArgc, qtArgv);
     }
     InstallLooks(*app);
     QApplication::setWindowIcon(WindowIcon(SecondaryWindow::Form2));

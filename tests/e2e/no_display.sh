@@ -16,7 +16,8 @@ check() {
     local what=$1
     shift
     local stderr status
-    stderr=$("$@" 2>&1 >/dev/null)
+    # A program that wrongly finds somewhere to open its window would wait there for ever.
+    stderr=$(timeout 10 "$@" 2>&1 >/dev/null)
     status=$?
     local lines
     lines=$(printf '%s' "$stderr" | grep -c '')
@@ -32,6 +33,9 @@ check() {
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=/tmp)
 check "no DISPLAY, X11 chosen" "${no_display[@]}" QT_QPA_PLATFORM=xcb "$program"
 check "no DISPLAY, platform left to the program" "${no_display[@]}" "$program"
+# Qt's own options are not taken from the command line: no argument can choose a platform.
+check "no DISPLAY, a platform asked for on the command line" "${no_display[@]}" \
+    "$program" -platform offscreen
 check "a display with no server" "${no_display[@]}" DISPLAY=":$free_display" QT_QPA_PLATFORM=xcb \
     "$program"
 exit $((failures > 0))
