@@ -195,10 +195,13 @@ MainWindow::MainWindow(QuizController& controller) : controller_(controller) {
         }
     }
     // Where they overlap, buttons lie above labels and pictures: a level's "Начать" button
-    // stands on the lower part of its picture.
+    // stands on the lower part of its picture. The pictures lie on the window's surface under
+    // everything, so that the level 5 picture, one pixel into the task line, leaves its border.
     for (const MainControlRow& row : kRows) {
         if (IsButton(row.design.kind)) {
             Control(row.control)->raise();
+        } else if (row.design.kind == Picture) {
+            Control(row.control)->lower();
         }
     }
     for (std::size_t i = 1; i < std::size(kFocusOrder); ++i) {
