@@ -213,6 +213,21 @@ class AssetsTest : public QObject {
         QCOMPARE(window.windowTitle(), QString("Кварцелот для писателя"));
     }
 
+    void picturesLieUnderTheTaskLine() {
+        WindowRegistry registry;
+        QuizController quiz(registry);
+        MainWindow window(quiz);
+        window.show();
+        quiz.SelectLevel(5);
+        window.Refresh();
+        QWidget* task = window.Control(MainControl::Label2);
+        QWidget* picture = window.Control(MainControl::Image8);
+        // The picture's top row is the task line's bottom border.
+        const QPoint border(task->geometry().center().x(), task->geometry().bottom());
+        QVERIFY(picture->geometry().contains(border));
+        QCOMPARE(window.childAt(border), task);
+    }
+
     void everyWindowCarriesItsIcon() {
         WindowRegistry registry;
         QuizController quiz(registry);
