@@ -233,12 +233,6 @@ void MainWindow::Refresh() {
     }
 }
 
-void MainWindow::SetPicture(MainControl picture, const QPixmap& pixmap) {
-    if (auto* label = qobject_cast<QLabel*>(Control(picture))) {
-        label->setPixmap(pixmap);
-    }
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (onClose_) {

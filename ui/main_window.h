@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -28,9 +27,6 @@ class MainWindow : public QWidget {
 
     // Runs when the player closes the window; closing it ends the program.
     void SetOnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
-
-    // Puts a level picture into its picture control, at the picture's natural size.
-    void SetPicture(MainControl picture, const QPixmap& pixmap);
 
     QWidget* Control(MainControl control) const { return controls_[IndexOf(control)]; }
 

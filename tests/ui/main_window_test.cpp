@@ -601,9 +601,8 @@ class MainWindowTest : public QObject {
     }
 
     void picturesTakeAPixmapAtNaturalSize() {
-        QPixmap pixmap(485, 320);
-        pixmap.fill(Qt::darkGray);
-        Window().SetPicture(Image1, pixmap);
+        Click(Command1);
+        Click(Command7);
         auto* picture = qobject_cast<QLabel*>(Window().findChild<QWidget*>("Image1"));
         QCOMPARE(picture->pixmap().size(), QSize(485, 320));
         QCOMPARE(picture->geometry(), QRect(88, 80, 485, 320));
