@@ -10,7 +10,9 @@ namespace kvarcelot::ui {
 // logical pixels from there.
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
+constexpr int Px(int twips) {
+    return twips / kTwipsPerPixel;
+}
 
 struct TwipRect {
     int left = 0;
@@ -22,6 +24,8 @@ struct TwipRect {
 inline QRect ToPixels(TwipRect rect) {
     return {Px(rect.left), Px(rect.top), Px(rect.width), Px(rect.height)};
 }
-inline QPoint ToPixels(int left, int top) { return {Px(left), Px(top)}; }
+inline QPoint ToPixels(int left, int top) {
+    return {Px(left), Px(top)};
+}
 
 }  // namespace kvarcelot::ui
