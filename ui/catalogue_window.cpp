@@ -1,8 +1,10 @@
 #include "catalogue_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStringList>
 #include <algorithm>
@@ -144,6 +146,17 @@ class FittedIndicatorStyle : public QProxyStyle {
     }
 };
 
+// One for every window, owned by the application: each new style would build a style of its
+// own to draw on.
+QStyle* SharedFittedIndicatorStyle() {
+    static QPointer<QStyle> style;
+    if (style.isNull()) {
+        style = new FittedIndicatorStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
 struct RowPlace {
     TwipRect box;
     TwipRect field;
@@ -264,7 +277,6 @@ void CatalogueWindow::BuildFrames() {
 void CatalogueWindow::BuildRows() {
     rows_.reserve(categories_.size() * kRowsPerCategory);
     const int squareHeight = style()->pixelMetric(QStyle::PM_IndicatorHeight);
-    QStyle* fittedStyle = nullptr;
     for (int category : categories_) {
         const QString caption = FromUtf8(Catalogue::Category(category).caption);
         for (int row = 1; row <= kRowsPerCategory; ++row) {
@@ -278,11 +290,7 @@ void CatalogueWindow::BuildRows() {
             auto* box = new QCheckBox(this);
             box->setGeometry(ToPixels(place.box));
             if (box->height() < squareHeight) {
-                if (fittedStyle == nullptr) {
-                    fittedStyle = new FittedIndicatorStyle;
-                    fittedStyle->setParent(this);
-                }
-                box->setStyle(fittedStyle);
+                box->setStyle(SharedFittedIndicatorStyle());
             }
             box->setAccessibleName(QStringLiteral("%1, %2: %3").arg(caption).arg(row).arg(brand));
             box->setAccessibleDescription(lines.join(QLatin1Char('\n')));
