@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "catalogue.h"
 #include "form_builder.h"
@@ -249,7 +250,7 @@ CatalogueWindow::CatalogueWindow(SecondaryWindow which, CatalogueWindowState& st
     BuildFrames();
     BuildRows();
     Refresh();
-    ChainFocus();
+    BuildTabOrder();
 }
 
 void CatalogueWindow::BuildFrames() {
@@ -307,25 +308,17 @@ void CatalogueWindow::BuildRows() {
     }
 }
 
-void CatalogueWindow::ChainFocus() {
-    QWidget* previous = nullptr;
-    QWidget* firstAvailable = nullptr;
+void CatalogueWindow::BuildTabOrder() {
+    std::vector<QWidget*> order;
+    order.reserve(rows_.size() * 2);
     for (const TabRun& run : TabOrderOf(which_)) {
         for (int row : run.rows) {
             const Row& controls = RowOf({run.category, row});
-            QWidget* next = run.control == Control::Box ? static_cast<QWidget*>(controls.box)
-                                                        : static_cast<QWidget*>(controls.field);
-            if (previous != nullptr) {
-                setTabOrder(previous, next);
-            }
-            if (firstAvailable == nullptr && next->isEnabled()) {
-                firstAvailable = next;
-            }
-            previous = next;
+            order.push_back(run.control == Control::Box ? static_cast<QWidget*>(controls.box)
+                                                        : static_cast<QWidget*>(controls.field));
         }
     }
-    // Remembered as the window's focus widget, it takes the focus when the window is shown.
-    firstAvailable->setFocus(Qt::OtherFocusReason);
+    ChainFocus(order);
 }
 
 void CatalogueWindow::Refresh() {

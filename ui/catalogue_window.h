@@ -50,7 +50,7 @@ class CatalogueWindow : public QWidget {
 
     void BuildFrames();
     void BuildRows();
-    void ChainFocus();
+    void BuildTabOrder();
     void OnBoxClicked(ItemRef item, bool checked);
     const Row& RowOf(ItemRef item) const;
 

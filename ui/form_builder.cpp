@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 
 #include "locked_combo_box.h"
 
@@ -117,6 +118,16 @@ QWidget* BuildControl(const ControlSpec& design, QWidget* parent) {
 void BuildControls(std::span<const ControlSpec> rows, QWidget* parent) {
     for (const ControlSpec& design : rows) {
         BuildControl(design, parent);
+    }
+}
+
+void ChainFocus(std::span<QWidget* const> order) {
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+    const auto first = std::ranges::find_if(order, &QWidget::isEnabled);
+    if (first != order.end()) {
+        (*first)->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -45,6 +45,10 @@ QWidget* BuildControl(const ControlSpec& design, QWidget* parent);
 // Builds the rows in order; a later control is stacked above an earlier one.
 void BuildControls(std::span<const ControlSpec> rows, QWidget* parent);
 
+// Tab moves along `order`, skipping what is hidden or disabled, and the first control that is
+// enabled gets the focus, which it takes when its window is shown.
+void ChainFocus(std::span<QWidget* const> order);
+
 // The design-time frame that every window shares.
 struct WindowSpec {
     std::string_view caption;

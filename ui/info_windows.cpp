@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "form_builder.h"
 
@@ -111,9 +112,11 @@ QWidget& Child(QWidget& window, std::string_view name) {
 }
 
 void SetFocusOrder(QWidget& window, std::span<const std::string_view> names) {
-    for (std::size_t i = 1; i < names.size(); ++i) {
-        QWidget::setTabOrder(&Child(window, names[i - 1]), &Child(window, names[i]));
+    std::vector<QWidget*> order;
+    for (std::string_view name : names) {
+        order.push_back(&Child(window, name));
     }
+    ChainFocus(order);
 }
 
 }  // namespace
@@ -122,8 +125,6 @@ HelpWindow::HelpWindow() {
     SetUpWindow(*this, kHelpWindow);
     BuildControls(kHelpControls, this);
     SetFocusOrder(*this, kHelpFocusOrder);
-    // Taken when the window is first shown and activated.
-    Child(*this, kHelpFocusOrder[0]).setFocus();
 }
 
 AboutWindow::AboutWindow() {

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "assets.h"
@@ -204,12 +206,12 @@ MainWindow::MainWindow(QuizController& controller) : controller_(controller) {
             Control(row.control)->lower();
         }
     }
-    for (std::size_t i = 1; i < std::size(kFocusOrder); ++i) {
-        setTabOrder(Control(kFocusOrder[i - 1]), Control(kFocusOrder[i]));
-    }
+    std::array<QWidget*, std::size(kFocusOrder)> focusOrder{};
+    std::ranges::transform(kFocusOrder, focusOrder.begin(),
+                           [this](MainControl control) { return Control(control); });
     setWindowIcon(MainWindowIcon());
     Refresh();
-    Control(Command1)->setFocus();
+    ChainFocus(focusOrder);
 }
 
 void MainWindow::Refresh() {

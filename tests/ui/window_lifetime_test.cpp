@@ -23,6 +23,7 @@
 #include "catalogue_window.h"
 #include "level_table.h"
 #include "looks.h"
+#include "model/quiz_model.h"
 #include "start_up.h"
 
 Q_DECLARE_METATYPE(kvarcelot::SecondaryWindow)
@@ -36,11 +37,7 @@ constexpr int kDefaultPasses = 100;
 constexpr int kPaintEvery = 10;
 
 int FromEnvironment(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    if (text == nullptr || *text == '\0') {
-        return fallback;
-    }
-    return static_cast<int>(std::strtol(text, nullptr, 0));
+    return static_cast<int>(model::FromEnvironment(name, static_cast<std::uint64_t>(fallback)));
 }
 
 struct WidgetCount {
