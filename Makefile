@@ -1,25 +1,29 @@
 # make run: build and start the program.  make test: build and run every test, then again
 # under AddressSanitizer and UndefinedBehaviorSanitizer.  make fuzz: a minute of libFuzzer on
 # the core.  make bench: every benchmark in a release build, printed as one table
-# (bench/README.md).  All of them install the Debian packages that are missing first.
+# (bench/README.md).  Each of them first installs the Debian packages it needs that are
+# missing, and no others (scripts/install-deps).
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps build sanitize fuzz bench
+.PHONY: run test build sanitize fuzz bench
 
-deps:
-	@scripts/install-deps
+# The program alone, without its tests: building and running need nothing more.
+run:
+	@scripts/install-deps build
+	@cmake --preset run >/dev/null
+	@cmake --build --preset run -j $(JOBS)
+	@build/run/ui/kvarcelot
 
-build: deps
+build:
+	@scripts/install-deps build test bench
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug -j $(JOBS)
 
-run: build
-	@build/debug/ui/kvarcelot
-
 # The sanitizers abort a test on their first report; the test preset sets their options and
 # the leak suppressions for system libraries (tests/lsan.supp).
-sanitize: deps
+sanitize:
+	@scripts/install-deps build test bench
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
@@ -30,7 +34,8 @@ test: build
 
 # Finds in build/fuzz: the corpus grows in corpus/, a failing input is kept as crash-*.
 # Replay one in the test suite through tests/fuzz/replay_cases.h.
-fuzz: deps
+fuzz:
+	@scripts/install-deps build test fuzz
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@mkdir -p build/fuzz/corpus
@@ -39,7 +44,8 @@ fuzz: deps
 
 # BENCH_ARGS: e.g. "--runs 41", "--wm" to run under openbox, "--no-pin" to leave the CPUs to
 # the scheduler.
-bench: deps
+bench:
+	@scripts/install-deps build test bench
 	@cmake --preset release >/dev/null
 	@env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build --preset release -j $(JOBS) \
 	    --target run_benchmarks start_up_probe bare_window core_bench
