@@ -13,12 +13,13 @@
 #include "form_builder.h"
 #include "looks.h"
 #include "probe_support.h"
+#include "program_version.h"
 
 int main(int argc, char** argv) {
     using namespace kvarcelot;
     bench::Report("main_ns", bench::MonotonicNs());
     QCoreApplication::setApplicationName("kvarcelot");
-    QCoreApplication::setApplicationVersion("1.0.0.0");
+    QCoreApplication::setApplicationVersion(kProgramVersion);
     QGuiApplication::setDesktopFileName("kvarcelot");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");

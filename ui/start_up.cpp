@@ -12,13 +12,14 @@
 
 #include "assets.h"
 #include "looks.h"
+#include "program_version.h"
 
 namespace kvarcelot::ui {
 
 namespace {
 
 constexpr auto kProgramName = "kvarcelot";
-constexpr auto kVersion = "1.0.0.0";
+constexpr auto kVersion = kProgramVersion;
 // Ties the windows to the desktop entry the program is installed with.
 constexpr auto kDesktopEntry = "org.kvarcelot.Kvarcelot";
 

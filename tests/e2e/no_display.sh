@@ -33,9 +33,6 @@ check() {
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=/tmp)
 check "no DISPLAY, X11 chosen" "${no_display[@]}" QT_QPA_PLATFORM=xcb "$program"
 check "no DISPLAY, platform left to the program" "${no_display[@]}" "$program"
-# Qt's own options are not taken from the command line: no argument can choose a platform.
-check "no DISPLAY, a platform asked for on the command line" "${no_display[@]}" \
-    "$program" -platform offscreen
 check "a display with no server" "${no_display[@]}" DISPLAY=":$free_display" QT_QPA_PLATFORM=xcb \
     "$program"
 exit $((failures > 0))

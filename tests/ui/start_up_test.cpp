@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "program_version.h"
 #include "start_up.h"
 
 using namespace kvarcelot;
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
                "the focus starts on \"НАЧТЬ ИГРУ\"");
         Expect(QCoreApplication::applicationName() == QStringLiteral("kvarcelot"),
                "the application name");
-        Expect(QCoreApplication::applicationVersion() == QStringLiteral("1.0.0.0"),
+        Expect(QCoreApplication::applicationVersion() == QString::fromUtf8(kProgramVersion),
                "the application version");
         Expect(QGuiApplication::desktopFileName() == QStringLiteral("org.kvarcelot.Kvarcelot"),
                "the desktop file name");
