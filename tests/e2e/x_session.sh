@@ -1,0 +1,115 @@
+# The real program on an X server and window manager of its own, driven with real X input:
+# mouse clicks on the buttons of the main window and Alt+F4 to close windows, the way a player
+# does. Sourced by the end-to-end tests and by scripts/take-screenshots, after `program` (the
+# path to kvarcelot) is set; start_session, then start_program.
+
+workdir=$(mktemp -d)
+server_pid=""
+wm_pid=""
+program_pid=""
+
+cleanup() {
+    for pid in "$program_pid" "$wm_pid" "$server_pid"; do
+        if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+# Killed or interrupted, the script still takes its server and window manager down with it.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+fail() {
+    echo "FAIL: $* (display ${DISPLAY:-none})" >&2
+    if [[ -n "$wm_pid" ]] && ! kill -0 "$wm_pid" 2>/dev/null; then
+        echo "openbox has ended" >&2
+    fi
+    if [[ -n "$program_pid" ]]; then
+        if kill -0 "$program_pid" 2>/dev/null; then
+            echo "the program is running; its windows:" >&2
+            for window in $(xdotool search --pid "$program_pid" 2>/dev/null); do
+                echo "    $window \"$(xdotool getwindowname "$window")\"" >&2
+                xwininfo -id "$window" | grep -E "Map State|Absolute|Width|Height" >&2
+            done
+        else
+            wait "$program_pid"
+            echo "the program has ended with status $?" >&2
+        fi
+    fi
+    for log in "$workdir"/*.log; do
+        if [[ -s "$log" ]]; then
+            echo "--- $(basename "$log"):" >&2
+            cat "$log" >&2
+        fi
+    done
+    exit 1
+}
+
+# Retries a condition for up to ten seconds; the program and the window manager answer in their
+# own time.
+wait_until() {
+    local what=$1
+    shift
+    for _ in $(seq 100); do
+        if "$@"; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "$what"
+}
+
+start_session() {
+    # The server chooses a free display number itself and writes it once it accepts clients.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" \
+        2>"$workdir/xvfb.log" &
+    server_pid=$!
+    wait_until "the X server did not start" test -s "$workdir/display"
+    export DISPLAY=":$(head -n1 "$workdir/display")"
+    server_answers() { xprop -root >/dev/null 2>&1; }
+    wait_until "the X server on $DISPLAY does not answer" server_answers
+    export XDG_RUNTIME_DIR="$workdir"
+
+    # A window manager, so that windows have frames and Alt+F4 closes the active one. Openbox
+    # misses windows mapped while it is still starting, even after it has announced itself on
+    # the root window; its startup command runs once it is done.
+    openbox --sm-disable --startup "touch $workdir/openbox-ready" >"$workdir/openbox.log" 2>&1 &
+    wm_pid=$!
+    wait_until "openbox did not start" test -e "$workdir/openbox-ready"
+}
+
+start_program() {
+    # Under AddressSanitizer, libxkbcommon-x11 (inside Qt's X11 platform) reads a length-bounded
+    # buffer with strndup, which strict string checks take for an overflow.
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
+        "$program" >"$workdir/program.log" 2>&1 &
+    program_pid=$!
+}
+
+main_window=""
+find_main_window() {
+    main_window=$(xdotool search --onlyvisible --pid "$program_pid" --name '^Игра: Кварцелот$' \
+        2>/dev/null | head -n1)
+    [[ -n "$main_window" ]]
+}
+
+caption_is() { [[ "$(xdotool getwindowname "$main_window")" == "$1" ]]; }
+shown_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
+shown_windows_are() { [[ "$(shown_windows)" -eq "$1" ]]; }
+
+# A click at a point of the main window's client area, in pixels: the centre of a button.
+click() { xdotool mousemove --window "$main_window" "$1" "$2" click 1; }
+start_quiz() { click 52 24; }      # "НАЧТЬ ИГРУ"
+level_button() { click 40 $((88 + 48 * ($1 - 1))); }  # "1 уровень" to "5 уровень"
+begin_level() { click 264 288; }   # "Начать"
+equipment() { click 276 224; }     # "Оборудование"
+done_button() { click 280 280; }   # "Сделано!"
+
+close_active_window() {
+    xdotool windowactivate --sync "$1"
+    xdotool key --clearmodifiers alt+F4
+}
