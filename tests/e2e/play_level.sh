@@ -5,6 +5,7 @@
 set -euo pipefail
 
 program=$1
+# shellcheck source=tests/e2e/x_session.sh
 source "$(dirname "$0")/x_session.sh"
 start_session
 start_program

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The real program on an X server and window manager of its own, driven with real X input:
 # mouse clicks on the buttons of the main window and Alt+F4 to close windows, the way a player
 # does. Sourced by the end-to-end tests and by scripts/take-screenshots, after `program` (the
