@@ -44,8 +44,7 @@ std::string Flag(bool value) {
 std::string Control(const PlacedControl& control) {
     return "{\"name\":" + Quoted(control.name) +
            ",\"kind\":" + Quoted(KindName(control.design.kind)) +
-           ",\"rect\":" + Rect(control.design.rect) +
-           ",\"caption\":" + Quoted(control.design.caption) +
+           ",\"rect\":" + Rect(control.design.rect) + ",\"caption\":" + Quoted(control.caption) +
            ",\"visible\":" + Flag(control.visible) + ",\"enabled\":" + Flag(control.enabled) + "}";
 }
 

@@ -11,7 +11,8 @@ namespace kvarcelot::designs {
 namespace {
 
 PlacedControl Placed(const ControlDesign& design) {
-    return {std::string(design.name), std::string(design.accessibleName), design};
+    return {std::string(design.name), std::string(design.accessibleName),
+            std::string(design.caption), design};
 }
 
 WindowDesign MainWindowDesign() {
@@ -20,7 +21,7 @@ WindowDesign MainWindowDesign() {
     window.frame.caption = first.windowCaption;
     for (const MainRow& row : kMainRows) {
         PlacedControl control = Placed(row.design);
-        control.design.caption = CaptionIn(first, row.control);
+        control.caption = CaptionIn(first, row.control);
         control.visible = first.IsVisible(row.control);
         control.enabled = first.IsEnabled(row.control);
         window.controls.push_back(std::move(control));

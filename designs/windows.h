@@ -17,7 +17,10 @@ struct PlacedControl {
     // and what a screen reader calls the control (empty: its caption).
     std::string name;
     std::string accessibleName;
-    ControlDesign design;  // its caption as the window shows it when it opens
+    // The caption as the window shows it when it opens: in Form1 the quiz's first record's
+    // where the quiz owns it ("Сделано!", the total "0"), else the design's.
+    std::string caption;
+    ControlDesign design;  // as its table gives it
     bool visible = true;   // Form1: the quiz's first record; the others: as built
     bool enabled = true;
 };
