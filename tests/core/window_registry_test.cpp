@@ -21,8 +21,9 @@ void ForItemsOf(SecondaryWindow window, Each each) {
 }
 
 TEST(CatalogueWindowState, StartsAtItsDefaults) {
-    for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
-        const CatalogueWindowState state(window);
+    for (CatalogueForm form : kCatalogueForms) {
+        const SecondaryWindow window = AsSecondaryWindow(form);
+        const CatalogueWindowState state(form);
         int items = 0;
         ForItemsOf(window, [&](ItemRef item) {
             ++items;
@@ -36,8 +37,8 @@ TEST(CatalogueWindowState, StartsAtItsDefaults) {
 }
 
 TEST(CatalogueWindowState, CoversOnlyItsOwnCategories) {
-    const CatalogueWindowState equipment(SecondaryWindow::Form2);
-    const CatalogueWindowState systemUnit(SecondaryWindow::Form3);
+    const CatalogueWindowState equipment(CatalogueForm::Form2);
+    const CatalogueWindowState systemUnit(CatalogueForm::Form3);
     for (int category = 1; category <= kCategoryCount; ++category) {
         EXPECT_EQ(equipment.Covers({category, 5}), category <= 4);
         EXPECT_EQ(systemUnit.Covers({category, 5}), category >= 5);
@@ -48,7 +49,7 @@ TEST(CatalogueWindowState, CoversOnlyItsOwnCategories) {
 }
 
 TEST(CatalogueWindowState, LockingACategoryTouchesNoOther) {
-    CatalogueWindowState state(SecondaryWindow::Form2);
+    CatalogueWindowState state(CatalogueForm::Form2);
     state.MarkTicked({4, 3});
     state.LockCategory(4);
     ForItemsOf(SecondaryWindow::Form2, [&](ItemRef item) {
@@ -58,7 +59,7 @@ TEST(CatalogueWindowState, LockingACategoryTouchesNoOther) {
 }
 
 TEST(CatalogueWindowState, ScoreTextsChangeWithoutUnlocking) {
-    CatalogueWindowState state(SecondaryWindow::Form3);
+    CatalogueWindowState state(CatalogueForm::Form3);
     state.MarkTicked({10, 6});
     state.LockCategory(10);
     state.SetScoreText({10, 6}, "70");
