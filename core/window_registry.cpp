@@ -11,10 +11,20 @@ namespace kvarcelot {
 namespace {
 constexpr ItemRef kDefaultScoredItem{1, 1};
 constexpr std::string_view kDefaultScoreText = "10";
+
+// The form's type names only the catalogue windows; a number forced into it names none.
+int FirstCategoryOf(CatalogueForm form) {
+    const std::span<const int> categories = Catalogue::CategoriesOf(AsSecondaryWindow(form));
+    if (categories.empty()) {
+        RefuseMisuse("CatalogueWindowState", "no catalogue window has the number " +
+                                                 std::to_string(static_cast<int>(form)));
+    }
+    return categories.front();
+}
 }  // namespace
 
 CatalogueWindowState::CatalogueWindowState(CatalogueForm form)
-    : form_(form), firstCategory_(Catalogue::CategoriesOf(AsSecondaryWindow(form)).front()) {
+    : form_(form), firstCategory_(FirstCategoryOf(form)) {
     if (Covers(kDefaultScoredItem)) {
         SetScoreText(kDefaultScoredItem, kDefaultScoreText);
     }

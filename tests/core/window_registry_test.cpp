@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "catalogue.h"
+#include "score_text.h"
 
 namespace kvarcelot {
 namespace {
@@ -70,6 +73,15 @@ TEST(CatalogueWindowState, ScoreTextsChangeWithoutUnlocking) {
     EXPECT_FALSE(state.IsEnabled({10, 6}));
     EXPECT_FALSE(state.IsEnabled({10, 7}));
     EXPECT_TRUE(state.IsEnabled({9, 6}));
+}
+
+TEST(CatalogueWindowState, HoldsEveryScoreTextAndCutsLongerOnes) {
+    CatalogueWindowState state(CatalogueForm::Form2);
+    const std::string widest = ScoreText(std::numeric_limits<Score>::min());
+    state.SetScoreText({3, 1}, widest);
+    EXPECT_EQ(state.GetScoreText({3, 1}), widest);
+    state.SetScoreText({3, 2}, widest + "99");
+    EXPECT_EQ(state.GetScoreText({3, 2}), widest);
 }
 
 // Records every slot change, as the window layer sees them.
@@ -211,8 +223,7 @@ TEST_F(WindowRegistryTest, TheLayerHearsOfADiscardWhileTheInstanceStillExists) {
 TEST_F(WindowRegistryTest, SlotsAreIndependentAndSerialsNeverRepeat) {
     std::vector<std::uint64_t> serials;
     for (int round = 0; round < 3; ++round) {
-        for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3,
-                                       SecondaryWindow::Form4, SecondaryWindow::Form5}) {
+        for (SecondaryWindow window : kSecondaryWindows) {
             registry.Show(window);
             serials.push_back(registry.Find(window)->serial);
         }
