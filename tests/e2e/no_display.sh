@@ -29,12 +29,16 @@ elif [[ ! -f $x11_plugin ]]; then
     why_not_without_x11="no X11 plugin at $x11_plugin to take away"
 elif [[ -z $x11_package ]]; then
     why_not_without_x11="dpkg knows no package that brings $x11_plugin"
-elif ! unshare --mount true 2>/dev/null; then
-    why_not_without_x11="this machine allows no private mount namespace"
 else
     without_x11=$(mktemp -d)
-    trap 'rm -rf "$without_x11"' EXIT
+    trap "rm -rf '$without_x11'" EXIT
     find "$platforms" -maxdepth 1 -type f ! -name "${x11_plugin##*/}" -exec cp {} "$without_x11" \;
+    # shellcheck disable=SC2016
+    if ! unshare --mount sh -c 'mount --bind "$1" "$2"' sh "$without_x11" "$platforms" 2>/dev/null
+    then
+        why_not_without_x11="this machine allows no bind mount in a private mount namespace"
+        without_x11=
+    fi
 fi
 
 # Runs the program with no display and no platform chosen, then with the given environment
