@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLibrary>
 #include <QMetaObject>
 #include <QPluginLoader>
 #include <QString>
@@ -94,26 +96,35 @@ QString PlatformPluginFile(const QString& platform) {
 }
 
 std::string CannotLoadPluginLine(const QString& platform, const QString& why) {
-    std::string line = std::string(kProgramName) +
-                       ": cannot open a window: the Qt platform plugin \"" +
-                       platform.toStdString() + "\" cannot be loaded (" + why.toStdString() + ")";
-    if (platform == QLatin1String(kX11Platform)) {
-        line += "; Debian's " + std::string(kX11PluginPackage) + " package brings it";
-    }
-    return line;
+    return std::string(kProgramName) + ": cannot open a window: the Qt platform plugin \"" +
+           platform.toStdString() + "\" cannot be loaded (" + why.toStdString() + ")";
 }
 
-// Told apart by what Qt left behind: a plugin that is not there or does not load, else a
-// display that is not set or cannot be opened.
+// Told apart by looking where Qt looked: a plugin that is not installed or does not load, else
+// a display that is not set or cannot be opened.
 std::string NoWindowSystemLine() {
     const QString platform = FirstPlatform();
     const QString pluginFile = PlatformPluginFile(platform);
     if (pluginFile.isEmpty()) {
-        return CannotLoadPluginLine(platform, QStringLiteral("not installed"));
+        std::string line = CannotLoadPluginLine(platform, QStringLiteral("not installed"));
+        if (platform == QLatin1String(kX11Platform)) {
+            line += "; Debian's " + std::string(kX11PluginPackage) + " package brings it";
+        }
+        return line;
     }
-    QPluginLoader loader(pluginFile);
-    if (!loader.load()) {
-        return CannotLoadPluginLine(platform, loader.errorString().simplified());
+    // Qt keeps the plugins it loaded. One that failed it remembers without the reason, under
+    // the file's own name; opened again under another spelling of the same path, the dynamic
+    // linker says why, most often a library the plugin needs.
+    if (!QPluginLoader(pluginFile).isLoaded()) {
+        const QFileInfo file(pluginFile);
+        const QString spelling = QStringLiteral("/./");
+        QLibrary again(file.absolutePath() + spelling + file.fileName());
+        if (again.load()) {
+            again.unload();
+            return CannotLoadPluginLine(platform, pluginFile + QStringLiteral(" did not load"));
+        }
+        return CannotLoadPluginLine(
+            platform, again.errorString().replace(spelling, QStringLiteral("/")).simplified());
     }
     if (platform != QLatin1String(kX11Platform)) {
         return std::string(kProgramName) + ": cannot open a window: the Qt platform plugin \"" +
