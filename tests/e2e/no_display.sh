@@ -35,6 +35,7 @@ find "$platforms" -maxdepth 1 -type f ! -name "${x11_plugin##*/}" -exec cp {} "$
 : >"$scratch/empty"
 
 for staging in without-x11 x11-library-broken; do
+    # shellcheck disable=SC2016
     if [[ $(id -u) -ne 0 ]]; then
         why_not[$staging]="needs root for a private mount namespace"
     elif ! command -v unshare >/dev/null 2>&1; then
@@ -45,7 +46,6 @@ for staging in without-x11 x11-library-broken; do
         why_not[$staging]="dpkg knows no package that brings $x11_plugin"
     elif [[ -z ${mount_target[$staging]} ]]; then
         why_not[$staging]="the X11 plugin needs no libxcb-icccm.so.4 to break"
-    # shellcheck disable=SC2016
     elif ! unshare --mount sh -c 'mount --bind "$1" "$2"' sh "${mount_source[$staging]}" \
         "${mount_target[$staging]}" 2>/dev/null; then
         why_not[$staging]="this machine allows no bind mount in a private mount namespace"
