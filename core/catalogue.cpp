@@ -1,7 +1,6 @@
 #include "catalogue.h"
 
 #include <array>
-#include <string>
 
 #include "misuse.h"
 
@@ -182,9 +181,9 @@ constexpr bool RunsAreWhole() {
 }
 static_assert(RunsAreWhole());
 
-void RequireCategory(int category, std::string_view operation) {
+void RequireCategory(int category, const char* operation) {
     if (!IsCategory(category)) {
-        RefuseMisuse(operation, "there is no category " + std::to_string(category));
+        RefuseMisuse(operation, "there is no category %d", category);
     }
 }
 
@@ -197,7 +196,8 @@ const Category& Catalogue::Category(int number) {
 
 const CatalogueItem& Catalogue::Item(ItemRef item) {
     if (!IsItem(item)) {
-        RefuseMisuse("Catalogue::Item", "there is no item (" + Describe(item) + ")");
+        RefuseMisuse("Catalogue::Item", "there is no item (category %d, row %d)", item.category,
+                     item.row);
     }
     return kItems[(item.category - 1) * kRowsPerCategory + (item.row - 1)];
 }

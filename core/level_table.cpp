@@ -1,7 +1,5 @@
 #include "level_table.h"
 
-#include <string>
-
 #include "misuse.h"
 
 namespace kvarcelot {
@@ -104,14 +102,15 @@ static_assert(EveryScoreIsATen());
 
 const LevelDefinition& LevelTable::Level(int number) {
     if (number < 1 || number > kLevelCount) {
-        RefuseMisuse("LevelTable::Level", "there is no level " + std::to_string(number));
+        RefuseMisuse("LevelTable::Level", "there is no level %d", number);
     }
     return kLevels[number - 1];
 }
 
 int LevelTable::Score(int level, ItemRef item) {
     if (!IsItem(item)) {
-        RefuseMisuse("LevelTable::Score", "there is no item (" + Describe(item) + ")");
+        RefuseMisuse("LevelTable::Score", "there is no item (category %d, row %d)", item.category,
+                     item.row);
     }
     return Level(level).scores[item.row - 1][item.category - 1];
 }

@@ -1,19 +1,20 @@
 #include "misuse.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
 namespace kvarcelot {
 
-void RefuseMisuse(std::string_view operation, const std::string& problem) {
-    std::fprintf(stderr, "kvarcelot core: %.*s: %s\n", static_cast<int>(operation.size()),
-                 operation.data(), problem.c_str());
+void RefuseMisuse(const char* operation, const char* problem, ...) {
+    std::fprintf(stderr, "kvarcelot core: %s: ", operation);
+    std::va_list values;
+    va_start(values, problem);
+    std::vfprintf(stderr, problem, values);
+    va_end(values);
+    std::fputc('\n', stderr);
     std::fflush(stderr);
     std::abort();
-}
-
-std::string Describe(ItemRef item) {
-    return "category " + std::to_string(item.category) + ", row " + std::to_string(item.row);
 }
 
 }  // namespace kvarcelot

@@ -1,7 +1,6 @@
 #include "quiz_controller.h"
 
 #include <limits>
-#include <string>
 
 #include "catalogue.h"
 #include "level_table.h"
@@ -75,8 +74,8 @@ void QuizController::StartLevel(int level) {
 
 void QuizController::Pick(CatalogueWindowState& state, int category, int row) {
     if (!state.Covers({category, row})) {
-        RefuseMisuse("QuizController::Pick",
-                     "the item (" + Describe({category, row}) + ") is not in this window");
+        RefuseMisuse("QuizController::Pick", "the item (category %d, row %d) is not in this window",
+                     category, row);
     }
     state.LockCategory(category);
     const Score added = ScoreValue(state.GetScoreText({category, row}));

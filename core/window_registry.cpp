@@ -1,7 +1,6 @@
 #include "window_registry.h"
 
 #include <algorithm>
-#include <string>
 
 #include "catalogue.h"
 #include "misuse.h"
@@ -13,42 +12,45 @@ constexpr ItemRef kDefaultScoredItem{1, 1};
 constexpr std::string_view kDefaultScoreText = "10";
 
 // The form's type names only the catalogue windows; a number forced into it names none.
-int FirstCategoryOf(CatalogueForm form) {
+std::span<const int> CategoriesOf(CatalogueForm form) {
     const std::span<const int> categories = Catalogue::CategoriesOf(AsSecondaryWindow(form));
     if (categories.empty()) {
-        RefuseMisuse("CatalogueWindowState", "no catalogue window has the number " +
-                                                 std::to_string(static_cast<int>(form)));
+        RefuseMisuse("CatalogueWindowState", "no catalogue window has the number %d",
+                     static_cast<int>(form));
     }
-    return categories.front();
+    return categories;
 }
 }  // namespace
 
 CatalogueWindowState::CatalogueWindowState(CatalogueForm form)
-    : form_(form), firstCategory_(FirstCategoryOf(form)) {
+    : form_(form),
+      firstCategory_(CategoriesOf(form).front()),
+      lastCategory_(CategoriesOf(form).back()) {
     if (Covers(kDefaultScoredItem)) {
         SetScoreText(kDefaultScoredItem, kDefaultScoreText);
     }
 }
 
 bool CatalogueWindowState::Covers(ItemRef item) const {
-    return IsItem(item) && Catalogue::WindowOf(item.category) == Window();
+    return item.category >= firstCategory_ && item.category <= lastCategory_ && item.row >= 1 &&
+           item.row <= kRowsPerCategory;
 }
 
-std::size_t CatalogueWindowState::ItemIndex(ItemRef item, std::string_view operation) const {
+std::size_t CatalogueWindowState::ItemIndex(ItemRef item, const char* operation) const {
     if (!Covers(item)) {
-        RefuseMisuse(operation, "the item (" + Describe(item) + ") is not in this window");
+        RefuseMisuse(operation, "the item (category %d, row %d) is not in this window",
+                     item.category, item.row);
     }
     return static_cast<std::size_t>((item.category - firstCategory_) * kRowsPerCategory +
                                     (item.row - 1));
 }
 
-CatalogueWindowState::ItemState& CatalogueWindowState::At(ItemRef item,
-                                                          std::string_view operation) {
+CatalogueWindowState::ItemState& CatalogueWindowState::At(ItemRef item, const char* operation) {
     return items_[ItemIndex(item, operation)];
 }
 
 const CatalogueWindowState::ItemState& CatalogueWindowState::At(ItemRef item,
-                                                                std::string_view operation) const {
+                                                                const char* operation) const {
     return items_[ItemIndex(item, operation)];
 }
 
@@ -71,8 +73,8 @@ void CatalogueWindowState::MarkTicked(ItemRef item) {
 void CatalogueWindowState::LockCategory(int category) {
     // The first row stands for the category: the message names the call, not a row of it.
     if (!Covers({category, 1})) {
-        RefuseMisuse("CatalogueWindowState::LockCategory",
-                     "category " + std::to_string(category) + " is not in this window");
+        RefuseMisuse("CatalogueWindowState::LockCategory", "category %d is not in this window",
+                     category);
     }
     for (int row = 1; row <= kRowsPerCategory; ++row) {
         At({category, row}, "CatalogueWindowState::LockCategory").enabled = false;
@@ -87,19 +89,19 @@ bool CatalogueWindowState::IsEnabled(ItemRef item) const {
     return At(item, "CatalogueWindowState::IsEnabled").enabled;
 }
 
-WindowRegistry::Slot& WindowRegistry::SlotOf(SecondaryWindow window, std::string_view operation) {
+WindowRegistry::Slot& WindowRegistry::SlotOf(SecondaryWindow window, const char* operation) {
     return slots_[CheckedIndex(window, operation)];
 }
 
 const WindowRegistry::Slot& WindowRegistry::SlotOf(SecondaryWindow window,
-                                                   std::string_view operation) const {
+                                                   const char* operation) const {
     return slots_[CheckedIndex(window, operation)];
 }
 
-std::size_t WindowRegistry::CheckedIndex(SecondaryWindow window, std::string_view operation) {
+std::size_t WindowRegistry::CheckedIndex(SecondaryWindow window, const char* operation) {
     const int index = IndexOf(window);
     if (index < 0 || index >= kSecondaryWindowCount) {
-        RefuseMisuse(operation, "no secondary window has the number " + std::to_string(index));
+        RefuseMisuse(operation, "no secondary window has the number %d", index);
     }
     return static_cast<std::size_t>(index);
 }

@@ -42,12 +42,14 @@ class CatalogueWindowState {
     static constexpr int kMaxItems = 6 * kRowsPerCategory;
 
     // The item's state; an item of another window is refused in the name of `operation`.
-    ItemState& At(ItemRef item, std::string_view operation);
-    const ItemState& At(ItemRef item, std::string_view operation) const;
-    std::size_t ItemIndex(ItemRef item, std::string_view operation) const;
+    ItemState& At(ItemRef item, const char* operation);
+    const ItemState& At(ItemRef item, const char* operation) const;
+    std::size_t ItemIndex(ItemRef item, const char* operation) const;
 
     CatalogueForm form_;
+    // The window's categories are one run of numbers (core/catalogue.cpp makes sure).
     int firstCategory_;
+    int lastCategory_;
     std::array<ItemState, kMaxItems> items_;
 };
 
@@ -95,9 +97,9 @@ class WindowRegistry {
     };
 
     // The window's slot; a value that names no secondary window is refused.
-    Slot& SlotOf(SecondaryWindow window, std::string_view operation);
-    const Slot& SlotOf(SecondaryWindow window, std::string_view operation) const;
-    static std::size_t CheckedIndex(SecondaryWindow window, std::string_view operation);
+    Slot& SlotOf(SecondaryWindow window, const char* operation);
+    const Slot& SlotOf(SecondaryWindow window, const char* operation) const;
+    static std::size_t CheckedIndex(SecondaryWindow window, const char* operation);
     void Notify(SecondaryWindow window, SlotChange change);
 
     std::array<Slot, kSecondaryWindowCount> slots_;
