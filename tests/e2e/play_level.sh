@@ -148,9 +148,10 @@ wait_until "the catalogue window minimises" minimised "$catalogue"
 wait_until "the minimised catalogue window leaves the screen" shown_windows_are 1
 equipment
 wait_until "\"Оборудование\" brings the minimised window back" restored "$catalogue"
-[[ "$(placement "$catalogue")" == "$catalogue_placement" ]] ||
-    fail "the window came back elsewhere: $(placement "$catalogue" | tr -s ' \n' ' '), it was \
-$(echo "$catalogue_placement" | tr -s ' \n' ' ')"
+# The window manager may take a moment to settle the frame around a window it maps again.
+placed_as_before() { [[ "$(placement "$catalogue")" == "$catalogue_placement" ]]; }
+wait_until "the window comes back where it was, at its size: it was at
+$catalogue_placement" placed_as_before
 close_active_window "$catalogue"
 wait_until "Alt+F4 closes the catalogue window" shown_windows_are 1
 kill -0 "$program_pid" 2>/dev/null || fail "closing a catalogue window ends the program"
