@@ -152,6 +152,8 @@ wait_until "\"Оборудование\" brings the minimised window back" resto
 placed_as_before() { [[ "$(placement "$catalogue")" == "$catalogue_placement" ]]; }
 wait_until "the window comes back where it was, at its size: it was at
 $catalogue_placement" placed_as_before
+active() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
+wait_until "the window that came back is the active one" active "$catalogue"
 close_active_window "$catalogue"
 wait_until "Alt+F4 closes the catalogue window" shown_windows_are 1
 kill -0 "$program_pid" 2>/dev/null || fail "closing a catalogue window ends the program"
