@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "misuse.h"
+
 namespace kvarcelot {
 namespace {
 
@@ -136,30 +138,77 @@ constexpr std::array<CatalogueItem, kCategoryCount * kRowsPerCategory> kItems{{
 }};
 // clang-format on
 
-constexpr std::array<int, 4> kEquipmentCategories{1, 2, 3, 4};
-constexpr std::array<int, 6> kSystemUnitCategories{5, 6, 7, 8, 9, 10};
+// Each window's categories as a run of this list, found from the window column of kCategories.
+constexpr std::array<int, kCategoryCount> kCategoryNumbers = [] {
+    std::array<int, kCategoryCount> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        numbers[i] = kCategories[i].number;
+    }
+    return numbers;
+}();
+
+struct CategoryRun {
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
+constexpr CategoryRun RunOf(SecondaryWindow window) {
+    CategoryRun run;
+    for (std::size_t i = 0; i < kCategories.size(); ++i) {
+        if (kCategories[i].window == window) {
+            if (run.count == 0) {
+                run.first = i;
+            }
+            ++run.count;
+        }
+    }
+    return run;
+}
+
+// A window's categories stand together and in order, so that each window's are one run, and
+// each row of the table holds the category of its own number.
+constexpr bool RunsAreWhole() {
+    for (std::size_t i = 0; i < kCategories.size(); ++i) {
+        if (kCategories[i].number != static_cast<int>(i) + 1) {
+            return false;
+        }
+        const CategoryRun run = RunOf(kCategories[i].window);
+        if (i < run.first || i >= run.first + run.count) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(RunsAreWhole());
+
+void RequireCategory(int category, const char* operation) {
+    if (!IsCategory(category)) {
+        RefuseMisuse(operation, "there is no category %d", category);
+    }
+}
 
 }  // namespace
 
 const Category& Catalogue::Category(int number) {
+    RequireCategory(number, "Catalogue::Category");
     return kCategories[number - 1];
 }
 
 const CatalogueItem& Catalogue::Item(ItemRef item) {
+    if (!IsItem(item)) {
+        RefuseMisuse("Catalogue::Item", "there is no item (category %d, row %d)", item.category,
+                     item.row);
+    }
     return kItems[(item.category - 1) * kRowsPerCategory + (item.row - 1)];
 }
 
 std::span<const int> Catalogue::CategoriesOf(SecondaryWindow window) {
-    if (window == SecondaryWindow::Form2) {
-        return kEquipmentCategories;
-    }
-    if (window == SecondaryWindow::Form3) {
-        return kSystemUnitCategories;
-    }
-    return {};
+    const CategoryRun run = RunOf(window);
+    return std::span<const int>(kCategoryNumbers).subspan(run.first, run.count);
 }
 
 SecondaryWindow Catalogue::WindowOf(int category) {
+    RequireCategory(category, "Catalogue::WindowOf");
     return kCategories[category - 1].window;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 namespace kvarcelot {
 
 inline constexpr int kCategoryCount = 10;
@@ -13,12 +16,46 @@ struct ItemRef {
     friend constexpr bool operator==(ItemRef, ItemRef) = default;
 };
 
+constexpr bool IsCategory(int category) {
+    return category >= 1 && category <= kCategoryCount;
+}
+
+// Whether the reference names a product at all, in either window.
+constexpr bool IsItem(ItemRef item) {
+    return IsCategory(item.category) && item.row >= 1 && item.row <= kRowsPerCategory;
+}
+
 // The four secondary windows; the main window (Form1) lives outside the registry.
 enum class SecondaryWindow { Form2, Form3, Form4, Form5 };
-inline constexpr int kSecondaryWindowCount = 4;
+inline constexpr std::array kSecondaryWindows{SecondaryWindow::Form2, SecondaryWindow::Form3,
+                                              SecondaryWindow::Form4, SecondaryWindow::Form5};
+inline constexpr int kSecondaryWindowCount = static_cast<int>(kSecondaryWindows.size());
 
 constexpr int IndexOf(SecondaryWindow window) {
     return static_cast<int>(window);
+}
+
+// The two secondary windows that show the catalogue, "Оборудование" and "Системный блок"; only
+// these own a CatalogueWindowState, and this type names no other window. Each has the number
+// of its secondary window, so that turning one into the other reads no table.
+enum class CatalogueForm {
+    Form2 = IndexOf(SecondaryWindow::Form2),
+    Form3 = IndexOf(SecondaryWindow::Form3)
+};
+inline constexpr std::array kCatalogueForms{CatalogueForm::Form2, CatalogueForm::Form3};
+
+constexpr SecondaryWindow AsSecondaryWindow(CatalogueForm form) {
+    return static_cast<SecondaryWindow>(static_cast<int>(form));
+}
+
+// The catalogue form that is this window, if it is one.
+constexpr std::optional<CatalogueForm> CatalogueFormOf(SecondaryWindow window) {
+    for (CatalogueForm form : kCatalogueForms) {
+        if (AsSecondaryWindow(form) == window) {
+            return form;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace kvarcelot

@@ -4,6 +4,7 @@
 
 #include "catalogue.h"
 #include "level_table.h"
+#include "misuse.h"
 #include "score_text.h"
 
 namespace kvarcelot {
@@ -48,7 +49,8 @@ void QuizController::SelectLevel(int level) {
     }
 
     // Form2 holds categories 1 to 4 and so is obtained before Form3.
-    for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
+    for (CatalogueForm form : kCatalogueForms) {
+        const SecondaryWindow window = AsSecondaryWindow(form);
         CatalogueWindowState& items = *registry_.Obtain(window).catalogue;
         for (int category : Catalogue::CategoriesOf(window)) {
             for (int row = 1; row <= kRowsPerCategory; ++row) {
@@ -71,6 +73,10 @@ void QuizController::StartLevel(int level) {
 }
 
 void QuizController::Pick(CatalogueWindowState& state, int category, int row) {
+    if (!state.Covers({category, row})) {
+        RefuseMisuse("QuizController::Pick", "the item (category %d, row %d) is not in this window",
+                     category, row);
+    }
     state.LockCategory(category);
     const Score added = ScoreValue(state.GetScoreText({category, row}));
     const Score before = ScoreValue(state_.total);

@@ -6,7 +6,9 @@
 namespace kvarcelot {
 
 // The quiz rules. Each verb is one press or tick on screen; the windows call a verb only for a
-// control that is visible and enabled at that moment, so the verbs check nothing.
+// control that is visible and enabled at that moment, so the verbs check no rule of the quiz.
+// A call the screen could never make (a level that does not exist, an item of another window)
+// ends the program with a message (misuse.h).
 class QuizController {
   public:
     explicit QuizController(WindowRegistry& registry) : registry_(registry) {}

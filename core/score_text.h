@@ -18,8 +18,9 @@ Score ScoreValue(std::string_view text);
 // Plain decimal digits: no blank, sign, leading zero or separator; zero is "0".
 std::string ScoreText(Score value);
 
-// The same digits written into `buffer`, for callers that only copy them on.
-inline constexpr std::size_t kScoreTextCapacity = 20;  // every 64-bit value with its sign
+// The same digits written into `buffer`, for callers that only copy them on. The capacity holds
+// every 64-bit value with its sign; a catalogue window holds each score text in as many.
+inline constexpr std::size_t kScoreTextCapacity = 20;
 std::string_view WriteScoreText(Score value, char (&buffer)[kScoreTextCapacity]);
 
 }  // namespace kvarcelot

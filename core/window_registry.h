@@ -6,17 +6,20 @@
 #include <string_view>
 
 #include "item_ref.h"
+#include "score_text.h"
 
 namespace kvarcelot {
 
 // The item state of one catalogue window instance: Form2 covers categories 1 to 4, Form3
 // categories 5 to 10. Ticks only ever go on and locks only ever close; a new instance starts
-// afresh.
+// afresh. Every operation takes only items of its own window's categories; any other item (or
+// category) ends the program with a message (misuse.h).
 class CatalogueWindowState {
   public:
-    explicit CatalogueWindowState(SecondaryWindow window);
+    explicit CatalogueWindowState(CatalogueForm form);
 
-    SecondaryWindow Window() const { return window_; }
+    SecondaryWindow Window() const { return AsSecondaryWindow(form_); }
+    // Whether the item is one of this window's: the only items the operations below accept.
     bool Covers(ItemRef item) const;
 
     std::string_view GetScoreText(ItemRef item) const;
@@ -27,10 +30,9 @@ class CatalogueWindowState {
     bool IsEnabled(ItemRef item) const;
 
   private:
-    // A score text is held in place: no score is written in more characters than these, and
-    // writing one never allocates. A longer text would keep its first characters.
-    static constexpr std::size_t kScoreTextCapacity = 30;
-
+    // A score text is held in place, in as many characters as any score can be written in
+    // (kScoreTextCapacity), so that writing one never allocates. A longer text would keep its
+    // first characters.
     struct ItemState {
         std::array<char, kScoreTextCapacity> scoreText{};
         std::uint8_t scoreTextLength = 0;
@@ -39,11 +41,15 @@ class CatalogueWindowState {
     };
     static constexpr int kMaxItems = 6 * kRowsPerCategory;
 
-    ItemState& At(ItemRef item);
-    const ItemState& At(ItemRef item) const;
+    // The item's state; an item of another window is refused in the name of `operation`.
+    ItemState& At(ItemRef item, const char* operation);
+    const ItemState& At(ItemRef item, const char* operation) const;
+    std::size_t ItemIndex(ItemRef item, const char* operation) const;
 
-    SecondaryWindow window_;
+    CatalogueForm form_;
+    // The window's categories are one run of numbers (core/catalogue.cpp makes sure).
     int firstCategory_;
+    int lastCategory_;
     std::array<ItemState, kMaxItems> items_;
 };
 
@@ -90,6 +96,10 @@ class WindowRegistry {
         std::optional<WindowInstance> instance;
     };
 
+    // The window's slot; a value that names no secondary window is refused.
+    Slot& SlotOf(SecondaryWindow window, const char* operation);
+    const Slot& SlotOf(SecondaryWindow window, const char* operation) const;
+    static std::size_t CheckedIndex(SecondaryWindow window, const char* operation);
     void Notify(SecondaryWindow window, SlotChange change);
 
     std::array<Slot, kSecondaryWindowCount> slots_;

@@ -9,11 +9,6 @@
 
 namespace kvarcelot::ui {
 
-namespace {
-constexpr SecondaryWindow kAllSecondaryWindows[] = {SecondaryWindow::Form2, SecondaryWindow::Form3,
-                                                    SecondaryWindow::Form4, SecondaryWindow::Form5};
-}  // namespace
-
 WindowLayer::WindowLayer(QuizController& controller, std::function<void()> afterPick)
     : controller_(controller), afterPick_(std::move(afterPick)) {
     controller_.Registry().SetObserver(this);
@@ -55,6 +50,9 @@ void WindowLayer::SlotChanged(SecondaryWindow window, SlotChange change) {
             widget->show();
             break;
         case SlotChange::Raised:
+            // A window the player minimised comes back at its place and size; maximised or
+            // full screen, it stays so.
+            widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
             widget->raise();
             widget->activateWindow();
             break;
@@ -80,7 +78,7 @@ void WindowLayer::Destroy(SecondaryWindow window) {
 }
 
 void WindowLayer::DiscardAll() {
-    for (SecondaryWindow window : kAllSecondaryWindows) {
+    for (SecondaryWindow window : kSecondaryWindows) {
         controller_.Registry().Discard(window);
     }
 }
@@ -89,7 +87,7 @@ bool WindowLayer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Close) {
         return false;
     }
-    for (SecondaryWindow window : kAllSecondaryWindows) {
+    for (SecondaryWindow window : kSecondaryWindows) {
         if (windows_[IndexOf(window)] == watched) {
             // The close is taken here, so that the window's own handlers never run against a
             // state that Discard has destroyed.

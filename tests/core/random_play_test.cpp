@@ -15,6 +15,7 @@
 
 #include "fuzz/replay_cases.h"
 #include "model/quiz_model.h"
+#include "model/state_pokes.h"
 
 namespace kvarcelot::model {
 namespace {
@@ -77,6 +78,7 @@ TEST(RandomPlay, CoreFollowsTheRulesThroughALongGame) {
 TEST(RandomPlay, ByteChosenGamesFollowTheRules) {
     for (const ReplayCase& replay : kReplayCases) {
         EXPECT_EQ(ReplayBytes(replay.bytes), std::nullopt) << replay.name;
+        EXPECT_EQ(PokeStates(replay.bytes), std::nullopt) << replay.name;
     }
 
     std::mt19937 random(7);
@@ -88,6 +90,7 @@ TEST(RandomPlay, ByteChosenGamesFollowTheRules) {
         }
         Coverage coverage;
         ASSERT_EQ(ReplayBytes(bytes, &coverage), std::nullopt) << "generated game " << game;
+        ASSERT_EQ(PokeStates(bytes), std::nullopt) << "generated pokes " << game;
         for (int k = 0; k < kInputKindCount; ++k) {
             total.inputs[k] += coverage.inputs[k];
         }

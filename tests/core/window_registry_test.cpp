@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "catalogue.h"
+#include "score_text.h"
 
 namespace kvarcelot {
 namespace {
@@ -21,8 +24,9 @@ void ForItemsOf(SecondaryWindow window, Each each) {
 }
 
 TEST(CatalogueWindowState, StartsAtItsDefaults) {
-    for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
-        const CatalogueWindowState state(window);
+    for (CatalogueForm form : kCatalogueForms) {
+        const SecondaryWindow window = AsSecondaryWindow(form);
+        const CatalogueWindowState state(form);
         int items = 0;
         ForItemsOf(window, [&](ItemRef item) {
             ++items;
@@ -36,8 +40,8 @@ TEST(CatalogueWindowState, StartsAtItsDefaults) {
 }
 
 TEST(CatalogueWindowState, CoversOnlyItsOwnCategories) {
-    const CatalogueWindowState equipment(SecondaryWindow::Form2);
-    const CatalogueWindowState systemUnit(SecondaryWindow::Form3);
+    const CatalogueWindowState equipment(CatalogueForm::Form2);
+    const CatalogueWindowState systemUnit(CatalogueForm::Form3);
     for (int category = 1; category <= kCategoryCount; ++category) {
         EXPECT_EQ(equipment.Covers({category, 5}), category <= 4);
         EXPECT_EQ(systemUnit.Covers({category, 5}), category >= 5);
@@ -48,7 +52,7 @@ TEST(CatalogueWindowState, CoversOnlyItsOwnCategories) {
 }
 
 TEST(CatalogueWindowState, LockingACategoryTouchesNoOther) {
-    CatalogueWindowState state(SecondaryWindow::Form2);
+    CatalogueWindowState state(CatalogueForm::Form2);
     state.MarkTicked({4, 3});
     state.LockCategory(4);
     ForItemsOf(SecondaryWindow::Form2, [&](ItemRef item) {
@@ -58,7 +62,7 @@ TEST(CatalogueWindowState, LockingACategoryTouchesNoOther) {
 }
 
 TEST(CatalogueWindowState, ScoreTextsChangeWithoutUnlocking) {
-    CatalogueWindowState state(SecondaryWindow::Form3);
+    CatalogueWindowState state(CatalogueForm::Form3);
     state.MarkTicked({10, 6});
     state.LockCategory(10);
     state.SetScoreText({10, 6}, "70");
@@ -69,6 +73,15 @@ TEST(CatalogueWindowState, ScoreTextsChangeWithoutUnlocking) {
     EXPECT_FALSE(state.IsEnabled({10, 6}));
     EXPECT_FALSE(state.IsEnabled({10, 7}));
     EXPECT_TRUE(state.IsEnabled({9, 6}));
+}
+
+TEST(CatalogueWindowState, HoldsEveryScoreTextAndCutsLongerOnes) {
+    CatalogueWindowState state(CatalogueForm::Form2);
+    const std::string widest = ScoreText(std::numeric_limits<Score>::min());
+    state.SetScoreText({3, 1}, widest);
+    EXPECT_EQ(state.GetScoreText({3, 1}), widest);
+    state.SetScoreText({3, 2}, widest + "99");
+    EXPECT_EQ(state.GetScoreText({3, 2}), widest);
 }
 
 // Records every slot change, as the window layer sees them.
@@ -210,8 +223,7 @@ TEST_F(WindowRegistryTest, TheLayerHearsOfADiscardWhileTheInstanceStillExists) {
 TEST_F(WindowRegistryTest, SlotsAreIndependentAndSerialsNeverRepeat) {
     std::vector<std::uint64_t> serials;
     for (int round = 0; round < 3; ++round) {
-        for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3,
-                                       SecondaryWindow::Form4, SecondaryWindow::Form5}) {
+        for (SecondaryWindow window : kSecondaryWindows) {
             registry.Show(window);
             serials.push_back(registry.Find(window)->serial);
         }

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Started where no window can open, the program says so in one line and exits with status 1,
-# without Qt's abort. Usage: no_display.sh <path to kvarcelot>
+# Started where no window can open, the program says in one line what failed and exits with
+# status 1, without Qt's abort.
+# Usage: no_display.sh <path to kvarcelot> <Qt's plugin folder>
 set -uo pipefail
 
 program=$1
+platforms=$2/platforms
 failures=0
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 
 # A display number with no server behind it.
 free_display=7000
@@ -12,27 +16,110 @@ while [[ -e /tmp/.X11-unix/X$free_display || -e /tmp/.X$free_display-lock ]]; do
     free_display=$((free_display + 1))
 done
 
-check() {
-    local what=$1
-    shift
-    local stderr status
+# Two cases take part of the X11 platform away, each inside a private mount namespace of its
+# own, so that the machine itself is untouched: "without-x11" mounts a copy of Qt's platform
+# folder without the X11 plugin over the real one, as if it had never been installed;
+# "x11-library-broken" mounts an empty file over one of the X11 libraries that only the plugin
+# needs, as a damaged or half-removed library would leave it. Which Debian package brings the
+# plugin back is dpkg's answer, not ours.
+x11_plugin=$platforms/libqxcb.so
+x11_package=$(dpkg-query -S "$x11_plugin" 2>/dev/null | cut -d: -f1)
+x11_library=$(ldd "$x11_plugin" 2>/dev/null | awk '$1 == "libxcb-icccm.so.4" { print $3 }')
+declare -A mount_source mount_target why_not
+mount_source[without-x11]=$scratch/platforms
+mount_target[without-x11]=$platforms
+mount_source[x11-library-broken]=$scratch/empty
+mount_target[x11-library-broken]=$x11_library
+mkdir "$scratch/platforms"
+find "$platforms" -maxdepth 1 -type f ! -name "${x11_plugin##*/}" -exec cp {} "$scratch/platforms" \;
+: >"$scratch/empty"
+
+for staging in without-x11 x11-library-broken; do
+    # shellcheck disable=SC2016
+    if [[ $(id -u) -ne 0 ]]; then
+        why_not[$staging]="needs root for a private mount namespace"
+    elif ! command -v unshare >/dev/null 2>&1; then
+        why_not[$staging]="unshare is not installed"
+    elif [[ ! -f $x11_plugin ]]; then
+        why_not[$staging]="no X11 plugin at $x11_plugin"
+    elif [[ -z $x11_package ]]; then
+        why_not[$staging]="dpkg knows no package that brings $x11_plugin"
+    elif [[ -z ${mount_target[$staging]} ]]; then
+        why_not[$staging]="the X11 plugin needs no libxcb-icccm.so.4 to break"
+    elif ! unshare --mount sh -c 'mount --bind "$1" "$2"' sh "${mount_source[$staging]}" \
+        "${mount_target[$staging]}" 2>/dev/null; then
+        why_not[$staging]="this machine allows no bind mount in a private mount namespace"
+    fi
+done
+
+# Runs the program with no display and no platform chosen, then with the given environment
+# and arguments; a staging named as the first word runs it inside that staging.
+run() {
     # A program that wrongly finds somewhere to open its window would wait there for ever.
-    stderr=$(timeout 10 "$@" 2>&1 >/dev/null)
+    local base=(timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=/tmp)
+    if [[ -n ${mount_source[$1]+set} ]]; then
+        local staging=$1
+        shift
+        # shellcheck disable=SC2016
+        unshare --mount sh -c 'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh \
+            "${mount_source[$staging]}" "${mount_target[$staging]}" "${base[@]}" "$@"
+    else
+        "${base[@]}" "$@"
+    fi
+}
+
+cannot="kvarcelot: cannot open a window"
+no_display="$cannot: no display (DISPLAY is not set)"
+no_server="$cannot on the display \":$free_display\""
+no_plugin="$cannot: the Qt platform plugin \"nosuchplugin\" cannot be loaded (not installed)"
+no_x11_plugin="$cannot: the Qt platform plugin \"xcb\" cannot be loaded (not installed); Debian's $x11_package package brings it"
+# After the plugin's file the dynamic linker's reason, which names the broken library.
+x11_unloadable="$cannot: the Qt platform plugin \"xcb\" cannot be loaded (Cannot load library $x11_plugin: (*${x11_library##*/}: *))"
+
+# what | the one line on stderr, where * stands for any text | how the program is started
+# (after the base environment)
+cases=(
+    "no DISPLAY, X11 chosen|$no_display|QT_QPA_PLATFORM=xcb $program"
+    "no DISPLAY, platform left to the program|$no_display|$program"
+    # Qt's own options are not taken from the command line: no argument can choose a platform.
+    "no DISPLAY, a platform asked for on the command line|$no_display|$program -platform offscreen"
+    "a display with no server, X11 chosen|$no_server|DISPLAY=:$free_display QT_QPA_PLATFORM=xcb $program"
+    "a display with no server, platform left to the program|$no_server|DISPLAY=:$free_display $program"
+    "a platform plugin that does not exist|$no_plugin|DISPLAY=:$free_display QT_QPA_PLATFORM=nosuchplugin $program"
+    "the first of two platforms does not exist|$no_plugin|DISPLAY=:$free_display QT_QPA_PLATFORM=nosuchplugin;xcb $program"
+    "the X11 plugin is missing, platform left to the program|$no_x11_plugin|without-x11 DISPLAY=:$free_display $program"
+    "the X11 plugin is missing, X11 chosen, no DISPLAY|$no_x11_plugin|without-x11 QT_QPA_PLATFORM=xcb $program"
+    "a library of the X11 plugin is broken|$x11_unloadable|x11-library-broken DISPLAY=:$free_display $program"
+)
+
+# A case's line as a pattern: only its stars match freely.
+pattern_of() {
+    local line=$1 pattern="" part
+    while [[ $line == *"*"* ]]; do
+        part=${line%%"*"*}
+        pattern+=$(printf '%q' "$part")"*"
+        line=${line#*"*"}
+    done
+    printf '%s' "$pattern$(printf '%q' "$line")"
+}
+
+for case in "${cases[@]}"; do
+    IFS='|' read -r what expected command <<<"$case"
+    read -r -a words <<<"$command"
+    if [[ -n ${why_not[${words[0]}]:-} ]]; then
+        echo "SKIP: $what: ${why_not[${words[0]}]}"
+        continue
+    fi
+    stderr=$(run "${words[@]}" 2>&1 >/dev/null)
     status=$?
-    local lines
-    lines=$(printf '%s' "$stderr" | grep -c '')
-    if [[ $status -ne 1 || $lines -ne 1 || "$stderr" != kvarcelot:* ]]; then
-        echo "FAIL: $what: status $status, stderr:" >&2
+    # shellcheck disable=SC2053
+    if [[ $status -ne 1 || "$stderr" != $(pattern_of "$expected") ]]; then
+        echo "FAIL: $what: status $status (expected 1), stderr:" >&2
         printf '%s\n' "$stderr" >&2
+        echo "  expected: $expected" >&2
         failures=$((failures + 1))
     else
         echo "PASS: $what: $stderr"
     fi
-}
-
-no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=/tmp)
-check "no DISPLAY, X11 chosen" "${no_display[@]}" QT_QPA_PLATFORM=xcb "$program"
-check "no DISPLAY, platform left to the program" "${no_display[@]}" "$program"
-check "a display with no server" "${no_display[@]}" DISPLAY=":$free_display" QT_QPA_PLATFORM=xcb \
-    "$program"
+done
 exit $((failures > 0))

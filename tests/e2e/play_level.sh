@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays level 1 of the real program and starts level 2, on an X server and window manager of its
-# own, with real X input: mouse clicks on the buttons and Alt+F4 to close windows, the way a
-# player does. Usage: play_level.sh <path to kvarcelot>
+# own, with real X input: mouse clicks on the buttons, the window manager's minimising and
+# Alt+F4 to close windows, the way a player does. Usage: play_level.sh <path to kvarcelot>
 set -euo pipefail
 
 program=$1
@@ -34,6 +34,25 @@ total_before=$(total_pixels)
 xdotool mousemove --window "$catalogue" 24 104 click 1
 total_changed() { [[ "$(total_pixels)" != "$total_before" ]]; }
 wait_until "a tick in the catalogue window changes the total on screen" total_changed
+
+# Minimised by the player, the catalogue window comes back with a press of its button, where it
+# was and at its size.
+placement() { xwininfo -id "$1" | grep -E "Absolute upper-left|Width|Height"; }
+minimised() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+viewable() { xwininfo -id "$1" | grep -q "Map State: IsViewable"; }
+restored() { ! minimised "$1" && viewable "$1"; }
+catalogue_placement=$(placement "$catalogue")
+xdotool windowminimize "$catalogue"
+wait_until "the catalogue window minimises" minimised "$catalogue"
+wait_until "the minimised catalogue window leaves the screen" shown_windows_are 1
+equipment
+wait_until "\"Оборудование\" brings the minimised window back" restored "$catalogue"
+# The window manager may take a moment to settle the frame around a window it maps again.
+placed_as_before() { [[ "$(placement "$catalogue")" == "$catalogue_placement" ]]; }
+wait_until "the window comes back where it was, at its size: it was at
+$catalogue_placement" placed_as_before
+active() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
+wait_until "the window that came back is the active one" active "$catalogue"
 close_active_window "$catalogue"
 wait_until "Alt+F4 closes the catalogue window" shown_windows_are 1
 kill -0 "$program_pid" 2>/dev/null || fail "closing a catalogue window ends the program"

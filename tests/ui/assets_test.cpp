@@ -10,6 +10,7 @@
 #include "level_table.h"
 #include "main_window.h"
 #include "quiz_controller.h"
+#include "start_up.h"
 
 using namespace kvarcelot;
 using namespace kvarcelot::ui;
@@ -228,11 +229,37 @@ class AssetsTest : public QObject {
         QCOMPARE(window.childAt(border), task);
     }
 
+    // All five windows as the program builds them, each with its own icon set on it: one that
+    // lost its icon would show the desktop's default, or the program's (the equipment icon).
     void everyWindowCarriesItsIcon() {
-        WindowRegistry registry;
-        QuizController quiz(registry);
-        MainWindow window(quiz);
-        QCOMPARE(window.windowIcon().availableSizes(), QList<QSize>{QSize(16, 16)});
+        Program program;
+        for (SecondaryWindow window : kSecondaryWindows) {
+            program.Registry().Obtain(window);
+        }
+        const struct {
+            const char* name;
+            QWidget* window;
+            const char* smallIcon;  // the 16-pixel image of the window's icon
+        } windows[] = {
+            {"main window", &program.Window(), ":/icons/main.png"},
+            {"Оборудование", program.Layer().WindowOf(SecondaryWindow::Form2),
+             ":/icons/equipment-16.png"},
+            {"Системный блок", program.Layer().WindowOf(SecondaryWindow::Form3),
+             ":/icons/systemunit.png"},
+            {"Помощь", program.Layer().WindowOf(SecondaryWindow::Form4), ":/icons/help.png"},
+            {"О программе", program.Layer().WindowOf(SecondaryWindow::Form5), ":/icons/about.png"},
+        };
+        RegisterAssets();
+        for (const auto& expected : windows) {
+            QVERIFY2(expected.window != nullptr, expected.name);
+            QVERIFY2(expected.window->testAttribute(Qt::WA_SetWindowIcon), expected.name);
+            const QImage shown =
+                expected.window->windowIcon().pixmap(16, 16).toImage().convertToFormat(
+                    QImage::Format_ARGB32);
+            const QImage file = QImage(expected.smallIcon).convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!file.isNull(), expected.smallIcon);
+            QVERIFY2(shown == file, expected.name);
+        }
     }
 };
 

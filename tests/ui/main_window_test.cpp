@@ -3,6 +3,7 @@
 // the layer that follows the registry).
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -12,7 +13,11 @@
 #include <QWindow>
 #include <memory>
 
+#include "catalogue.h"
+#include "catalogue_window.h"
+#include "level_table.h"
 #include "looks.h"
+#include "score_text.h"
 #include "start_up.h"
 
 Q_DECLARE_METATYPE(kvarcelot::MainControl)
@@ -120,6 +125,13 @@ bool SameRecord(const MainWindowState& a, const MainWindowState& b) {
     }
     return a.doneCaption == b.doneCaption && a.taskLine == b.taskLine && a.total == b.total &&
            a.windowCaption == b.windowCaption && a.doneCount == b.doneCount;
+}
+
+// A real click as the window system delivers it, routed by position through the window.
+void ClickOn(QWidget* control) {
+    QWidget* window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      control->mapTo(window, control->rect().center()));
 }
 
 QString Caption(const QWidget* control) {
@@ -393,8 +405,17 @@ class MainWindowTest : public QObject {
         QCOMPARE(Window().windowTitle(), QStringLiteral("Кварцелот для писателя"));
     }
 
+    // Five levels as the help text tells them, every step a real click: both catalogue windows
+    // opened from their buttons, one box ticked in every category (a row of its own in each
+    // level), the windows closed, then "Сделано!". After every tick and every level the total
+    // is the sum of the level table's scores of the ticked rows.
     void fiveLevelsThenPlayAgain() {
+        const struct {
+            MainControl button;
+            SecondaryWindow window;
+        } catalogues[] = {{Command30, SecondaryWindow::Form2}, {Command29, SecondaryWindow::Form3}};
         Click(Command1);
+        Score expectedTotal = 0;
         for (const Level& level : kLevels) {
             Click(level.levelButton);
             QCOMPARE(Text(Label2), QString::fromUtf8(level.prompt));
@@ -402,16 +423,35 @@ class MainWindowTest : public QObject {
             Click(level.startButton);
             QCOMPARE(Window().windowTitle(), QString::fromUtf8(level.prompt));
             QVERIFY(!Shown(level.picture));
-            Tick({1, 1});
+            const int row = level.number;
+            for (const auto& catalogue : catalogues) {
+                Click(catalogue.button);
+                auto* window =
+                    dynamic_cast<CatalogueWindow*>(program_->Layer().WindowOf(catalogue.window));
+                QVERIFY(window != nullptr);
+                QVERIFY(QTest::qWaitForWindowExposed(window));
+                for (int category : Catalogue::CategoriesOf(catalogue.window)) {
+                    const ItemRef item{category, row};
+                    QVERIFY(window->Box(item)->isEnabled());
+                    ClickOn(window->Box(item));
+                    QVERIFY(window->Box(item)->isChecked());
+                    expectedTotal += LevelTable::Score(level.number, item);
+                    QCOMPARE(Text(Label4), QString::number(expectedTotal));
+                }
+                // The way a window manager's close request arrives.
+                window->windowHandle()->close();
+                QCOMPARE(program_->Layer().WindowOf(catalogue.window), nullptr);
+            }
+            QCOMPARE(Text(Label4), QString::number(expectedTotal));
             if (level.number < 5) {
                 QCOMPARE(Text(Command2), QStringLiteral("Сделано!"));
                 Click(Command2);
+                QCOMPARE(Text(Label4), QString::number(expectedTotal));
                 QVERIFY(!Control(level.levelButton)->isEnabled());
                 QVERIFY(Control(kLevels[level.number].levelButton)->isEnabled());
             }
         }
         QCOMPARE(Text(Command2), QStringLiteral("Играть снова"));
-        QVERIFY(Text(Label4) != QStringLiteral("0"));
 
         Click(Command2);
         QCOMPARE(Text(Label4), QStringLiteral("0"));
@@ -512,6 +552,30 @@ class MainWindowTest : public QObject {
         QVERIFY(program_->Layer().WindowOf(window) != nullptr);
         QVERIFY(program_->Layer().WindowOf(window)->isVisible());
         QVERIFY(program_->Registry().Find(window)->serial != serial);
+    }
+
+    // Minimised by the player, a window comes back with a press of its button, where it was and
+    // at its size (tests/e2e/play_level.sh does the same under a window manager).
+    void aMinimisedWindowComesBackWithItsButton_data() { closingASecondaryWindowDestroysIt_data(); }
+
+    void aMinimisedWindowComesBackWithItsButton() {
+        QFETCH(MainControl, button);
+        QFETCH(SecondaryWindow, window);
+        Click(Command1);
+        Click(Command7);
+        Click(Command17);
+        Click(button);
+        QWidget* opened = program_->Layer().WindowOf(window);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        const QRect placed = opened->geometry();
+        opened->setWindowState(opened->windowState() | Qt::WindowMinimized);
+        QVERIFY(opened->isMinimized());
+
+        Click(button);
+        QCOMPARE(program_->Layer().WindowOf(window), opened);
+        QVERIFY(!opened->isMinimized());
+        QVERIFY(opened->isVisible());
+        QCOMPARE(opened->geometry(), placed);
     }
 
     void reopenedCatalogueStartsAfresh() {

@@ -33,8 +33,7 @@ int main(int argc, char** argv) {
         ++firstPaints;
         Expect(program.Window().isVisible(), "the main window is on screen at its first paint");
         Expect(QApplication::topLevelWidgets().size() == 1, "the main window is the only window");
-        for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3,
-                                       SecondaryWindow::Form4, SecondaryWindow::Form5}) {
+        for (SecondaryWindow window : kSecondaryWindows) {
             Expect(program.Registry().StateOf(window) == SlotState::Absent,
                    "every secondary window's slot starts absent");
         }

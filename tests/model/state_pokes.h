@@ -1,0 +1,172 @@
+#pragma once
+
+// Valid calls straight into the core's lookups and item states, chosen by bytes: what a second
+// front end may call beside the screen's own inputs. Each call takes only arguments the
+// interface accepts (an item of the state's own window, a level that exists), so that the
+// core's checks must let all of them through; its answers are checked against what came
+// before. The fuzzer feeds it the same bytes as the game (tests/fuzz).
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "catalogue.h"
+#include "level_table.h"
+#include "quiz_controller.h"
+#include "score_text.h"
+#include "window_registry.h"
+
+namespace kvarcelot::model {
+
+namespace pokes {
+
+class Bytes {
+  public:
+    explicit Bytes(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    bool Empty() const { return at_ >= bytes_.size(); }
+    // The next byte, or 0 once they are used up.
+    std::uint8_t Next() { return Empty() ? 0 : bytes_[at_++]; }
+    int Below(int count) { return Next() % count; }
+
+  private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t at_ = 0;
+};
+
+inline std::string Where(ItemRef item) {
+    return "category " + std::to_string(item.category) + " row " + std::to_string(item.row);
+}
+
+// What the state must still answer for each item: the text last written and whether the item
+// was ticked and its category locked.
+struct Expected {
+    std::array<std::string, kCategoryCount * kRowsPerCategory> scores;
+    std::array<bool, kCategoryCount * kRowsPerCategory> ticked{};
+    std::array<bool, kCategoryCount> locked{};
+
+    static std::size_t Index(ItemRef item) {
+        return static_cast<std::size_t>((item.category - 1) * kRowsPerCategory + item.row - 1);
+    }
+};
+
+inline std::optional<std::string> CheckItem(const CatalogueWindowState& state,
+                                            const Expected& expected, ItemRef item) {
+    if (!state.Covers(item)) {
+        return Where(item) + " is not covered by its own window";
+    }
+    const std::size_t index = Expected::Index(item);
+    if (state.GetScoreText(item) != expected.scores[index]) {
+        return Where(item) + " score text \"" + std::string(state.GetScoreText(item)) +
+               "\", expected \"" + expected.scores[index] + "\"";
+    }
+    if (state.IsTicked(item) != expected.ticked[index]) {
+        return Where(item) + " ticked " + std::to_string(state.IsTicked(item));
+    }
+    if (state.IsEnabled(item) == expected.locked[item.category - 1]) {
+        return Where(item) + " enabled " + std::to_string(state.IsEnabled(item));
+    }
+    return std::nullopt;
+}
+
+}  // namespace pokes
+
+// The first wrong answer, or nothing.
+inline std::optional<std::string> PokeStates(std::span<const std::uint8_t> data) {
+    using namespace pokes;
+    Bytes bytes(data);
+    const CatalogueForm form = kCatalogueForms[static_cast<std::size_t>(
+        bytes.Below(static_cast<int>(kCatalogueForms.size())))];
+    const SecondaryWindow window = AsSecondaryWindow(form);
+    const std::span<const int> categories = Catalogue::CategoriesOf(window);
+    CatalogueWindowState state(form);
+    WindowRegistry registry;
+    QuizController quiz(registry);
+
+    Expected expected;
+    for (int category : categories) {
+        for (int row = 1; row <= kRowsPerCategory; ++row) {
+            const ItemRef item{category, row};
+            expected.scores[Expected::Index(item)] = std::string(state.GetScoreText(item));
+        }
+    }
+    enum Call { SetScoreText, MarkTicked, LockCategory, Pick, Lookups, kCalls };
+    for (int step = 1; !bytes.Empty(); ++step) {
+        const int call = bytes.Below(kCalls);
+        const ItemRef item{
+            categories[static_cast<std::size_t>(bytes.Below(static_cast<int>(categories.size())))],
+            bytes.Below(kRowsPerCategory) + 1};
+        const std::size_t index = Expected::Index(item);
+        const auto at = [step](const std::string& what) {
+            return "poke " + std::to_string(step) + ": " + what;
+        };
+        switch (call) {
+            case SetScoreText: {
+                // Any bytes, also longer than any score: the state keeps what fits.
+                std::string text(bytes.Below(2 * static_cast<int>(kScoreTextCapacity)), '\0');
+                for (char& c : text) {
+                    c = static_cast<char>(bytes.Next());
+                }
+                state.SetScoreText(item, text);
+                expected.scores[index] = text.substr(0, kScoreTextCapacity);
+                break;
+            }
+            case MarkTicked:
+                state.MarkTicked(item);
+                expected.ticked[index] = true;
+                break;
+            case LockCategory:
+                state.LockCategory(item.category);
+                expected.locked[item.category - 1] = true;
+                break;
+            case Pick: {
+                const Score before = ScoreValue(quiz.State().total);
+                const Score added = ScoreValue(state.GetScoreText(item));
+                quiz.Pick(state, item.category, item.row);
+                expected.locked[item.category - 1] = true;
+                const Score after = ScoreValue(quiz.State().total);
+                constexpr Score kMost = std::numeric_limits<Score>::max();
+                if (after != (before > kMost - added ? kMost : before + added)) {
+                    return at("Pick of " + Where(item) + " took the total from " +
+                              std::to_string(before) + " to " + std::to_string(after) +
+                              " with a score of " + std::to_string(added));
+                }
+                break;
+            }
+            case Lookups: {
+                const int level = bytes.Below(kLevelCount) + 1;
+                if (Catalogue::Item(item).ref != item) {
+                    return at("Catalogue::Item of " + Where(item) + " is another item");
+                }
+                if (Catalogue::Category(item.category).number != item.category ||
+                    Catalogue::WindowOf(item.category) != window) {
+                    return at("category " + std::to_string(item.category) +
+                              " is not itself, or not in its window");
+                }
+                if (LevelTable::Level(level).number != level ||
+                    LevelTable::ScoreText(level, item) !=
+                        std::to_string(LevelTable::Score(level, item))) {
+                    return at("level " + std::to_string(level) + " does not read back");
+                }
+                break;
+            }
+        }
+        if (auto failure = CheckItem(state, expected, item)) {
+            return at(*failure);
+        }
+    }
+    for (int category : categories) {
+        for (int row = 1; row <= kRowsPerCategory; ++row) {
+            if (auto failure = CheckItem(state, expected, {category, row})) {
+                return "at the end: " + *failure;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace kvarcelot::model
