@@ -1,0 +1,95 @@
+// The page as a whole: what it loads and from where, the end of the game when the main window
+// closes and the new game after it, and a picture that fails to load.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import {
+  box,
+  categoriesOf,
+  main,
+  openGame,
+  openers,
+  press,
+  readDesigns,
+  readScores,
+  startLevel,
+  total,
+  windowOf,
+  withBrowser,
+} from './harness.mjs';
+
+const designs = readDesigns();
+const scores = readScores();
+
+test('the page', async (t) => {
+  await withBrowser(async (browser, origin) => {
+    await t.test('loads nothing from another origin, and no picture before a level', async () => {
+      const game = await openGame(browser, origin);
+      const { page, record } = game;
+      const policy = await page
+        .locator('meta[http-equiv="Content-Security-Policy"]')
+        .getAttribute('content');
+      const directives = Object.fromEntries(
+        policy.split(';').map((directive) => {
+          const [name, ...sources] = directive.trim().split(/\s+/);
+          return [name, sources.join(' ')];
+        }),
+      );
+      assert.equal(directives['default-src'], "'self'");
+      assert.equal(directives['script-src'], "'self' 'wasm-unsafe-eval'");
+      assert.ok(record.requests.some((url) => url.endsWith('.wasm')), 'the module was fetched');
+      assert.deepEqual(record.requests.filter((url) => url.includes('/pictures/')), []);
+      // A level brings its picture, from the page's own folder too.
+      await startLevel(page, await press(page, 'Command1'));
+      assert.ok(record.requests.some((url) => url.includes('/pictures/')), 'the level picture');
+      assert.deepEqual(record.requests.filter((url) => new URL(url).origin !== origin), []);
+      assert.deepEqual(record.errors, []);
+      await game.close();
+    });
+
+    await t.test('closing the main window ends the game; a new game starts afresh', async () => {
+      const game = await openGame(browser, origin);
+      const { page } = game;
+      await startLevel(page, await press(page, 'Command1'));
+      await main(page, openers.Form2).click();
+      await main(page, openers.Form4).click();
+      await page.locator(`${windowOf('Form1')} [data-close]`).click();
+      assert.equal(await page.locator('[data-window]').count(), 0, 'every window is gone');
+      const restart = page.locator('[data-restart]');
+      assert.ok(await restart.isVisible(), 'the button of a new game');
+      assert.notEqual((await page.locator('body').innerText()).trim(), '', 'a line says so');
+      await restart.click();
+      await page.locator(windowOf('Form1')).waitFor();
+      assert.equal(await page.locator('[data-window]').count(), 1, 'the main window alone');
+      assert.equal(await page.title(), designs.get('Form1').caption);
+      // The new game is at its start: the title shown, "НАЧТЬ ИГРУ" leads into level 1.
+      const title = designs.get('Form1').controls.find((control) => control.name === 'Label1');
+      assert.equal(await main(page, 'Label1').isVisible(), title.visible);
+      await startLevel(page, await press(page, 'Command1'));
+      assert.equal(await page.title(), scores.levels[0].prompt);
+      assert.equal(await total(page), 0);
+      await game.close();
+    });
+
+    await t.test('a picture that fails to load leaves the game going', async () => {
+      let failed = '';
+      const game = await openGame(browser, origin, (page) =>
+        page.route('**/pictures/*', (route) => {
+          failed = new URL(route.request().url()).pathname.split('/').pop();
+          return route.fulfill({ status: 404, body: '' });
+        }),
+      );
+      const { page, record } = game;
+      await startLevel(page, await press(page, 'Command1'));
+      assert.notEqual(failed, '', 'the level asked for its picture');
+      assert.ok(
+        record.messages.some((message) => message.includes(failed)),
+        `the console names ${failed}: ${JSON.stringify(record.messages)}`,
+      );
+      await main(page, openers.Form2).click();
+      const [category] = categoriesOf(designs.get('Form2'));
+      await box(page, 'Form2', category, 1).click();
+      assert.equal(await total(page), scores.levels[0].scores[`${category}.1`]);
+      await game.close();
+    });
+  });
+});
