@@ -20,10 +20,11 @@ const { values: options } = parseArgs({
 
 export const siteDir = path.resolve(options.site || '');
 
-// Fails every test at once, with one line that says what to do, when the site was not built.
-export function requireSite() {
-  if (!options.site || !existsSync(path.join(siteDir, 'index.html')))
-    throw new Error(`the web site is missing: ${siteDir}/index.html; build it with "make web-build"`);
+// Every test needs the built site: without it they all stop at once, with one line that says
+// what to do.
+if (!options.site || !existsSync(path.join(siteDir, 'index.html'))) {
+  console.error(`the web site is missing: no ${siteDir}/index.html; build it with "make web-build"`);
+  process.exit(1);
 }
 
 // The five windows as the designs lay them out, in CSS pixels.
@@ -201,9 +202,10 @@ export async function startLevel(page, before) {
 
 // Presses Tab until the element that `selector` names has the focus.
 export async function tabTo(page, selector) {
-  const target = page.locator(selector);
+  const focused = () =>
+    page.evaluate((wanted) => document.activeElement?.matches(wanted) ?? false, selector);
   for (let presses = 0; presses < 400; ++presses) {
-    if (await target.evaluate((element) => element === document.activeElement)) return;
+    if (await focused()) return;
     await page.keyboard.press('Tab');
   }
   throw new Error(`Tab never reached ${selector}`);
@@ -219,7 +221,6 @@ export async function tickInWindow(page, windowName, rows) {
 
 // Runs `body` with a browser and the served site, closing both whatever happens.
 export async function withBrowser(body) {
-  requireSite();
   const server = await serveSite();
   const browser = await launchBrowser();
   try {

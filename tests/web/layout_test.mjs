@@ -81,9 +81,12 @@ function compare(shown, design) {
     assert.equal(element.visible, control.visible, `${what} shown`);
     assert.equal(element.hiddenAttribute, !control.visible, `${what} hidden attribute`);
     assert.equal(element.enabled, control.enabled, `${what} enabled`);
-    if (control.caption && (control.kind === 'button' || control.kind === 'label'))
+    // What a hidden control holds is the quiz's to write before it shows (the total, the task
+    // line); what is seen is the design's.
+    if (!control.visible) return;
+    if (control.kind === 'button' || control.kind === 'label')
       assert.equal(element.text, control.caption, `${what} caption`);
-    if (control.visible) assertRect(element.rect, control.rect, what);
+    assertRect(element.rect, control.rect, what);
   });
 }
 
@@ -100,6 +103,8 @@ test('every window and control stands at its designed place and size', async () 
       await main(page, openers[name]).click();
       await page.locator(windowOf(name)).waitFor();
       compare(await measure(page, designs.get(name)), designs.get(name));
+      // Closed again, so that it covers none of the buttons that open the others.
+      await page.locator(`${windowOf(name)} [data-close]`).click();
     }
     assert.deepEqual(
       [...designs.keys()].sort(),
