@@ -46,7 +46,8 @@ web web-build web-tests: export NODE_PATH = /usr/share/nodejs
 web-build:
 	@scripts/install-deps web
 	@cmake --preset web >/dev/null
-	@cmake --build --preset web -j $(JOBS) --target kvarcelot_site
+	@env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build --preset web -j $(JOBS) \
+	    --target kvarcelot_site
 
 web: web-build
 	@echo "Kvarcelot: http://127.0.0.1:$(WEB_PORT)/  (Ctrl+C stops the server)"
@@ -57,8 +58,9 @@ tests/web/node_modules/.package-lock.json: tests/web/package-lock.json tests/web
 	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	@touch $@
 
+# The site, the core's tests compiled to WebAssembly and the browser tests' driver.
 web-tests: web-build tests/web/node_modules/.package-lock.json
-	@cmake --build --preset web -j $(JOBS)
+	@env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build --preset web -j $(JOBS)
 
 # Finds in build/fuzz: the corpus grows in corpus/, a failing input is kept as crash-*.
 # Replay one in the test suite through tests/fuzz/replay_cases.h.

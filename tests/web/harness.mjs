@@ -116,7 +116,8 @@ export async function openGame(browser, origin, prepare) {
   page.on('request', (request) => record.requests.push(request.url()));
   page.on('console', (message) => {
     record.messages.push(message.text());
-    if (message.type() === 'error') record.errors.push(message.text());
+    const { url } = message.location();
+    if (message.type() === 'error') record.errors.push(`${message.text()} ${url || ''}`.trim());
   });
   page.on('pageerror', (error) => record.errors.push(String(error)));
   if (prepare) await prepare(page);
