@@ -2,18 +2,16 @@
 // system's Chromium driven through the DevTools protocol (real mouse and key events), the window
 // designs and the level scores read from the native tools, and the page's test hooks.
 import { execFileSync } from 'node:child_process';
-import { existsSync, createReadStream, statSync } from 'node:fs';
+import { accessSync, constants, createReadStream, existsSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
-import { chromium } from 'playwright-core';
 
 const { values: options } = parseArgs({
   options: {
     site: { type: 'string' },
     'design-dump': { type: 'string' },
     'level-scores': { type: 'string' },
-    chromium: { type: 'string', default: process.env.KVARCELOT_CHROMIUM || '/usr/bin/chromium' },
   },
   strict: false,
 });
@@ -23,7 +21,22 @@ export const siteDir = path.resolve(options.site || '');
 // Every test needs the built site: without it they all stop at once, with one line that says
 // what to do.
 if (!options.site || !existsSync(path.join(siteDir, 'index.html'))) {
-  console.error(`the web site is missing: no ${siteDir}/index.html; build it with "make web-build"`);
+  console.error(`the web site is missing: no ${siteDir}/index.html; "make web-build" builds it`);
+  process.exit(1);
+}
+
+// The system's Chromium: KVARCELOT_CHROMIUM, or chromium on the PATH.
+function findChromium() {
+  if (process.env.KVARCELOT_CHROMIUM) return process.env.KVARCELOT_CHROMIUM;
+  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      try {
+        accessSync(path.join(folder, name), constants.X_OK);
+        return path.join(folder, name);
+      } catch {}
+    }
+  }
+  console.error('no chromium on the PATH: "scripts/install-deps web" installs it');
   process.exit(1);
 }
 
@@ -95,8 +108,12 @@ export async function serveSite() {
 }
 
 export async function launchBrowser() {
+  const { chromium } = await import('playwright-core').catch(() => {
+    console.error('playwright-core is missing: run "npm ci" in tests/web ("make test" does)');
+    process.exit(1);
+  });
   return chromium.launch({
-    executablePath: options.chromium,
+    executablePath: findChromium(),
     args: [
       '--disable-background-networking',
       '--disable-component-update',
@@ -132,7 +149,7 @@ export async function waitReady(page) {
   });
 }
 
-// ---- The page's hooks ---------------------------------------------------------------------
+// ---- The page's hooks --------------------------------------------------------------------
 
 export const windowOf = (name) => `[data-window="${name}"]`;
 
@@ -141,7 +158,8 @@ export function controlSelector(windowName, controlName) {
   const item = itemOf(controlName);
   if (item) {
     const part = controlName.startsWith('box ') ? 'box' : 'field';
-    return `${windowOf(windowName)} [data-item="${item.category}.${item.row}"][data-part="${part}"]`;
+    const itemName = `${item.category}.${item.row}`;
+    return `${windowOf(windowName)} [data-item="${itemName}"][data-part="${part}"]`;
   }
   const heading = /^heading (\d+)$/.exec(controlName);
   if (heading) return `${windowOf(windowName)} [data-heading="${heading[1]}"]`;
@@ -192,7 +210,12 @@ export const becameEnabled = (was) => !was.enabled;
 export const appeared = (was) => !was.shown;
 
 // Which main-window button opens which secondary window.
-export const openers = { Form2: 'Command30', Form3: 'Command29', Form4: 'Command4', Form5: 'Command5' };
+export const openers = {
+  Form2: 'Command30',
+  Form3: 'Command29',
+  Form4: 'Command4',
+  Form5: 'Command5',
+};
 
 // Selects and starts the level whose button the last press (of "НАЧТЬ ИГРУ" or "Сделано!")
 // enabled, by the mouse; `before` holds the buttons' states from before that press.

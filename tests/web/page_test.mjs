@@ -52,9 +52,10 @@ test('the page', async (t) => {
       await startLevel(page, await press(page, 'Command1'));
       await main(page, openers.Form2).click();
       await main(page, openers.Form4).click();
-      // "Помощь" covers most of the main window; a click on the main window's title bar, above
-      // the other's, brings it to the front.
-      await page.locator(`${windowOf('Form1')} [data-titlebar]`).click({ position: { x: 60, y: 2 } });
+      // "Помощь" covers most of the main window; a click on the main window's title bar,
+      // above the other's, brings it to the front.
+      const titleBar = page.locator(`${windowOf('Form1')} [data-titlebar]`);
+      await titleBar.click({ position: { x: 60, y: 2 } });
       await page.locator(`${windowOf('Form1')} [data-close]`).click();
       assert.equal(await page.locator('[data-window]').count(), 0, 'every window is gone');
       const restart = page.locator('[data-restart]');

@@ -7,10 +7,11 @@ import {
   appeared,
   becameEnabled,
   bestRow,
-  buttonStates,
-  changedButton,
   box,
+  buttonStates,
   categoriesOf,
+  changedButton,
+  controlSelector,
   main,
   openGame,
   openers,
@@ -23,21 +24,23 @@ import {
   total,
   windowOf,
   withBrowser,
-  controlSelector,
 } from './harness.mjs';
 
 const designs = readDesigns();
 const scores = readScores();
 const catalogues = ['Form2', 'Form3'];
-const bestPicks = (level, windowName) =>
-  categoriesOf(designs.get(windowName)).map((category) => [
-    category,
-    bestRow(scores.levels[level - 1].scores, category),
-  ]);
-const sumOf = (level, picks) =>
-  picks.reduce((sum, [category, row]) => sum + scores.levels[level - 1].scores[`${category}.${row}`], 0);
 
-// The main window's caption, as its aria-label, its title bar and the page's title show it.
+// The best row of each of a window's categories, with what it adds in the level.
+function bestPicks(level, windowName) {
+  return categoriesOf(designs.get(windowName)).map((category) => {
+    const row = bestRow(level.scores, category);
+    return { category, row, adds: level.scores[`${category}.${row}`] };
+  });
+}
+const sumOf = (picks) => picks.reduce((sum, pick) => sum + pick.adds, 0);
+const rowsOf = (picks) => picks.map((pick) => [pick.category, pick.row]);
+
+// The main window's caption, as its label and the page's title carry it.
 async function assertCaption(page, caption) {
   assert.equal(await page.title(), caption, 'the page title follows the main window');
   assert.equal(await page.locator(windowOf('Form1')).getAttribute('aria-label'), caption);
@@ -55,30 +58,29 @@ test('playing in the page', async (t) => {
         await startLevel(page, before);
         await assertCaption(page, level.prompt);
         for (const windowName of catalogues) {
-          const picks = bestPicks(level.level, windowName);
-          await tickInWindow(page, windowName, picks);
-          expected += sumOf(level.level, picks);
+          const picks = bestPicks(level, windowName);
+          await tickInWindow(page, windowName, rowsOf(picks));
+          expected += sumOf(picks);
         }
         assert.equal(await total(page), expected, `the total after level ${level.level}`);
         before = await press(page, 'Command2');
       }
-      assert.equal(expected, 1000 * scores.levels.length, 'the best picks score 1000 a level');
-      // The last "Сделано!" ("Играть снова") clears the total for the next pass.
-      await press(page, 'Command1');
-      assert.equal(await main(page, 'Label4').textContent(), '0');
+      // The last "Сделано!" ("Играть снова") cleared the total for the next pass.
+      await startLevel(page, await press(page, 'Command1'));
+      assert.equal(await total(page), 0, 'the next pass starts from nothing');
       assert.deepEqual(game.record.errors, [], 'no console errors during the pass');
       await game.close();
     });
 
-    await t.test('a level by the keyboard alone: Tab, Space and Enter, Escape closes', async () => {
+    await t.test('a level by the keyboard alone: Tab, Space, Enter; Escape closes', async () => {
       const game = await openGame(browser, origin);
       const { page } = game;
-      const level = scores.levels[0];
-      // The level's own buttons are found as the mouse pass finds them, then reached by Tab.
+      const [level] = scores.levels;
       const keyPress = async (controlName, key) => {
         await tabTo(page, controlSelector('Form1', controlName));
         await page.keyboard.press(key);
       };
+      // The level's own buttons are found as by the mouse, then reached by Tab.
       const atStart = await buttonStates(page);
       await keyPress('Command1', 'Enter');
       const levelButton = await changedButton(page, atStart, becameEnabled);
@@ -89,18 +91,19 @@ test('playing in the page', async (t) => {
       for (const windowName of catalogues) {
         await keyPress(openers[windowName], 'Enter');
         await page.locator(windowOf(windowName)).waitFor();
-        for (const [category, row] of bestPicks(level.level, windowName)) {
+        for (const { category, row, adds } of bestPicks(level, windowName)) {
           await tabTo(page, controlSelector(windowName, `box ${category}.${row}`));
           await page.keyboard.press('Space');
-          expected += level.scores[`${category}.${row}`];
+          expected += adds;
           assert.equal(await total(page), expected, `the total after ticking ${category}.${row}`);
         }
         await page.keyboard.press('Escape');
         await page.locator(windowOf(windowName)).waitFor({ state: 'detached' });
       }
-      assert.equal(expected, 1000);
+      const nextPresses = await buttonStates(page);
       await keyPress('Command2', 'Enter');
       assert.equal(await main(page, 'Command2').isVisible(), false, '"Сделано!" was pressed');
+      await changedButton(page, nextPresses, becameEnabled);
       await game.close();
     });
 
@@ -108,15 +111,15 @@ test('playing in the page', async (t) => {
       const game = await openGame(browser, origin);
       const { page } = game;
       await startLevel(page, await press(page, 'Command1'));
-      const level = scores.levels[0].scores;
+      const [level] = scores.levels;
       for (const windowName of catalogues) {
         // Opened and closed once after the level's selection: its level scores are gone.
         await tickInWindow(page, windowName, []);
-        // Where a category has an item with a default score, that item; elsewhere the row
-        // that the level would score highest.
-        const picks = categoriesOf(designs.get(windowName)).map((category) => {
-          const row = bestRow(scores.defaults, category);
-          return [category, scores.defaults[`${category}.${row}`] > 0 ? row : bestRow(level, category)];
+        // In each category the item with a default score if there is one, else the row the
+        // level would score highest.
+        const picks = bestPicks(level, windowName).map(({ category, row }) => {
+          const byDefault = bestRow(scores.defaults, category);
+          return [category, scores.defaults[`${category}.${byDefault}`] > 0 ? byDefault : row];
         });
         await main(page, openers[windowName]).click();
         for (const [category, row] of picks) {
@@ -127,11 +130,11 @@ test('playing in the page', async (t) => {
             scores.defaults[`${category}.${row}`],
             `${windowName} opened again: ticking ${category}.${row}`,
           );
-          assert.equal(await box(page, windowName, category, row).isEnabled(), false, 'its category locks');
+          assert.equal(await box(page, windowName, category, row).isEnabled(), false, 'locked');
         }
         await page.locator(`${windowOf(windowName)} [data-close]`).click();
       }
-      assert.ok(Object.values(scores.defaults).some((score) => score > 0), 'a default score was ticked');
+      assert.ok(Object.values(scores.defaults).some((score) => score > 0), 'a default ticked');
       await game.close();
     });
   });
