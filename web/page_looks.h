@@ -19,7 +19,9 @@ std::string ColourOf(DesignColour colour, StandardRole standard);
 
 // The design family as CSS names it, with the browser's sans-serif face behind it.
 std::string FontFamilyCss();
-// "11px \"MS Sans Serif\", sans-serif" and so on, bold where the font is.
+// The distance between two lines of text in `font`, as the desktop lays them out.
+int LinePitch(DesignFont font);
+// "11px/13px \"MS Sans Serif\", sans-serif" and so on, bold where the font is.
 std::string FontCss(DesignFont font);
 
 // Sets up the page once: the bundled faces behind the design's font family, and the looks of
