@@ -11,6 +11,7 @@ namespace kvarcelot::web {
 // The window frame and the parts of controls that the desktop's style draws, in CSS pixels.
 inline constexpr int kFrameWidth = 4;
 inline constexpr int kTitleBarHeight = 22;
+inline constexpr int kTitleIconSize = 16;
 inline constexpr int kBoxSquare = 13;         // a check box's square, centred in its box
 inline constexpr int kFieldButtonWidth = 17;  // a drop-down field's arrow button
 
