@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <string_view>
 
+#include "designs/main_window.h"
 #include "form_builder.h"
 #include "looks.h"
 #include "probe_support.h"
@@ -28,12 +29,12 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     ui::InstallLooks(app);
 
-    // The main window's frame, in twips as its layout gives it.
+    // The main window's frame, and its title's box, as its design gives them.
     QWidget window;
-    ui::SetUpWindow(window, {"Игра: Кварцелот", 2775, 600, 7185, 4530, ui::Rgb(0xFFFFFF)});
+    ui::SetUpWindow(window, designs::kMainFrame);
     if (withLabel) {
         auto* label = new QLabel("Игра: Кварцелот", &window);
-        label->setGeometry(ui::ToPixels({1560, 1800, 4575, 1335}));
+        label->setGeometry(ui::ToPixels(designs::MainRowOf(MainControl::Label1).design.rect));
     }
     bench::FirstFrameWatcher watcher(window, [&window](std::int64_t frameNs) {
         bench::Report("first_frame_ns", frameNs);

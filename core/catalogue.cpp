@@ -6,16 +6,16 @@ namespace kvarcelot {
 namespace {
 
 constexpr std::array<Category, kCategoryCount> kCategories{{
-    {1, "Мониторы", SecondaryWindow::Form2, {Band::Upper, 1, 1}},
-    {2, "Принтеры", SecondaryWindow::Form2, {Band::Upper, 2, 1}},
-    {3, "Клавиатуры", SecondaryWindow::Form2, {Band::Upper, 3, 1}},
-    {4, "Модемы", SecondaryWindow::Form2, {Band::Upper, 4, 1}},
-    {5, "Процессоры", SecondaryWindow::Form3, {Band::Upper, 1, 1}},
-    {6, "Оперативная память", SecondaryWindow::Form3, {Band::Upper, 2, 1}},
-    {7, "Материнские платы", SecondaryWindow::Form3, {Band::Upper, 3, 1}},
-    {8, "Видеокарты", SecondaryWindow::Form3, {Band::Upper, 4, 1}},
-    {9, "Жесткие диски", SecondaryWindow::Form3, {Band::Lower, 1, 2}},
-    {10, "Сетевые карты", SecondaryWindow::Form3, {Band::Lower, 3, 2}},
+    {1, "Мониторы", SecondaryWindow::Form2},
+    {2, "Принтеры", SecondaryWindow::Form2},
+    {3, "Клавиатуры", SecondaryWindow::Form2},
+    {4, "Модемы", SecondaryWindow::Form2},
+    {5, "Процессоры", SecondaryWindow::Form3},
+    {6, "Оперативная память", SecondaryWindow::Form3},
+    {7, "Материнские платы", SecondaryWindow::Form3},
+    {8, "Видеокарты", SecondaryWindow::Form3},
+    {9, "Жесткие диски", SecondaryWindow::Form3},
+    {10, "Сетевые карты", SecondaryWindow::Form3},
 }};
 
 // Every text exactly as the product is sold under it, blanks included. Some letters that look

@@ -9,16 +9,6 @@
 
 namespace kvarcelot {
 
-// Where a category stands in its window: the upper band has four one-column frames, the lower
-// band of the system-unit window two frames of two columns each.
-enum class Band { Upper, Lower };
-
-struct CategoryPlace {
-    Band band;
-    int firstColumn;  // 1 to 4
-    int columnCount;  // 1 in the upper band, 2 in the lower
-};
-
 inline constexpr int kMaxListLines = 6;
 
 struct CatalogueItem {
@@ -40,7 +30,6 @@ struct Category {
     int number;
     std::string_view caption;
     SecondaryWindow window;
-    CategoryPlace place;
 };
 
 class Catalogue {

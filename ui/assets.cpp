@@ -1,9 +1,10 @@
 #include "assets.h"
 
 #include <QString>
-#include <array>
 #include <span>
 #include <string_view>
+
+#include "designs/assets.h"
 
 // The resource file's own registration; kvarcelot_ui is a static library, so it is called
 // rather than left to a static initialiser that the linker may drop.
@@ -15,32 +16,13 @@ namespace kvarcelot::ui {
 
 namespace {
 
-using Files = std::span<const std::string_view>;
-
-constexpr std::string_view kLevelPictures[] = {
-    ":/pictures/level1.jpg", ":/pictures/level2.jpg", ":/pictures/level3.jpg",
-    ":/pictures/level4.jpg", ":/pictures/level5.jpg",
-};
-
-constexpr std::string_view kMainIcon[] = {":/icons/main.png"};
-// The printer comes in every size a desktop may ask for; the others are 16-pixel icons.
-constexpr std::string_view kEquipmentIcon[] = {
-    ":/icons/equipment-16.png", ":/icons/equipment-24.png",  ":/icons/equipment-32.png",
-    ":/icons/equipment-48.png", ":/icons/equipment-128.png",
-};
-constexpr std::string_view kSystemUnitIcon[] = {":/icons/systemunit.png"};
-constexpr std::string_view kHelpIcon[] = {":/icons/help.png"};
-constexpr std::string_view kAboutIcon[] = {":/icons/about.png"};
-
-// In the order of SecondaryWindow.
-constexpr std::array<Files, kSecondaryWindowCount> kWindowIcons{kEquipmentIcon, kSystemUnitIcon,
-                                                                kHelpIcon, kAboutIcon};
-
-QString Path(std::string_view path) {
-    return QString::fromLatin1(path.data(), static_cast<qsizetype>(path.size()));
+// An asset file among the resources, under the name the resource file gives it.
+QString Path(std::string_view file) {
+    return QStringLiteral(":/") +
+           QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size()));
 }
 
-QIcon IconFrom(Files files) {
+QIcon IconFrom(std::span<const std::string_view> files) {
     QIcon icon;
     for (std::string_view file : files) {
         icon.addFile(Path(file));
@@ -57,17 +39,17 @@ void RegisterAssets() {
 
 QPixmap LevelPicture(int level) {
     RegisterAssets();
-    return QPixmap(Path(kLevelPictures[level - 1]));
+    return QPixmap(Path(designs::LevelPictureFile(level)));
 }
 
 QIcon MainWindowIcon() {
     RegisterAssets();
-    return IconFrom(kMainIcon);
+    return IconFrom(designs::MainIconFiles());
 }
 
 QIcon WindowIcon(SecondaryWindow window) {
     RegisterAssets();
-    return IconFrom(kWindowIcons[IndexOf(window)]);
+    return IconFrom(designs::WindowIconFiles(window));
 }
 
 }  // namespace kvarcelot::ui

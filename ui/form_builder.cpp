@@ -1,7 +1,10 @@
 #include "form_builder.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStringList>
 #include <algorithm>
@@ -12,7 +15,7 @@ namespace kvarcelot::ui {
 
 namespace {
 
-QWidget* BuildButton(const ControlSpec& design, QWidget* parent) {
+QWidget* BuildButton(const ControlDesign& design, QWidget* parent) {
     auto* button = new QPushButton(FromUtf8(design.caption), parent);
     if (design.kind == ControlKind::ColouredButton) {
         QPalette palette = button->palette();
@@ -25,7 +28,7 @@ QWidget* BuildButton(const ControlSpec& design, QWidget* parent) {
     return button;
 }
 
-QWidget* BuildLabel(const ControlSpec& design, QWidget* parent) {
+QWidget* BuildLabel(const ControlDesign& design, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(FromUtf8(design.caption));
@@ -49,13 +52,43 @@ QWidget* BuildLabel(const ControlSpec& design, QWidget* parent) {
     return label;
 }
 
-QWidget* BuildPicture(const ControlSpec&, QWidget* parent) {
+QWidget* BuildPicture(const ControlDesign&, QWidget* parent) {
     auto* picture = new QLabel(parent);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return picture;
 }
 
-QWidget* BuildCheckBox(const ControlSpec& design, QWidget* parent) {
+// The style's square is taller than some designed boxes (13 pixels against Fusion's 14) and
+// would lose its bottom edge; for such a box the square shrinks to the box's height.
+class FittedIndicatorStyle : public QProxyStyle {
+  public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        const bool indicator = metric == PM_IndicatorWidth || metric == PM_IndicatorHeight;
+        return indicator && widget != nullptr ? std::min(value, widget->height()) : value;
+    }
+};
+
+// One for every window, owned by the application: each new style would build a style of its
+// own to draw on.
+QStyle* SharedFittedIndicatorStyle() {
+    static QPointer<QStyle> style;
+    if (style.isNull()) {
+        style = new FittedIndicatorStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+// Called once the box has its size.
+void FitIndicator(QWidget& box) {
+    if (box.height() < box.style()->pixelMetric(QStyle::PM_IndicatorHeight)) {
+        box.setStyle(SharedFittedIndicatorStyle());
+    }
+}
+
+QWidget* BuildCheckBox(const ControlDesign& design, QWidget* parent) {
     auto* box = new QCheckBox(parent);
     box->setChecked(design.ticked);
     if (design.background.kind != DesignColour::Kind::Standard) {
@@ -67,7 +100,7 @@ QWidget* BuildCheckBox(const ControlSpec& design, QWidget* parent) {
     return box;
 }
 
-QWidget* BuildLockedComboBox(const ControlSpec& design, QWidget* parent) {
+QWidget* BuildLockedComboBox(const ControlDesign& design, QWidget* parent) {
     QStringList lines;
     for (std::string_view line : design.lines) {
         lines.append(FromUtf8(line));
@@ -80,7 +113,7 @@ QWidget* BuildLockedComboBox(const ControlSpec& design, QWidget* parent) {
 
 }  // namespace
 
-QWidget* BuildControl(const ControlSpec& design, QWidget* parent) {
+QWidget* BuildControl(const ControlDesign& design, QWidget* parent) {
     QWidget* control = nullptr;
     switch (design.kind) {
         case ControlKind::ColouredButton:
@@ -112,11 +145,14 @@ QWidget* BuildControl(const ControlSpec& design, QWidget* parent) {
         control->setFont(font);
     }
     control->setGeometry(ToPixels(design.rect));
+    if (design.kind == ControlKind::CheckBox) {
+        FitIndicator(*control);
+    }
     return control;
 }
 
-void BuildControls(std::span<const ControlSpec> rows, QWidget* parent) {
-    for (const ControlSpec& design : rows) {
+void BuildControls(std::span<const ControlDesign> rows, QWidget* parent) {
+    for (const ControlDesign& design : rows) {
         BuildControl(design, parent);
     }
 }
@@ -131,7 +167,7 @@ void ChainFocus(std::span<QWidget* const> order) {
     }
 }
 
-void SetUpWindow(QWidget& window, const WindowSpec& design) {
+void SetUpWindow(QWidget& window, const WindowFrame& design) {
     window.setWindowTitle(FromUtf8(design.caption));
     window.setAutoFillBackground(true);
     QPalette palette = window.palette();
@@ -139,8 +175,7 @@ void SetUpWindow(QWidget& window, const WindowSpec& design) {
     window.setPalette(palette);
     window.setFont(MakeFont(kWindowFont));
     // setGeometry on a top-level window places its client area, which is what the layouts give.
-    window.setGeometry(QRect(ToPixels(design.clientLeft, design.clientTop),
-                             QSize(Px(design.clientWidth), Px(design.clientHeight))));
+    window.setGeometry(ToPixels(design.client));
 }
 
 }  // namespace kvarcelot::ui

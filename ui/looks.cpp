@@ -3,22 +3,22 @@
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
-#include <cmath>
 #include <deque>
+#include <string_view>
 
 namespace kvarcelot::ui {
 
 namespace {
-constexpr auto kDesignFamily = "MS Sans Serif";
-constexpr double kPointsToPixels = 96.0 / 72.0;
 constexpr auto kColouredFaceProperty = "colouredFace";
 
-// The classic grey of disabled text; Fusion's lighter grey vanishes on a #C0C0C0 face.
-constexpr QRgb kDisabledButtonText = 0x808080;
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 bool HasColouredFace(const QWidget* widget) {
     return widget != nullptr && widget->property(kColouredFaceProperty).toBool();
@@ -35,7 +35,9 @@ class ColouredFaceStyle : public QProxyStyle {
 
     QPalette standardPalette() const override {
         QPalette palette = QProxyStyle::standardPalette();
-        palette.setColor(QPalette::Disabled, QPalette::ButtonText, kDisabledButtonText);
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                         QColor::fromRgb(static_cast<QRgb>(
+                             designs::StandardRgb(designs::StandardRole::DisabledButtonText))));
         return palette;
     }
 
@@ -92,7 +94,11 @@ class ColouredFaceStyle : public QProxyStyle {
 }  // namespace
 
 void InstallLooks(QApplication& app) {
-    QFont::insertSubstitutions(kDesignFamily, {"Liberation Sans", "DejaVu Sans"});
+    QStringList substitutes;
+    for (std::string_view family : designs::kFontSubstitutes) {
+        substitutes.append(Latin1(family));
+    }
+    QFont::insertSubstitutions(Latin1(designs::kDesignFontFamily), substitutes);
     auto* style = new ColouredFaceStyle;
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
@@ -132,8 +138,8 @@ QColor Resolve(DesignColour colour, const QColor& fallback) {
 }
 
 QFont MakeFont(DesignFont font) {
-    QFont result(kDesignFamily);
-    result.setPixelSize(static_cast<int>(std::lround(font.points * kPointsToPixels)));
+    QFont result(Latin1(designs::kDesignFontFamily));
+    result.setPixelSize(designs::PixelSizeOf(font));
     result.setBold(font.bold);
     result.setStyleHint(QFont::SansSerif);
     return result;

@@ -5,40 +5,22 @@
 #include <QPalette>
 #include <cstdint>
 
+#include "designs/colours.h"
+#include "designs/fonts.h"
+
 class QApplication;
 class QWidget;
 
 namespace kvarcelot::ui {
 
-// A colour as the layouts give it: a fixed #RRGGBB, one of the platform's system colours by
-// its index (8 window text, 14 highlight text, 18 button text, 20 button highlight), or none,
-// which leaves the control's standard colour.
-struct DesignColour {
-    enum class Kind { Standard, Rgb, System };
-    Kind kind = Kind::Standard;
-    std::uint32_t value = 0;
-};
-
-constexpr DesignColour Rgb(std::uint32_t rgb) {
-    return {DesignColour::Kind::Rgb, rgb};
-}
-constexpr DesignColour SystemColour(int index) {
-    return {DesignColour::Kind::System, static_cast<std::uint32_t>(index)};
-}
-inline constexpr DesignColour kStandardColour{};
-
-// "MS Sans Serif" at a size in points, bold or regular.
-struct DesignFont {
-    double points = 8.25;
-    bool bold = false;
-};
-inline constexpr DesignFont kWindowFont{8.25, false};
-constexpr DesignFont Bold(double points) {
-    return {points, true};
-}
-constexpr DesignFont Regular(double points) {
-    return {points, false};
-}
+using designs::Bold;
+using designs::DesignColour;
+using designs::DesignFont;
+using designs::kStandardColour;
+using designs::kWindowFont;
+using designs::Regular;
+using designs::Rgb;
+using designs::SystemColour;
 
 // Sets up the application once: Qt's Fusion style, which paints a button's face in the
 // button's own palette colour on every desktop; its light standard palette, so the designed
@@ -52,7 +34,8 @@ void MarkColouredFace(QWidget& button);
 
 // The resolved colour; for Standard, `fallback`.
 QColor Resolve(DesignColour colour, const QColor& fallback);
-// The platform colour behind a system colour index.
+// The platform colour behind a system colour index, from the palette InstallLooks installs
+// (designs::kSystemColours holds the same values for front ends without that palette).
 QColor SystemColourValue(int index);
 
 // The font at its designed pixel size (points at 96 dpi), so that text fits its designed

@@ -2,27 +2,19 @@
 
 #include <QPoint>
 #include <QRect>
-#include <QSize>
+
+#include "designs/twips.h"
 
 namespace kvarcelot::ui {
 
-// Layouts are designed in twips, 15 to the pixel at 96 dpi; Qt's high-dpi scaling takes the
-// logical pixels from there.
-inline constexpr int kTwipsPerPixel = 15;
+using designs::kTwipsPerPixel;
+using designs::Px;
+using designs::TwipRect;
 
-constexpr int Px(int twips) {
-    return twips / kTwipsPerPixel;
-}
-
-struct TwipRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
+// The designs' pixels as Qt's rectangles and points.
 inline QRect ToPixels(TwipRect rect) {
-    return {Px(rect.left), Px(rect.top), Px(rect.width), Px(rect.height)};
+    const designs::PixelRect pixels = designs::InPixels(rect);
+    return {pixels.left, pixels.top, pixels.width, pixels.height};
 }
 inline QPoint ToPixels(int left, int top) {
     return {Px(left), Px(top)};

@@ -38,20 +38,17 @@ TEST(Catalogue, CategoriesStandInTheirWindowsInOrder) {
         int number;
         std::string_view caption;
         SecondaryWindow window;
-        Band band;
-        int firstColumn;
-        int columnCount;
     } cases[] = {
-        {1, "Мониторы", SecondaryWindow::Form2, Band::Upper, 1, 1},
-        {2, "Принтеры", SecondaryWindow::Form2, Band::Upper, 2, 1},
-        {3, "Клавиатуры", SecondaryWindow::Form2, Band::Upper, 3, 1},
-        {4, "Модемы", SecondaryWindow::Form2, Band::Upper, 4, 1},
-        {5, "Процессоры", SecondaryWindow::Form3, Band::Upper, 1, 1},
-        {6, "Оперативная память", SecondaryWindow::Form3, Band::Upper, 2, 1},
-        {7, "Материнские платы", SecondaryWindow::Form3, Band::Upper, 3, 1},
-        {8, "Видеокарты", SecondaryWindow::Form3, Band::Upper, 4, 1},
-        {9, "Жесткие диски", SecondaryWindow::Form3, Band::Lower, 1, 2},
-        {10, "Сетевые карты", SecondaryWindow::Form3, Band::Lower, 3, 2},
+        {1, "Мониторы", SecondaryWindow::Form2},
+        {2, "Принтеры", SecondaryWindow::Form2},
+        {3, "Клавиатуры", SecondaryWindow::Form2},
+        {4, "Модемы", SecondaryWindow::Form2},
+        {5, "Процессоры", SecondaryWindow::Form3},
+        {6, "Оперативная память", SecondaryWindow::Form3},
+        {7, "Материнские платы", SecondaryWindow::Form3},
+        {8, "Видеокарты", SecondaryWindow::Form3},
+        {9, "Жесткие диски", SecondaryWindow::Form3},
+        {10, "Сетевые карты", SecondaryWindow::Form3},
     };
     for (const auto& c : cases) {
         const Category& category = Catalogue::Category(c.number);
@@ -59,9 +56,6 @@ TEST(Catalogue, CategoriesStandInTheirWindowsInOrder) {
         EXPECT_EQ(category.caption, c.caption);
         EXPECT_EQ(category.window, c.window);
         EXPECT_EQ(Catalogue::WindowOf(c.number), c.window);
-        EXPECT_EQ(category.place.band, c.band);
-        EXPECT_EQ(category.place.firstColumn, c.firstColumn);
-        EXPECT_EQ(category.place.columnCount, c.columnCount);
     }
     const auto equipment = Catalogue::CategoriesOf(SecondaryWindow::Form2);
     const auto systemUnit = Catalogue::CategoriesOf(SecondaryWindow::Form3);

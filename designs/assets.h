@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "item_ref.h"
+
+namespace kvarcelot::designs {
+
+// The pictures and icons as paths relative to the assets' root ("pictures/level1.jpg"): the
+// desktop program finds them among its built-in resources under ":/", a page in its own folder.
+
+// The client of a level at work, at its natural size. Which picture control shows it is the
+// level table's business (LevelTable::Level(n).picture).
+std::string_view LevelPictureFile(int level);
+
+// An icon's files, from the smallest size to the largest.
+// The main window's icon: a monitor.
+std::span<const std::string_view> MainIconFiles();
+// Each secondary window's icon; the equipment icon is also the program's own.
+std::span<const std::string_view> WindowIconFiles(SecondaryWindow window);
+
+}  // namespace kvarcelot::designs

@@ -1,0 +1,189 @@
+#include "designs/catalogue_windows.h"
+
+#include <algorithm>
+
+#include "catalogue.h"
+#include "designs/main_window.h"
+
+namespace kvarcelot::designs {
+
+namespace {
+
+// ---- The window frames -------------------------------------------------------------------
+
+struct CatalogueWindowFrame {
+    SecondaryWindow window;
+    WindowFrame frame;
+};
+
+constexpr std::array<CatalogueWindowFrame, 2> kWindows{{
+    {SecondaryWindow::Form2,
+     {MainRowOf(MainControl::Command30).design.caption, {450, 4710, 11295, 4095}, Rgb(0xFFFFFF)}},
+    {SecondaryWindow::Form3,
+     {MainRowOf(MainControl::Command29).design.caption, {450, 2550, 11310, 6345}, Rgb(0xFFFFFF)}},
+}};
+
+// Neighbours share one vertical edge: the right-hand frame draws it as its left edge.
+bool HasRightNeighbour(const CategoryFrame& frame) {
+    return std::any_of(
+        kCategoryFrames.begin(), kCategoryFrames.end(), [&frame](const CategoryFrame& other) {
+            return Catalogue::WindowOf(other.category) == Catalogue::WindowOf(frame.category) &&
+                   other.top == frame.top && other.left == frame.right;
+        });
+}
+
+TwipLine HorizontalLine(int left, int right, int y) {
+    return {left, y, right, y};
+}
+TwipLine VerticalLine(int x, int top, int bottom) {
+    return {x, top, x, bottom};
+}
+
+// ---- Keyboard focus ------------------------------------------------------------------------
+
+// A run of controls of one category in the tab order.
+struct TabRun {
+    RowControl control;
+    int category;
+    std::span<const int> rows;
+};
+
+constexpr int kRowsUpArray[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr int kRowsDownArray[] = {10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+constexpr std::span<const int> kRowsUp(kRowsUpArray);
+constexpr std::span<const int> kRowsDown(kRowsDownArray);
+constexpr int kDiskBoxRows[] = {10, 9, 8, 7, 6, 5, 3, 4, 2, 1};
+constexpr int kNetworkBoxRows[] = {10, 9, 1, 8, 5, 6, 4, 3, 2, 7};
+
+constexpr TabRun kEquipmentTabOrder[] = {
+    {RowControl::Box, 1, kRowsDown.subspan(1)},    // rows 9 down to 1
+    {RowControl::Field, 1, kRowsDown.subspan(1)},  // rows 9 down to 1
+    {RowControl::Field, 1, kRowsDown.first(1)},    // row 10
+    {RowControl::Field, 2, kRowsUp},
+    {RowControl::Box, 2, kRowsUp},
+    {RowControl::Field, 3, kRowsUp},
+    {RowControl::Box, 3, kRowsUp},
+    {RowControl::Field, 4, kRowsUp},
+    {RowControl::Box, 4, kRowsUp},
+    {RowControl::Box, 1, kRowsDown.first(1)},  // row 10
+};
+
+constexpr TabRun kSystemUnitTabOrder[] = {
+    {RowControl::Field, 5, kRowsUp.first(5)},    // rows 1 to 5
+    {RowControl::Field, 5, kRowsUp.subspan(6)},  // rows 7 to 10
+    {RowControl::Box, 5, kRowsUp},
+    {RowControl::Box, 6, kRowsDown},
+    {RowControl::Field, 6, kRowsDown},
+    {RowControl::Box, 7, kRowsDown},
+    {RowControl::Field, 7, kRowsDown},
+    {RowControl::Box, 8, kRowsDown},
+    {RowControl::Field, 8, kRowsDown},
+    {RowControl::Box, 9, kDiskBoxRows},
+    {RowControl::Field, 9, kRowsDown},
+    {RowControl::Box, 10, kNetworkBoxRows},
+    {RowControl::Field, 10, kRowsDown},
+    {RowControl::Field, 5, kRowsUp.subspan(5, 1)},  // row 6
+};
+
+// A window's runs one after the other, one stop per control: every box and field once.
+template <std::size_t stops>
+constexpr std::array<FocusStop, stops> Expand(std::span<const TabRun> runs) {
+    std::array<FocusStop, stops> order{};
+    std::size_t next = 0;
+    for (const TabRun& run : runs) {
+        for (int row : run.rows) {
+            order[next++] = {run.control, {run.category, row}};
+        }
+    }
+    if (next != stops) {
+        throw "the runs do not hold one stop per control";
+    }
+    return order;
+}
+
+constexpr auto kEquipmentFocusOrder = Expand<2 * 4 * kRowsPerCategory>(kEquipmentTabOrder);
+constexpr auto kSystemUnitFocusOrder = Expand<2 * 6 * kRowsPerCategory>(kSystemUnitTabOrder);
+
+}  // namespace
+
+const WindowFrame& CatalogueFrameOf(SecondaryWindow window) {
+    return std::find_if(
+               kWindows.begin(), kWindows.end(),
+               [window](const CatalogueWindowFrame& entry) { return entry.window == window; })
+        ->frame;
+}
+
+ControlDesign HeadingDesign(int category) {
+    const CategoryFrame& frame = CategoryFrameOf(category);
+    ControlDesign heading;
+    heading.kind = ControlKind::Label;
+    heading.caption = Catalogue::Category(category).caption;
+    heading.rect = frame.heading;
+    heading.background = kHeadingBackground;
+    heading.text = frame.headingText;
+    heading.font = kHeadingFont;
+    return heading;
+}
+
+std::vector<TwipLine> FrameLinesOf(SecondaryWindow window) {
+    std::vector<TwipLine> lines;
+    for (int category : Catalogue::CategoriesOf(window)) {
+        const CategoryFrame& frame = CategoryFrameOf(category);
+        lines.push_back(HorizontalLine(frame.left, frame.gapLeft, frame.top));
+        lines.push_back(HorizontalLine(frame.gapRight, frame.right, frame.top));
+        lines.push_back(HorizontalLine(frame.left, frame.right, frame.bottom));
+        lines.push_back(VerticalLine(frame.left, frame.top, frame.bottom));
+        if (!HasRightNeighbour(frame)) {
+            lines.push_back(VerticalLine(frame.right, frame.top, frame.bottom));
+        }
+    }
+    return lines;
+}
+
+ControlDesign BoxDesign(ItemRef item) {
+    ControlDesign box;
+    box.kind = ControlKind::CheckBox;
+    box.rect = RowPlaceOf(item).box;
+    return box;
+}
+
+ControlDesign FieldDesign(ItemRef item) {
+    const CatalogueItem& product = Catalogue::Item(item);
+    ControlDesign field;
+    field.kind = ControlKind::LockedComboBox;
+    field.caption = product.brandText;
+    field.rect = RowPlaceOf(item).field;
+    field.lines = product.listLines();
+    return field;
+}
+
+std::string BoxAccessibleName(ItemRef item) {
+    std::string name(Catalogue::Category(item.category).caption);
+    name += ", ";
+    name += std::to_string(item.row);
+    name += ": ";
+    name += Catalogue::Item(item).brandText;
+    return name;
+}
+
+std::string ItemKey(ItemRef item) {
+    return std::to_string(item.category) + '.' + std::to_string(item.row);
+}
+std::string HeadingName(int category) {
+    return "heading " + std::to_string(category);
+}
+std::string BoxName(ItemRef item) {
+    return "box " + ItemKey(item);
+}
+std::string FieldName(ItemRef item) {
+    return "field " + ItemKey(item);
+}
+
+std::span<const FocusStop> CatalogueFocusOrder(SecondaryWindow window) {
+    if (window == SecondaryWindow::Form2) {
+        return kEquipmentFocusOrder;
+    }
+    return kSystemUnitFocusOrder;
+}
+
+}  // namespace kvarcelot::designs

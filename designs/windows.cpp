@@ -1,0 +1,78 @@
+#include "designs/windows.h"
+
+#include "catalogue.h"
+#include "designs/assets.h"
+#include "designs/info_windows.h"
+#include "designs/main_window.h"
+#include "main_window_state.h"
+
+namespace kvarcelot::designs {
+
+namespace {
+
+PlacedControl Placed(const ControlDesign& design) {
+    return {std::string(design.name), std::string(design.accessibleName),
+            std::string(design.caption), design};
+}
+
+WindowDesign MainWindowDesign() {
+    const MainWindowState first;
+    WindowDesign window{"Form1", kMainFrame, {}, {}, MainIconFiles()};
+    window.frame.caption = first.windowCaption;
+    for (const MainRow& row : kMainRows) {
+        PlacedControl control = Placed(row.design);
+        control.caption = CaptionIn(first, row.control);
+        control.visible = first.IsVisible(row.control);
+        control.enabled = first.IsEnabled(row.control);
+        window.controls.push_back(std::move(control));
+    }
+    return window;
+}
+
+WindowDesign CatalogueWindowDesign(std::string_view name, SecondaryWindow which) {
+    WindowDesign window{
+        name, CatalogueFrameOf(which), {}, FrameLinesOf(which), WindowIconFiles(which)};
+    for (int category : Catalogue::CategoriesOf(which)) {
+        PlacedControl heading = Placed(HeadingDesign(category));
+        heading.name = HeadingName(category);
+        window.controls.push_back(std::move(heading));
+    }
+    for (int category : Catalogue::CategoriesOf(which)) {
+        for (int row = 1; row <= kRowsPerCategory; ++row) {
+            const ItemRef item{category, row};
+            PlacedControl box = Placed(BoxDesign(item));
+            box.name = BoxName(item);
+            box.accessibleName = BoxAccessibleName(item);
+            window.controls.push_back(std::move(box));
+            PlacedControl field = Placed(FieldDesign(item));
+            field.name = FieldName(item);
+            window.controls.push_back(std::move(field));
+        }
+    }
+    return window;
+}
+
+WindowDesign InfoWindowDesign(std::string_view name, SecondaryWindow which,
+                              const WindowFrame& frame, std::span<const ControlDesign> rows) {
+    WindowDesign window{name, frame, {}, {}, WindowIconFiles(which)};
+    for (const ControlDesign& row : rows) {
+        window.controls.push_back(Placed(row));
+    }
+    return window;
+}
+
+}  // namespace
+
+std::vector<WindowDesign> AllWindowDesigns() {
+    std::vector<WindowDesign> windows;
+    windows.push_back(MainWindowDesign());
+    windows.push_back(CatalogueWindowDesign("Form2", SecondaryWindow::Form2));
+    windows.push_back(CatalogueWindowDesign("Form3", SecondaryWindow::Form3));
+    windows.push_back(
+        InfoWindowDesign("Form4", SecondaryWindow::Form4, HelpFrame(), HelpControls()));
+    windows.push_back(
+        InfoWindowDesign("Form5", SecondaryWindow::Form5, AboutFrame(), AboutControls()));
+    return windows;
+}
+
+}  // namespace kvarcelot::designs

@@ -1,0 +1,58 @@
+"""Runs design_dump and checks that its output is the JSON the page's tests read."""
+import json
+import subprocess
+import sys
+
+KINDS = {"button", "label", "picture", "checkbox", "combobox"}
+RECT_KEYS = ["left", "top", "width", "height"]
+
+
+def fail(message):
+    sys.exit(f"design_dump: {message}")
+
+
+def check_rect(where, rect):
+    if list(rect) != RECT_KEYS or not all(isinstance(rect[k], int) for k in RECT_KEYS):
+        fail(f"{where}: rect {rect} is not four whole pixels")
+
+
+def main(tool):
+    output = subprocess.run([tool], check=True, capture_output=True).stdout
+    dump = json.loads(output.decode("utf-8"))
+    windows = dump["windows"]
+    names = [window["name"] for window in windows]
+    if names != ["Form1", "Form2", "Form3", "Form4", "Form5"]:
+        fail(f"windows {names}")
+    for window in windows:
+        if list(window) != ["name", "caption", "client", "controls"]:
+            fail(f"{window['name']} has keys {list(window)}")
+        check_rect(window["name"], window["client"])
+        seen = set()
+        for control in window["controls"]:
+            where = f"{window['name']}.{control['name']}"
+            if list(control) != ["name", "kind", "rect", "caption", "visible", "enabled"]:
+                fail(f"{where} has keys {list(control)}")
+            if control["kind"] not in KINDS:
+                fail(f"{where} is of kind {control['kind']}")
+            if control["name"] in seen:
+                fail(f"{where} is named twice")
+            seen.add(control["name"])
+            check_rect(where, control["rect"])
+            if not isinstance(control["visible"], bool) or not isinstance(control["enabled"], bool):
+                fail(f"{where} has flags that are not true or false")
+    # A catalogue window: a heading per category, a box and a field per product.
+    for window, categories in ((windows[1], range(1, 5)), (windows[2], range(5, 11))):
+        expected = {f"heading {c}" for c in categories}
+        expected |= {f"{part} {c}.{r}" for part in ("box", "field") for c in categories
+                     for r in range(1, 11)}
+        if {control["name"] for control in window["controls"]} != expected:
+            fail(f"{window['name']} does not hold one heading per category and one box and "
+                 f"field per product")
+    # Quotes inside a text survive the escaping.
+    help_text = next(c for c in windows[3]["controls"] if c["name"] == "helpText")["caption"]
+    if '"Начать игру"' not in help_text:
+        fail("the help text lost its quotes")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

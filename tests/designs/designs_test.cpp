@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "catalogue.h"
+#include "designs/catalogue_windows.h"
+#include "designs/main_window.h"
+#include "designs/windows.h"
+#include "level_table.h"
+#include "quiz_controller.h"
+#include "window_registry.h"
+
+namespace kvarcelot::designs {
+namespace {
+
+using enum MainControl;
+
+bool Inside(TwipRect inner, int left, int right, int top, int bottom) {
+    return inner.left > left && inner.left + inner.width < right && inner.top > top &&
+           inner.top + inner.height < bottom;
+}
+
+bool Overlap(TwipRect a, TwipRect b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+TEST(CatalogueWindows, CategoriesStandInTheirBandsAndColumns) {
+    const struct {
+        int category;
+        Band band;
+        int firstColumn;
+        int columnCount;
+    } cases[] = {
+        {1, Band::Upper, 1, 1},  {2, Band::Upper, 2, 1}, {3, Band::Upper, 3, 1},
+        {4, Band::Upper, 4, 1},  {5, Band::Upper, 1, 1}, {6, Band::Upper, 2, 1},
+        {7, Band::Upper, 3, 1},  {8, Band::Upper, 4, 1}, {9, Band::Lower, 1, 2},
+        {10, Band::Lower, 3, 2},
+    };
+    for (const auto& c : cases) {
+        const CategoryPlace& place = CategoryPlaceOf(c.category);
+        EXPECT_EQ(place.band, c.band) << c.category;
+        EXPECT_EQ(place.firstColumn, c.firstColumn) << c.category;
+        EXPECT_EQ(place.columnCount, c.columnCount) << c.category;
+    }
+}
+
+TEST(CatalogueWindows, EveryRowLiesInsideItsCategorysFrameAndApartFromTheOthers) {
+    for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
+        std::vector<TwipRect> fields;
+        for (int category : Catalogue::CategoriesOf(window)) {
+            const CategoryFrame& frame = CategoryFrameOf(category);
+            for (int row = 1; row <= kRowsPerCategory; ++row) {
+                const RowPlace place = RowPlaceOf({category, row});
+                for (TwipRect rect : {place.box, place.field}) {
+                    EXPECT_TRUE(Inside(rect, frame.left, frame.right, frame.top, frame.bottom))
+                        << category << '.' << row;
+                }
+                for (TwipRect other : fields) {
+                    EXPECT_FALSE(Overlap(place.field, other)) << category << '.' << row;
+                }
+                fields.push_back(place.field);
+            }
+        }
+    }
+}
+
+TEST(CatalogueWindows, FrameLinesAreStraightAndDrawnOnce) {
+    for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
+        const std::vector<TwipLine> lines = FrameLinesOf(window);
+        std::set<std::tuple<int, int, int, int>> distinct;
+        for (const TwipLine& line : lines) {
+            EXPECT_TRUE(line.x1 == line.x2 || line.y1 == line.y2);
+            distinct.insert({line.x1, line.y1, line.x2, line.y2});
+        }
+        EXPECT_EQ(distinct.size(), lines.size());
+    }
+    // Four frames side by side share three edges; the system unit's two lower frames share one.
+    EXPECT_EQ(FrameLinesOf(SecondaryWindow::Form2).size(), 4u * 4 + 1);
+    EXPECT_EQ(FrameLinesOf(SecondaryWindow::Form3).size(), 4u * 4 + 1 + 2 * 4 + 1);
+}
+
+TEST(CatalogueWindows, FocusOrderStopsOnceAtEveryBoxAndField) {
+    for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
+        std::set<std::tuple<int, int, int>> expected;
+        for (int category : Catalogue::CategoriesOf(window)) {
+            for (int row = 1; row <= kRowsPerCategory; ++row) {
+                for (RowControl control : {RowControl::Box, RowControl::Field}) {
+                    expected.insert({static_cast<int>(control), category, row});
+                }
+            }
+        }
+        std::multiset<std::tuple<int, int, int>> stops;
+        for (const FocusStop& stop : CatalogueFocusOrder(window)) {
+            stops.insert({static_cast<int>(stop.control), stop.item.category, stop.item.row});
+        }
+        EXPECT_EQ(stops, (std::multiset(expected.begin(), expected.end())));
+    }
+}
+
+TEST(CatalogueWindows, ABoxIsNamedByCategoryRowAndBrand) {
+    EXPECT_EQ(BoxAccessibleName({1, 3}), "Мониторы, 3: Nec");
+    EXPECT_EQ(BoxAccessibleName({4, 1}), "Модемы, 1: Acorp   ");
+    EXPECT_EQ(BoxName({10, 10}), "box 10.10");
+    EXPECT_EQ(FieldName({5, 1}), "field 5.1");
+    EXPECT_EQ(HeadingName(9), "heading 9");
+}
+
+// Which button opens which window is part of the design: each runs Show on its window alone.
+TEST(MainWindow, WindowButtonsShowTheirWindows) {
+    const struct {
+        MainControl button;
+        SecondaryWindow window;
+    } cases[] = {
+        {Command30, SecondaryWindow::Form2},
+        {Command29, SecondaryWindow::Form3},
+        {Command4, SecondaryWindow::Form4},
+        {Command5, SecondaryWindow::Form5},
+    };
+    for (const auto& c : cases) {
+        WindowRegistry registry;
+        QuizController quiz(registry);
+        RunPressAction(MainRowOf(c.button).press, quiz);
+        for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3,
+                                       SecondaryWindow::Form4, SecondaryWindow::Form5}) {
+            EXPECT_EQ(registry.StateOf(window),
+                      window == c.window ? SlotState::Shown : SlotState::Absent)
+                << IndexOf(c.button);
+        }
+    }
+}
+
+// The level table names each level's buttons; their presses must run that level's verbs.
+TEST(MainWindow, LevelButtonsRunTheirLevelsVerbs) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const LevelDefinition& definition = LevelTable::Level(level);
+        EXPECT_EQ(MainRowOf(definition.levelButton).press, SelectLevel(level)) << level;
+        EXPECT_EQ(MainRowOf(definition.startButton).press, StartLevel(level)) << level;
+    }
+    WindowRegistry registry;
+    QuizController quiz(registry);
+    RunPressAction(MainRowOf(Command1).press, quiz);
+    RunPressAction(MainRowOf(Command7).press, quiz);
+    RunPressAction(MainRowOf(Command17).press, quiz);
+    EXPECT_TRUE(quiz.State().IsVisible(Command2));
+    const std::string before = quiz.State().total;
+    RunPressAction(MainRowOf(Command2).press, quiz);
+    EXPECT_EQ(quiz.State().doneCount, 1);
+    EXPECT_EQ(quiz.State().total, before);
+}
+
+TEST(MainWindow, OnlyTheTwoBarsAmongTheButtonsDoNothing) {
+    for (const MainRow& row : kMainRows) {
+        const bool bar = row.control == Command3 || row.control == Command6;
+        EXPECT_EQ(row.press == kNoAction, bar || !IsButton(row.design.kind)) << row.design.name;
+    }
+}
+
+TEST(MainWindow, ButtonsStandAboveLabelsAndLabelsAbovePictures) {
+    const auto height = [](MainControl control) {
+        return std::find(kMainStacking.begin(), kMainStacking.end(), control) -
+               kMainStacking.begin();
+    };
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const LevelDefinition& definition = LevelTable::Level(level);
+        EXPECT_GT(height(definition.startButton), height(definition.picture)) << level;
+        EXPECT_GT(height(Label2), height(definition.picture)) << level;
+    }
+    EXPECT_GT(height(Command2), height(Label4));
+    std::set<MainControl> every(kMainStacking.begin(), kMainStacking.end());
+    EXPECT_EQ(every.size(), static_cast<std::size_t>(kMainControlCount));
+}
+
+// The other windows are built in the order of their rows; where two of their controls
+// overlap, that order must agree with the stacking rule, so that a page may stack by the rule.
+TEST(Windows, BuildOrderAgreesWithTheStackingRuleWhereControlsOverlap) {
+    for (const WindowDesign& window : AllWindowDesigns()) {
+        if (window.name == "Form1") {
+            continue;
+        }
+        const auto& controls = window.controls;
+        for (std::size_t upper = 0; upper < controls.size(); ++upper) {
+            for (std::size_t lower = 0; lower < upper; ++lower) {
+                if (Overlap(controls[upper].design.rect, controls[lower].design.rect)) {
+                    EXPECT_TRUE(StacksAbove(controls[upper].design.kind, static_cast<int>(upper),
+                                            controls[lower].design.kind, static_cast<int>(lower)))
+                        << window.name << ": " << controls[upper].name << " over "
+                        << controls[lower].name;
+                }
+            }
+        }
+    }
+}
+
+TEST(Windows, TheHelpSamplesShowWhatTheyCopy) {
+    const WindowDesign help = AllWindowDesigns()[3];
+    const auto caption = [&help](std::string_view name) {
+        return std::find_if(help.controls.begin(), help.controls.end(),
+                            [name](const PlacedControl& control) { return control.name == name; })
+            ->caption;
+    };
+    EXPECT_EQ(caption("startQuizTop"), "НАЧТЬ ИГРУ");
+    EXPECT_EQ(caption("productUpper"), "Intel Pentium E5400");
+    EXPECT_EQ(caption("productLower"), "AMD Phenom II");
+    EXPECT_EQ(caption("done"), "Сделано!");
+    EXPECT_EQ(caption("playAgain"), "Играть снова");
+}
+
+}  // namespace
+}  // namespace kvarcelot::designs

@@ -1,0 +1,184 @@
+// The desktop's windows and colours against the shared designs that a page reads too: what the
+// designs say (and design_dump prints) is what the desktop builds.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "catalogue_window.h"
+#include "designs/colours.h"
+#include "designs/windows.h"
+#include "form_builder.h"
+#include "info_windows.h"
+#include "locked_combo_box.h"
+#include "looks.h"
+#include "main_window.h"
+#include "quiz_controller.h"
+#include "window_registry.h"
+
+using namespace kvarcelot;
+using namespace kvarcelot::ui;
+
+namespace {
+
+QRgb Rgb(const QColor& colour) {
+    return colour.rgb() & 0xFFFFFF;
+}
+
+// The five windows as the program builds them, over one quiz.
+struct Windows {
+    Windows()
+        : controller(registry),
+          main(controller),
+          equipment(SecondaryWindow::Form2, *registry.Obtain(SecondaryWindow::Form2).catalogue,
+                    controller, [] {}),
+          systemUnit(SecondaryWindow::Form3, *registry.Obtain(SecondaryWindow::Form3).catalogue,
+                     controller, [] {}) {}
+
+    QWidget& Window(std::string_view name) {
+        if (name == "Form1") {
+            return main;
+        }
+        if (name == "Form2") {
+            return equipment;
+        }
+        if (name == "Form3") {
+            return systemUnit;
+        }
+        return name == "Form4" ? static_cast<QWidget&>(help) : about;
+    }
+
+    WindowRegistry registry;
+    QuizController controller;
+    MainWindow main;
+    CatalogueWindow equipment;
+    CatalogueWindow systemUnit;
+    HelpWindow help;
+    AboutWindow about;
+};
+
+// A catalogue control by its outside name: "heading 5", "box 5.3", "field 5.3".
+QWidget* CatalogueControl(const CatalogueWindow& window, const std::string& name) {
+    const auto space = name.find(' ');
+    const std::string part = name.substr(0, space);
+    const std::string key = name.substr(space + 1);
+    const auto dot = key.find('.');
+    if (part == "heading") {
+        return window.Heading(std::stoi(key));
+    }
+    const ItemRef item{std::stoi(key.substr(0, dot)), std::stoi(key.substr(dot + 1))};
+    return part == "box" ? static_cast<QWidget*>(window.Box(item)) : window.Field(item);
+}
+
+QWidget* ControlOf(Windows& windows, std::string_view window, const designs::PlacedControl& c) {
+    if (window == "Form2" || window == "Form3") {
+        return CatalogueControl(static_cast<CatalogueWindow&>(windows.Window(window)), c.name);
+    }
+    return windows.Window(window).findChild<QWidget*>(FromUtf8(c.name), Qt::FindDirectChildrenOnly);
+}
+
+QString CaptionOf(QWidget* control) {
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        return button->text();
+    }
+    if (auto* field = dynamic_cast<LockedComboBox*>(control)) {
+        return field->Text();
+    }
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        return label->text();
+    }
+    return {};
+}
+
+bool IsOfKind(QWidget* control, ControlKind kind) {
+    switch (kind) {
+        case ControlKind::ColouredButton:
+        case ControlKind::StandardButton:
+            return qobject_cast<QPushButton*>(control) != nullptr;
+        case ControlKind::Label:
+        case ControlKind::BorderedLabel:
+        case ControlKind::Picture:
+            return qobject_cast<QLabel*>(control) != nullptr;
+        case ControlKind::CheckBox:
+            return qobject_cast<QCheckBox*>(control) != nullptr;
+        case ControlKind::LockedComboBox:
+            return dynamic_cast<LockedComboBox*>(control) != nullptr;
+    }
+    return false;
+}
+
+}  // namespace
+
+class SharedDesignsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { InstallLooks(*static_cast<QApplication*>(QCoreApplication::instance())); }
+
+    // A page paints the system colours from the designs' table; the desktop takes them from
+    // the palette it installs. The two must not drift apart.
+    void systemColoursAreThePalettes() {
+        for (const designs::SystemColourValue& colour : designs::kSystemColours) {
+            QCOMPARE(Rgb(SystemColourValue(colour.index)), colour.rgb);
+        }
+    }
+
+    void standardColoursAreThePalettes() {
+        using designs::StandardRole;
+        const struct {
+            StandardRole role;
+            QPalette::ColorGroup group;
+            QPalette::ColorRole paletteRole;
+        } cases[] = {
+            {StandardRole::ButtonFace, QPalette::Active, QPalette::Button},
+            {StandardRole::ButtonText, QPalette::Active, QPalette::ButtonText},
+            {StandardRole::DisabledButtonText, QPalette::Disabled, QPalette::ButtonText},
+            {StandardRole::WindowFace, QPalette::Active, QPalette::Window},
+            {StandardRole::FieldBase, QPalette::Active, QPalette::Base},
+            {StandardRole::FieldText, QPalette::Active, QPalette::Text},
+        };
+        const QPalette palette = QApplication::palette();
+        for (const auto& c : cases) {
+            QCOMPARE(Rgb(palette.color(c.group, c.paletteRole)), designs::StandardRgb(c.role));
+        }
+        // What a standard button and a label without colours of their own really get.
+        Windows windows;
+        QWidget* start = windows.main.Control(MainControl::Command17);
+        QCOMPARE(Rgb(start->palette().color(QPalette::Button)),
+                 designs::StandardRgb(StandardRole::ButtonFace));
+        QCOMPARE(
+            Rgb(windows.main.Control(MainControl::Label1)->palette().color(QPalette::WindowText)),
+            designs::StandardRgb(StandardRole::ButtonText));
+    }
+
+    // Every window of the walk, every control of it: the desktop builds what the walk says.
+    void everyWindowIsBuiltAsItsDesignSays() {
+        Windows windows;
+        for (const designs::WindowDesign& design : designs::AllWindowDesigns()) {
+            QWidget& window = windows.Window(design.name);
+            const QString where = FromUtf8(design.name);
+            QCOMPARE(window.windowTitle(), FromUtf8(design.frame.caption));
+            QCOMPARE(window.geometry(), ToPixels(design.frame.client));
+            for (const designs::PlacedControl& placed : design.controls) {
+                QWidget* control = ControlOf(windows, design.name, placed);
+                const QByteArray name = (where + ": " + FromUtf8(placed.name)).toUtf8();
+                QVERIFY2(control != nullptr, name.constData());
+                QVERIFY2(IsOfKind(control, placed.design.kind), name.constData());
+                QVERIFY2(control->geometry() == ToPixels(placed.design.rect), name.constData());
+                QVERIFY2(CaptionOf(control) == FromUtf8(placed.caption), name.constData());
+                QVERIFY2(control->isVisibleTo(&window) == placed.visible, name.constData());
+                QVERIFY2(control->isEnabled() == placed.enabled, name.constData());
+                if (!placed.accessibleName.empty()) {
+                    QVERIFY2(control->accessibleName() == FromUtf8(placed.accessibleName),
+                             name.constData());
+                }
+            }
+        }
+    }
+};
+
+QTEST_MAIN(SharedDesignsTest)
+#include "shared_designs_test.moc"
