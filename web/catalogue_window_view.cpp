@@ -114,12 +114,17 @@ void CatalogueWindowView::OnClick(const val& target) {
         return;
     }
     const ItemRef item = row->item;
+    const bool hadFocus = Document()["activeElement"].strictlyEquals(box);
     const bool picks = box["checked"].isTrue() && state_.IsEnabled(item) && !state_.IsTicked(item);
     if (picks) {
         state_.MarkTicked(item);
         controller_.Pick(state_, item.category, item.row);
     }
     Refresh();
+    // The ticked box is locked now; as on the desktop, the focus moves on to the next control.
+    if (hadFocus && !state_.IsEnabled(item)) {
+        MoveFocus(box, false);
+    }
     if (picks && afterPick_) {
         afterPick_();
     }

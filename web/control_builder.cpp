@@ -66,14 +66,7 @@ val BuildDropDownField(PixelRect place, std::string_view text, const val& client
     SetAttribute(field, "aria-haspopup", "listbox");
     SetAttribute(field, "aria-expanded", "false");
     SetAttribute(field, "aria-label", text);
-    val shown = CreateElement("span");
-    SetAttribute(shown, "data-text", "");
-    SetText(shown, text);
-    Append(field, shown);
-    val arrow = CreateElement("span");
-    SetAttribute(arrow, "data-arrow", "");
-    SetAttribute(arrow, "aria-hidden", "true");
-    Append(field, arrow);
+    SetControlText(field, text);
     return field;
 }
 
@@ -111,6 +104,10 @@ val BuildControl(const ControlDesign& design, const val& client) {
         SetAttribute(control, "aria-label", design.accessibleName);
     }
     SetStyle(control, "font", FontCss(design.font));
+    if (design.kind == ControlKind::LockedComboBox) {
+        // One line of text, centred in the field's height inside its border.
+        SetPixels(control, "line-height", designs::InPixels(design.rect).height - 2);
+    }
     return control;
 }
 

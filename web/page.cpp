@@ -39,11 +39,6 @@ Page::Page()
     for (std::string_view type : kListenedEvents) {
         document.call<void>("addEventListener", std::string(type), listener, true);
     }
-    val icon = CreateElement("link");
-    SetAttribute(icon, "rel", "icon");
-    SetAttribute(icon, "href", MainIconFile());
-    val head = document["head"];
-    Append(head, icon);
     StartGame();
 }
 

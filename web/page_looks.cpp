@@ -2,20 +2,11 @@
 
 #include <vector>
 
+#include "bundled_fonts.h"
+
 namespace kvarcelot::web {
 
 namespace {
-
-// The faces that stand in for the design's family, as on the desktop: Liberation Sans, cut to
-// the Latin and Cyrillic letters when the site is built.
-struct BundledFace {
-    std::string_view file;
-    std::string_view weight;
-};
-constexpr BundledFace kFaces[] = {
-    {"fonts/LiberationSans-Regular.woff2", "400"},
-    {"fonts/LiberationSans-Bold.woff2", "700"},
-};
 
 // The looks of what the desktop leaves to its style and window manager, read by the style
 // sheet; the window frame's sizes are also where the windows are placed from.
@@ -71,9 +62,18 @@ std::string FontFamilyCss() {
     return "\"" + std::string(kDesignFontFamily) + "\", sans-serif";
 }
 
+int LinePitch(DesignFont font) {
+    // The face's ascender, descender and line gap, in its 2048 units to the em, together: the
+    // desktop's text layout steps lines by their sum, rounded up to the pixel, where the
+    // browser's "normal" would round each part on its own.
+    constexpr int kLineUnits = 1854 + 434 + 67;
+    constexpr int kUnitsPerEm = 2048;
+    return (designs::PixelSizeOf(font) * kLineUnits + kUnitsPerEm - 1) / kUnitsPerEm;
+}
+
 std::string FontCss(DesignFont font) {
-    return std::string(font.bold ? "bold " : "") + Pixels(designs::PixelSizeOf(font)) + " " +
-           FontFamilyCss();
+    return std::string(font.bold ? "bold " : "") + Pixels(designs::PixelSizeOf(font)) + "/" +
+           Pixels(LinePitch(font)) + " " + FontFamilyCss();
 }
 
 void InstallLooks() {
@@ -83,7 +83,7 @@ void InstallLooks() {
     }
     val fonts = Document()["fonts"];
     const val fontFace = val::global("FontFace");
-    for (const BundledFace& face : kFaces) {
+    for (const BundledFace& face : kBundledFaces) {
         val descriptors = val::object();
         descriptors.set("weight", std::string(face.weight));
         val loaded =

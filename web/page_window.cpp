@@ -32,6 +32,9 @@ PageWindow::PageWindow(std::string_view name, const WindowFrame& design, std::st
     SetAttribute(icon, "data-icon", "");
     SetAttribute(icon, "alt", "");
     SetAttribute(icon, "draggable", "false");
+    // The icon keeps its place in the title bar even when its file cannot be had.
+    SetAttribute(icon, "width", std::to_string(kTitleIconSize));
+    SetAttribute(icon, "height", std::to_string(kTitleIconSize));
     SetAttribute(icon, "src", iconFile);
     Append(titleBar, icon);
     SetAttribute(caption_, "data-caption", "");
@@ -46,8 +49,11 @@ PageWindow::PageWindow(std::string_view name, const WindowFrame& design, std::st
     Append(element_, titleBar);
 
     SetAttribute(client_, "data-client", "");
-    SetPixels(client_, "width", clientWidth);
-    SetPixels(client_, "height", clientHeight);
+    // The designed size at least; an enlarged window shows more of the client's background, a
+    // smaller one cuts the client off.
+    SetStyle(client_, "width", "max(" + Pixels(clientWidth) + ", 100%)");
+    SetStyle(client_, "height",
+             "max(" + Pixels(clientHeight) + ", calc(100% - " + Pixels(kTitleBarHeight) + "))");
     SetStyle(client_, "background-color", ColourOf(design.background, StandardRole::WindowFace));
     SetStyle(client_, "font", FontCss(kWindowFont));
     Append(element_, client_);
