@@ -72,7 +72,7 @@ test('playing in the page', async (t) => {
       await game.close();
     });
 
-    await t.test('a level by the keyboard alone: Tab, Space, Enter; Escape closes', async () => {
+    await t.test('a level by the keyboard alone: Tab, Space, Enter, Alt+Down, Escape', async () => {
       const game = await openGame(browser, origin);
       const { page } = game;
       const [level] = scores.levels;
@@ -91,6 +91,15 @@ test('playing in the page', async (t) => {
       for (const windowName of catalogues) {
         await keyPress(openers[windowName], 'Enter');
         await page.locator(windowOf(windowName)).waitFor();
+        // Escape closes an open list first, and leaves the window.
+        const [first] = bestPicks(level, windowName);
+        const field = controlSelector(windowName, `field ${first.category}.${first.row}`);
+        await tabTo(page, field);
+        await page.keyboard.press('Alt+ArrowDown');
+        assert.equal(await page.locator(field).getAttribute('aria-expanded'), 'true', 'list open');
+        await page.keyboard.press('Escape');
+        assert.equal(await page.locator(field).getAttribute('aria-expanded'), 'false');
+        assert.equal(await page.locator(windowOf(windowName)).count(), 1, 'window kept');
         for (const { category, row, adds } of bestPicks(level, windowName)) {
           await tabTo(page, controlSelector(windowName, `box ${category}.${row}`));
           await page.keyboard.press('Space');
