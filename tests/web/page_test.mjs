@@ -36,7 +36,8 @@ test('the page', async (t) => {
       );
       assert.equal(directives['default-src'], "'self'");
       assert.equal(directives['script-src'], "'self' 'wasm-unsafe-eval'");
-      assert.ok(record.requests.some((url) => url.endsWith('.wasm')), 'the module was fetched');
+      for (const kind of ['.wasm', '.woff2'])
+        assert.ok(record.requests.some((url) => url.endsWith(kind)), `a ${kind} was fetched`);
       assert.deepEqual(record.requests.filter((url) => url.includes('/pictures/')), []);
       // A level brings its picture, from the page's own folder too.
       await startLevel(page, await press(page, 'Command1'));
