@@ -217,10 +217,16 @@ export const openers = {
   Form5: 'Command5',
 };
 
-// Selects and starts the level whose button the last press (of "НАЧТЬ ИГРУ" or "Сделано!")
-// enabled, by the mouse; `before` holds the buttons' states from before that press.
+// Selects the level whose button the last press (of "НАЧТЬ ИГРУ" or "Сделано!") enabled, by
+// the mouse; `before` holds the buttons' states from before that press. Returns the states from
+// before the selection.
+export async function selectLevel(page, before) {
+  return press(page, await changedButton(page, before, becameEnabled));
+}
+
+// Selects that level and presses its "Начать".
 export async function startLevel(page, before) {
-  const selected = await press(page, await changedButton(page, before, becameEnabled));
+  const selected = await selectLevel(page, before);
   await main(page, await changedButton(page, selected, appeared)).click();
 }
 

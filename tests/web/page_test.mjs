@@ -3,7 +3,9 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
+  appeared,
   box,
+  changedButton,
   categoriesOf,
   main,
   openGame,
@@ -11,6 +13,7 @@ import {
   press,
   readDesigns,
   readScores,
+  selectLevel,
   startLevel,
   total,
   windowOf,
@@ -84,12 +87,20 @@ test('the page', async (t) => {
         }),
       );
       const { page, record } = game;
-      await startLevel(page, await press(page, 'Command1'));
+      const selected = await selectLevel(page, await press(page, 'Command1'));
       assert.notEqual(failed, '', 'the level asked for its picture');
-      assert.ok(
-        record.messages.some((message) => message.includes(failed)),
-        `the console names ${failed}: ${JSON.stringify(record.messages)}`,
+      // The failure is told when the picture's load has ended, a moment after the selection.
+      for (let waited = 0; !record.messages.some((text) => text.includes(failed)); waited += 50) {
+        assert.ok(waited < 5000, `the console names ${failed}: ${JSON.stringify(record.messages)}`);
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      const pictures = await page.$$eval(`${windowOf('Form1')} [data-client] img`, (images) =>
+        images
+          .filter((image) => image.checkVisibility())
+          .map((image) => ({ ended: image.complete, width: image.naturalWidth })),
       );
+      assert.deepEqual(pictures, [{ ended: true, width: 0 }], "the picture's box stays empty");
+      await main(page, await changedButton(page, selected, appeared)).click();
       await main(page, openers.Form2).click();
       const [category] = categoriesOf(designs.get('Form2'));
       await box(page, 'Form2', category, 1).click();
