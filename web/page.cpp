@@ -91,7 +91,7 @@ void Page::Opened(PageWindow& window) {
 }
 
 void Page::Leaving(PageWindow& window) {
-    if (list_.IsOpen() && window.Contains(val::global("document")["activeElement"])) {
+    if (list_.IsOpen() && window.Contains(list_.Field())) {
         list_.Close();
     }
     if (drag_.window == &window) {

@@ -46,6 +46,7 @@ std::vector<LookProperty> LookProperties() {
         {"--field-outline", CssColour(0xA8A8A8)},
         {"--field-arrow", CssColour(0x505050)},
         {"--field-button", Pixels(kFieldButtonWidth)},
+        {"--field-indent", Pixels(kFieldIndent)},
         {"--list-highlight", CssColour(0x308CC6)},
         {"--list-highlight-text", CssColour(0xFFFFFF)},
         {"--window-font", FontCss(kWindowFont)},
