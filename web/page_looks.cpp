@@ -79,9 +79,11 @@ std::string FontCss(DesignFont font) {
 
 void InstallLooks() {
     val root = Document()["documentElement"];
+    std::string properties;
     for (const LookProperty& property : LookProperties()) {
-        SetStyle(root, property.name, property.value);
+        properties += std::string(property.name) + ":" + property.value + ";";
     }
+    SetProperty(root["style"], "cssText", val(properties));
     val fonts = Document()["fonts"];
     const val fontFace = val::global("FontFace");
     for (const BundledFace& face : kBundledFaces) {
