@@ -29,7 +29,7 @@ inline constexpr int kHighlightTextIndex = 14;
 inline constexpr int kButtonTextIndex = 18;
 inline constexpr int kButtonHighlightIndex = 20;
 
-struct SystemColourValue {
+struct SystemColourEntry {
     int index;
     std::uint32_t rgb;  // 0xRRGGBB
 };
@@ -37,7 +37,7 @@ struct SystemColourValue {
 // The values the desktop program gets for the system colours: those of its light standard
 // palette, whatever the desktop's theme, so that the designed dark-on-light colours stay
 // readable. A page paints the same.
-inline constexpr SystemColourValue kSystemColours[] = {
+inline constexpr SystemColourEntry kSystemColours[] = {
     {kWindowTextIndex, 0x000000},
     {kHighlightTextIndex, 0xFFFFFF},
     {kButtonTextIndex, 0x000000},
@@ -46,7 +46,7 @@ inline constexpr SystemColourValue kSystemColours[] = {
 
 // The value of a system colour; an index the layouts do not use gives the window text colour.
 constexpr std::uint32_t SystemColourRgb(int index) {
-    for (const SystemColourValue& colour : kSystemColours) {
+    for (const SystemColourEntry& colour : kSystemColours) {
         if (colour.index == index) {
             return colour.rgb;
         }
@@ -64,12 +64,12 @@ enum class StandardRole {
     FieldText,           // a drop-down field's text
 };
 
-struct StandardColourValue {
+struct StandardColourEntry {
     StandardRole role;
     std::uint32_t rgb;  // 0xRRGGBB
 };
 
-inline constexpr StandardColourValue kStandardColours[] = {
+inline constexpr StandardColourEntry kStandardColours[] = {
     {StandardRole::ButtonFace, 0xEFEFEF},
     {StandardRole::ButtonText, 0x000000},
     // The classic grey of disabled text: a lighter grey would vanish on a #C0C0C0 face.
@@ -80,7 +80,7 @@ inline constexpr StandardColourValue kStandardColours[] = {
 };
 
 constexpr std::uint32_t StandardRgb(StandardRole role) {
-    for (const StandardColourValue& colour : kStandardColours) {
+    for (const StandardColourEntry& colour : kStandardColours) {
         if (colour.role == role) {
             return colour.rgb;
         }

@@ -121,7 +121,7 @@ class SharedDesignsTest : public QObject {
     // A page paints the system colours from the designs' table; the desktop takes them from
     // the palette it installs. The two must not drift apart.
     void systemColoursAreThePalettes() {
-        for (const designs::SystemColourValue& colour : designs::kSystemColours) {
+        for (const designs::SystemColourEntry& colour : designs::kSystemColours) {
             QCOMPARE(Rgb(SystemColourValue(colour.index)), colour.rgb);
         }
     }
