@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "design_source.h"
 #include "game.h"
 #include "page_looks.h"
 #include "page_texts.h"
