@@ -52,32 +52,33 @@ CatalogueWindowView::CatalogueWindowView(SecondaryWindow which, CatalogueWindowS
       controller_(controller),
       afterPick_(std::move(afterPick)),
       categories_(Catalogue::CategoriesOf(which)) {
+    // The lines lie on the background, under the headings; the rows above both.
+    std::vector<ControlMarkup> markup;
     for (const PixelRect& line : FrameLineRects(which)) {
-        val element = CreateElement("div");
-        SetAttribute(element, "data-kind", "line");
-        SetAttribute(element, "aria-hidden", "true");
-        Place(element, line);
-        Append(Client(), element);
+        markup.push_back(LineMarkup(line));
     }
     for (int category : categories_) {
-        val heading = BuildControl(designs::HeadingDesign(category), Client());
-        SetAttribute(heading, "data-heading", std::to_string(category));
+        markup.push_back(MarkupOf(designs::HeadingDesign(category),
+                                  " data-heading=\"" + std::to_string(category) + "\""));
     }
-    rows_.reserve(categories_.size() * kRowsPerCategory);
+    const std::size_t firstRow = markup.size();
     for (int category : categories_) {
         for (int row = 1; row <= kRowsPerCategory; ++row) {
             const ItemRef item{category, row};
-            const std::string key = designs::ItemKey(item);
-            designs::ControlDesign boxDesign = designs::BoxDesign(item);
+            const std::string key = " data-item=\"" + designs::ItemKey(item) + "\"";
+            designs::ControlDesign box = designs::BoxDesign(item);
             const std::string boxName = designs::BoxAccessibleName(item);
-            boxDesign.accessibleName = boxName;
-            val box = BuildControl(boxDesign, Client());
-            SetAttribute(box, "data-item", key);
-            SetAttribute(box, "data-part", "box");
-            val field = BuildControl(designs::FieldDesign(item), Client());
-            SetAttribute(field, "data-item", key);
-            SetAttribute(field, "data-part", "field");
-            rows_.push_back({item, box, field});
+            box.accessibleName = boxName;
+            markup.push_back(MarkupOf(box, key + " data-part=\"box\""));
+            markup.push_back(MarkupOf(designs::FieldDesign(item), key + " data-part=\"field\""));
+        }
+    }
+    const std::vector<val> built = AppendControls(Client(), markup);
+    rows_.reserve(categories_.size() * kRowsPerCategory);
+    std::size_t at = firstRow;
+    for (int category : categories_) {
+        for (int row = 1; row <= kRowsPerCategory; ++row, at += 2) {
+            rows_.push_back({{category, row}, built[at], built[at + 1]});
         }
     }
     std::vector<val> order;
@@ -86,10 +87,7 @@ CatalogueWindowView::CatalogueWindowView(SecondaryWindow which, CatalogueWindowS
         order.push_back(stop.control == designs::RowControl::Box ? row.box : row.field);
     }
     SetFocusOrder(std::move(order));
-    for (Row& row : rows_) {
-        row.ticked = !state_.IsTicked(row.item);  // so that the first refresh writes every box
-        row.enabled = !state_.IsEnabled(row.item);
-    }
+    // Built unticked and enabled, as a new instance's state is; the refresh shows any other.
     Refresh();
 }
 
@@ -97,8 +95,9 @@ void CatalogueWindowView::Refresh() {
     for (Row& row : rows_) {
         const bool ticked = state_.IsTicked(row.item);
         const bool enabled = state_.IsEnabled(row.item);
-        // The box's own tick is put back too where the state does not allow a change.
-        row.box.set("checked", ticked);
+        if (row.ticked != ticked) {
+            SetProperty(row.box, "checked", val(ticked));
+        }
         if (row.enabled != enabled) {
             SetEnabled(row.box, enabled);
         }
@@ -120,6 +119,8 @@ void CatalogueWindowView::OnClick(const val& target) {
         state_.MarkTicked(item);
         controller_.Pick(state_, item.category, item.row);
     }
+    // A click the state does not allow puts the box's tick back as the state has it.
+    SetProperty(box, "checked", val(state_.IsTicked(item)));
     Refresh();
     // The ticked box is locked now; as on the desktop, the focus moves on to the next control.
     if (hadFocus && !state_.IsEnabled(item)) {
@@ -162,10 +163,11 @@ CatalogueWindowView::Row& CatalogueWindowView::RowOf(ItemRef item) {
 
 InfoWindowView::InfoWindowView(SecondaryWindow which, val& desktop)
     : PageWindow(WindowName(which), FrameOf(which), IconFile(which), true, desktop), which_(which) {
-    std::vector<val> built;
+    std::vector<ControlMarkup> markup;
     for (const ControlDesign& design : ControlsOf(which)) {
-        built.push_back(BuildControl(design, Client()));
+        markup.push_back(MarkupOf(design));
     }
+    const std::vector<val> built = AppendControls(Client(), markup);
     std::vector<val> order;
     const auto controls = ControlsOf(which);
     for (std::string_view name : FocusOrderOf(which)) {

@@ -6,109 +6,129 @@ namespace kvarcelot::web {
 
 namespace {
 
-val Create(std::string_view tag, std::string_view kind, PixelRect place, const val& client) {
-    val element = CreateElement(tag);
-    SetAttribute(element, "data-kind", kind);
-    Place(element, place);
-    Append(client, element);
-    return element;
+std::string Attribute(std::string_view name, std::string_view value) {
+    return " " + std::string(name) + "=\"" + Escaped(value) + "\"";
 }
 
-val BuildButton(const ControlDesign& design, const val& client) {
-    val button = Create("button", "button", designs::InPixels(design.rect), client);
-    SetAttribute(button, "type", "button");
-    const bool coloured = design.kind == ControlKind::ColouredButton;
-    SetAttribute(button, "data-face", coloured ? "coloured" : "standard");
-    if (coloured) {
-        SetStyle(button, "background-color", ColourOf(design.background, StandardRole::ButtonFace));
-    }
-    SetStyle(button, "color", ColourOf(design.text, StandardRole::ButtonText));
-    SetControlText(button, design.caption);
-    return button;
+std::string PlaceCss(PixelRect place) {
+    return "left:" + Pixels(place.left) + ";top:" + Pixels(place.top) +
+           ";width:" + Pixels(place.width) + ";height:" + Pixels(place.height) + ";";
 }
 
-val BuildLabel(const ControlDesign& design, const val& client) {
-    val label = Create("div", "label", designs::InPixels(design.rect), client);
-    if (design.kind == ControlKind::BorderedLabel) {
-        SetAttribute(label, "data-border", "");
-    }
-    SetStyle(label, "background-color", ColourOf(design.background, StandardRole::WindowFace));
-    SetStyle(label, "color", ColourOf(design.text, StandardRole::ButtonText));
-    SetControlText(label, design.caption);
-    return label;
+std::string Declaration(std::string_view property, const std::string& value) {
+    return std::string(property) + ":" + value + ";";
 }
 
-val BuildPicture(const ControlDesign& design, const val& client) {
-    val picture = Create("img", "picture", designs::InPixels(design.rect), client);
-    // The picture's file is fetched only when its level first shows it.
-    SetAttribute(picture, "alt", design.accessibleName);
-    SetAttribute(picture, "draggable", "false");
-    return picture;
-}
-
-val BuildCheckBox(PixelRect place, DesignColour background, bool ticked,
-                  std::string_view accessibleName, const val& client) {
-    val box = Create("input", "box", place, client);
-    SetAttribute(box, "type", "checkbox");
-    SetProperty(box, "checked", val(ticked));
-    SetStyle(box, "background-color", ColourOf(background, StandardRole::FieldBase));
-    if (!accessibleName.empty()) {
-        SetAttribute(box, "aria-label", accessibleName);
-    }
-    return box;
-}
-
-val BuildDropDownField(PixelRect place, std::string_view text, const val& client) {
-    val field = Create("div", "field", place, client);
-    SetAttribute(field, "role", "combobox");
-    SetAttribute(field, "tabindex", "0");
-    SetAttribute(field, "aria-readonly", "true");
-    SetAttribute(field, "aria-haspopup", "listbox");
-    SetAttribute(field, "aria-expanded", "false");
-    SetAttribute(field, "aria-label", text);
-    SetControlText(field, text);
-    return field;
+// A button or check box whose caption does not say what it is gets its own name; labels are
+// read by their text, pictures by their alternative text.
+std::string NameOf(const ControlDesign& design) {
+    const bool named = designs::IsButton(design.kind) || design.kind == ControlKind::CheckBox;
+    return named && !design.accessibleName.empty() ? Attribute("aria-label", design.accessibleName)
+                                                   : std::string();
 }
 
 }  // namespace
 
-val BuildControl(const ControlDesign& design, const val& client) {
-    val control = val::null();
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+ControlMarkup MarkupOf(const ControlDesign& design, std::string_view attributes) {
+    const PixelRect place = designs::InPixels(design.rect);
+    std::string open = std::string(attributes);
+    if (!design.name.empty()) {
+        open += Attribute("data-control", design.name);
+    }
+    open += NameOf(design);
+    std::string style = PlaceCss(place) + Declaration("font", FontCss(design.font));
+    const std::string caption = Escaped(design.caption);
     switch (design.kind) {
         case ControlKind::ColouredButton:
-        case ControlKind::StandardButton:
-            control = BuildButton(design, client);
-            break;
+        case ControlKind::StandardButton: {
+            const bool coloured = design.kind == ControlKind::ColouredButton;
+            if (coloured) {
+                style += Declaration("background-color",
+                                     ColourOf(design.background, StandardRole::ButtonFace));
+            }
+            style += Declaration("color", ColourOf(design.text, StandardRole::ButtonText));
+            return {"<button type=\"button\" data-kind=\"button\" data-face=\"" +
+                        std::string(coloured ? "coloured" : "standard") + "\"" + open + ">" +
+                        caption + "</button>",
+                    style};
+        }
         case ControlKind::Label:
         case ControlKind::BorderedLabel:
-            control = BuildLabel(design, client);
-            break;
+            style += Declaration("background-color",
+                                 ColourOf(design.background, StandardRole::WindowFace));
+            style += Declaration("color", ColourOf(design.text, StandardRole::ButtonText));
+            return {
+                "<div data-kind=\"label\"" +
+                    std::string(design.kind == ControlKind::BorderedLabel ? " data-border" : "") +
+                    open + ">" + caption + "</div>",
+                style};
         case ControlKind::Picture:
-            control = BuildPicture(design, client);
-            break;
+            // The picture's file is fetched only when its level first shows it.
+            return {"<img data-kind=\"picture\" draggable=\"false\"" +
+                        Attribute("alt", design.accessibleName) + open + ">",
+                    style};
         case ControlKind::CheckBox:
-            control = BuildCheckBox(designs::InPixels(design.rect), design.background,
-                                    design.ticked, design.accessibleName, client);
-            break;
+            style += Declaration("background-color",
+                                 ColourOf(design.background, StandardRole::FieldBase));
+            return {"<input type=\"checkbox\" data-kind=\"box\"" +
+                        std::string(design.ticked ? " checked" : "") + open + ">",
+                    style};
         case ControlKind::LockedComboBox:
-            control = BuildDropDownField(designs::InPixels(design.rect), design.caption, client);
-            break;
+            // One line of text, centred in the field's height inside its border.
+            style += Declaration("line-height", Pixels(place.height - 2));
+            return {
+                "<div data-kind=\"field\" role=\"combobox\" tabindex=\"0\" aria-readonly=\"true\""
+                " aria-haspopup=\"listbox\" aria-expanded=\"false\"" +
+                    Attribute("aria-label", design.caption) + open + ">" + caption + "</div>",
+                style};
     }
-    if (!design.name.empty()) {
-        SetAttribute(control, "data-control", design.name);
+    return {};
+}
+
+ControlMarkup LineMarkup(PixelRect rect) {
+    return {"<div data-kind=\"line\" aria-hidden=\"true\"></div>", PlaceCss(rect)};
+}
+
+std::vector<val> AppendControls(const val& client, const std::vector<ControlMarkup>& controls) {
+    std::string html;
+    for (const ControlMarkup& control : controls) {
+        html += control.html;
     }
-    // Labels are read by their text; a button or box whose caption does not say what it is
-    // gets its own name.
-    const bool named = designs::IsButton(design.kind) || design.kind == ControlKind::CheckBox;
-    if (named && !design.accessibleName.empty()) {
-        SetAttribute(control, "aria-label", design.accessibleName);
+    const int first = client["childElementCount"].as<int>();
+    client.call<void>("insertAdjacentHTML", std::string("beforeend"), html);
+    const val children = client["children"];
+    std::vector<val> elements;
+    elements.reserve(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        val element = children[first + static_cast<int>(i)];
+        SetProperty(element["style"], "cssText", val(controls[i].style));
+        elements.push_back(std::move(element));
     }
-    SetStyle(control, "font", FontCss(design.font));
-    if (design.kind == ControlKind::LockedComboBox) {
-        // One line of text, centred in the field's height inside its border.
-        SetPixels(control, "line-height", designs::InPixels(design.rect).height - 2);
-    }
-    return control;
+    return elements;
 }
 
 void SetControlText(const val& control, std::string_view caption) {

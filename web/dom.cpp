@@ -23,10 +23,6 @@ val CreateElement(std::string_view tag) {
     return Document().call<val>("createElement", Str(tag));
 }
 
-val Text(std::string_view text) {
-    return Document().call<val>("createTextNode", Str(text));
-}
-
 void SetAttribute(const val& element, std::string_view name, std::string_view value) {
     element.call<void>("setAttribute", Str(name), Str(value));
 }

@@ -17,7 +17,6 @@ using designs::PixelRect;  // CSS pixels
 // Thin wrappers over the page's document: the front end writes the page through these alone.
 val Document();
 val CreateElement(std::string_view tag);
-val Text(std::string_view text);
 
 void SetAttribute(const val& element, std::string_view name, std::string_view value);
 void RemoveAttribute(const val& element, std::string_view name);

@@ -21,6 +21,8 @@ class DropDownList {
     bool IsOpen() const { return !IsNull(field_); }
     bool IsOpenFor(const val& field) const { return IsOpen() && field_.strictlyEquals(field); }
     bool Contains(const val& node) const;
+    // The field whose list is open; null while none is.
+    const val& Field() const { return field_; }
 
     void Open(val field, const std::vector<std::string_view>& lines, int stackLevel);
     void Close();

@@ -33,10 +33,14 @@ MainWindowView::MainWindowView(QuizController& controller, val& desktop)
       controller_(controller) {
     // Built from the lowest to the highest, so that where controls overlap, buttons lie above
     // labels and pictures; a level's "Начать" button stands on its picture.
-    controls_.assign(kMainControlCount, val::null());
+    std::vector<ControlMarkup> markup;
     for (MainControl control : designs::kMainStacking) {
-        controls_[static_cast<std::size_t>(IndexOf(control))] =
-            BuildControl(designs::MainRowOf(control).design, Client());
+        markup.push_back(MarkupOf(designs::MainRowOf(control).design));
+    }
+    std::vector<val> built = AppendControls(Client(), markup);
+    controls_.assign(kMainControlCount, val::null());
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        controls_[static_cast<std::size_t>(IndexOf(designs::kMainStacking[i]))] = built[i];
     }
     // The total is told to a screen reader whenever it changes.
     SetAttribute(Control(MainControl::Label4), "aria-live", "polite");

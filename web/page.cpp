@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "design_source.h"
 #include "game.h"
 #include "page_looks.h"
 #include "page_texts.h"
@@ -91,7 +90,7 @@ void Page::Opened(PageWindow& window) {
 }
 
 void Page::Leaving(PageWindow& window) {
-    if (list_.IsOpen() && window.Contains(val::global("document")["activeElement"])) {
+    if (list_.IsOpen() && window.Contains(list_.Field())) {
         list_.Close();
     }
     if (drag_.window == &window) {

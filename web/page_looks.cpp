@@ -30,7 +30,8 @@ std::vector<LookProperty> LookProperties() {
         {"--button-face", CssColour(designs::StandardRgb(StandardRole::ButtonFace))},
         {"--button-shade", "linear-gradient(#F7F7F7, #E4E4E4)"},
         {"--button-text", CssColour(designs::StandardRgb(StandardRole::ButtonText))},
-        {"--button-outline", CssColour(0xA8A8A8)},
+        {"--button-outline", CssColour(0xA0A0A0)},
+        {"--disabled-outline", CssColour(0xD0D0D0)},
         {"--button-rim", "rgba(255, 255, 255, 0.55)"},
         {"--pressed-shade", "rgba(0, 0, 0, 0.13)"},
         {"--disabled-text", CssColour(designs::StandardRgb(StandardRole::DisabledButtonText))},
@@ -46,6 +47,7 @@ std::vector<LookProperty> LookProperties() {
         {"--field-outline", CssColour(0xA8A8A8)},
         {"--field-arrow", CssColour(0x505050)},
         {"--field-button", Pixels(kFieldButtonWidth)},
+        {"--field-indent", Pixels(kFieldIndent)},
         {"--list-highlight", CssColour(0x308CC6)},
         {"--list-highlight-text", CssColour(0xFFFFFF)},
         {"--window-font", FontCss(kWindowFont)},
@@ -78,9 +80,11 @@ std::string FontCss(DesignFont font) {
 
 void InstallLooks() {
     val root = Document()["documentElement"];
+    std::string properties;
     for (const LookProperty& property : LookProperties()) {
-        SetStyle(root, property.name, property.value);
+        properties += std::string(property.name) + ":" + property.value + ";";
     }
+    SetProperty(root["style"], "cssText", val(properties));
     val fonts = Document()["fonts"];
     const val fontFace = val::global("FontFace");
     for (const BundledFace& face : kBundledFaces) {

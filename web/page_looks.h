@@ -14,6 +14,7 @@ inline constexpr int kTitleBarHeight = 22;
 inline constexpr int kTitleIconSize = 16;
 inline constexpr int kBoxSquare = 13;         // a check box's square, centred in its box
 inline constexpr int kFieldButtonWidth = 17;  // a drop-down field's arrow button
+inline constexpr int kFieldIndent = 4;        // before a drop-down field's text
 
 // The CSS colour of a design colour; a standard one in `standard`'s colour.
 std::string ColourOf(DesignColour colour, StandardRole standard);

@@ -18,13 +18,9 @@ PageWindow::PageWindow(std::string_view name, const WindowFrame& design, std::st
     SetFlagAttribute(element_, "hidden", true);
     // The client area stands at its designed place; the frame and title bar lie around it.
     const PixelRect client = designs::InPixels(design.client);
-    const int clientLeft = client.left;
-    const int clientTop = client.top;
-    const int clientWidth = client.width;
-    const int clientHeight = client.height;
     Place(element_,
-          {clientLeft - kFrameWidth, clientTop - kFrameWidth - kTitleBarHeight,
-           clientWidth + 2 * kFrameWidth, clientHeight + kTitleBarHeight + 2 * kFrameWidth});
+          {client.left - kFrameWidth, client.top - kFrameWidth - kTitleBarHeight,
+           client.width + 2 * kFrameWidth, client.height + kTitleBarHeight + 2 * kFrameWidth});
 
     val titleBar = CreateElement("div");
     SetAttribute(titleBar, "data-titlebar", "");
@@ -51,9 +47,9 @@ PageWindow::PageWindow(std::string_view name, const WindowFrame& design, std::st
     SetAttribute(client_, "data-client", "");
     // The designed size at least; an enlarged window shows more of the client's background, a
     // smaller one cuts the client off.
-    SetStyle(client_, "width", "max(" + Pixels(clientWidth) + ", 100%)");
+    SetStyle(client_, "width", "max(" + Pixels(client.width) + ", 100%)");
     SetStyle(client_, "height",
-             "max(" + Pixels(clientHeight) + ", calc(100% - " + Pixels(kTitleBarHeight) + "))");
+             "max(" + Pixels(client.height) + ", calc(100% - " + Pixels(kTitleBarHeight) + "))");
     SetStyle(client_, "background-color", ColourOf(design.background, StandardRole::WindowFace));
     SetStyle(client_, "font", FontCss(kWindowFont));
     Append(element_, client_);
