@@ -1,5 +1,6 @@
-// The page as a whole: what it loads and from where, the end of the game when the main window
-// closes and the new game after it, and a picture that fails to load.
+// The page as a whole: what it loads and from where, the line it shows without scripts or
+// WebAssembly, the end of the game when the main window closes and the new game after it, and
+// a picture that fails to load.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
@@ -76,6 +77,25 @@ test('the page', async (t) => {
       assert.equal(await page.title(), scores.levels[0].prompt);
       assert.equal(await total(page), 0);
       await game.close();
+    });
+
+    await t.test('without scripts or WebAssembly, one line says what the game needs', async () => {
+      const cases = [
+        { name: 'scripts off', options: { javaScriptEnabled: false } },
+        { name: 'no WebAssembly', prepare: () => delete globalThis.WebAssembly },
+      ];
+      for (const { name, options, prepare } of cases) {
+        const context = await browser.newContext(options);
+        const page = await context.newPage();
+        if (prepare) await page.addInitScript(prepare);
+        await page.goto(`${origin}/`);
+        const fallback = page.locator('[data-fallback]');
+        assert.equal(await fallback.count(), 1, name);
+        assert.ok(await fallback.isVisible(), `${name}: the line is shown`);
+        assert.notEqual((await fallback.innerText()).trim(), '', `${name}: the line says so`);
+        assert.equal(await page.locator('[data-window]').count(), 0, `${name}: no windows`);
+        await context.close();
+      }
     });
 
     await t.test('a picture that fails to load leaves the game going', async () => {
