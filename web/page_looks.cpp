@@ -17,6 +17,7 @@ struct LookProperty {
 std::vector<LookProperty> LookProperties() {
     return {
         {"--desktop", CssColour(0x5A7FA8)},
+        {"--desktop-text", CssColour(0xFFFFFF)},
         {"--frame-width", Pixels(kFrameWidth)},
         {"--frame", CssColour(0xC9D3E2)},
         {"--frame-edge", CssColour(0x6F7F99)},
