@@ -55,7 +55,7 @@ CatalogueWindowView::CatalogueWindowView(SecondaryWindow which, CatalogueWindowS
     // The lines lie on the background, under the headings; the rows above both.
     std::vector<ControlMarkup> markup;
     for (const PixelRect& line : FrameLineRects(which)) {
-        markup.push_back(LineMarkup(line));
+        markup.push_back(LineMarkup(line, designs::kFrameLineColour));
     }
     for (int category : categories_) {
         markup.push_back(MarkupOf(designs::HeadingDesign(category),

@@ -109,8 +109,10 @@ ControlMarkup MarkupOf(const ControlDesign& design, std::string_view attributes)
     return {};
 }
 
-ControlMarkup LineMarkup(PixelRect rect) {
-    return {"<div data-kind=\"line\" aria-hidden=\"true\"></div>", PlaceCss(rect)};
+ControlMarkup LineMarkup(PixelRect rect, DesignColour colour) {
+    return {"<div data-kind=\"line\" aria-hidden=\"true\"></div>",
+            PlaceCss(rect) +
+                Declaration("background-color", ColourOf(colour, StandardRole::ButtonText))};
 }
 
 std::vector<val> AppendControls(const val& client, const std::vector<ControlMarkup>& controls) {

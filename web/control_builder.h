@@ -23,7 +23,7 @@ struct ControlMarkup {
 ControlMarkup MarkupOf(const ControlDesign& design, std::string_view attributes = {});
 
 // A one-pixel line painted on a window's background.
-ControlMarkup LineMarkup(PixelRect rect);
+ControlMarkup LineMarkup(PixelRect rect, DesignColour colour);
 
 // Appends the controls to `client` in order, each stacked above those before it, and returns
 // their elements in the same order.

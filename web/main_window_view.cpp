@@ -33,9 +33,26 @@ MainWindowView::MainWindowView(QuizController& controller, val& desktop)
       controller_(controller) {
     // Built from the lowest to the highest, so that where controls overlap, buttons lie above
     // labels and pictures; a level's "Начать" button stands on its picture.
+    // Each control is written as the controller's first record shows it; later refreshes
+    // write only what changed.
+    const MainWindowState& state = controller_.State();
     std::vector<ControlMarkup> markup;
     for (MainControl control : designs::kMainStacking) {
-        markup.push_back(MarkupOf(designs::MainRowOf(control).design));
+        designs::ControlDesign design = designs::MainRowOf(control).design;
+        design.caption = designs::CaptionIn(state, control);
+        const ControlFlags flags = state.controls[static_cast<std::size_t>(IndexOf(control))];
+        std::string attributes;
+        if (!flags.visible) {
+            attributes += " hidden";
+        }
+        if (!flags.enabled) {
+            attributes += designs::IsButton(design.kind) ? " disabled" : " aria-disabled=\"true\"";
+        }
+        markup.push_back(MarkupOf(design, attributes));
+    }
+    shown_ = state.controls;
+    for (std::size_t i = 0; i < std::size(designs::kQuizCaptions); ++i) {
+        shownCaptions_[i] = designs::kQuizCaptions[i].text(state);
     }
     std::vector<val> built = AppendControls(Client(), markup);
     controls_.assign(kMainControlCount, val::null());
@@ -59,10 +76,10 @@ void MainWindowView::Refresh() {
         const ControlFlags flags = state.controls[static_cast<std::size_t>(i)];
         ControlFlags& shown = shown_[static_cast<std::size_t>(i)];
         val& control = controls_[static_cast<std::size_t>(i)];
-        if (!refreshed_ || shown.visible != flags.visible) {
+        if (shown.visible != flags.visible) {
             SetVisible(control, flags.visible);
         }
-        if (!refreshed_ || shown.enabled != flags.enabled) {
+        if (shown.enabled != flags.enabled) {
             SetEnabled(control, flags.enabled);
         }
         shown = flags;
@@ -70,17 +87,16 @@ void MainWindowView::Refresh() {
     for (std::size_t i = 0; i < std::size(designs::kQuizCaptions); ++i) {
         const designs::QuizCaption& caption = designs::kQuizCaptions[i];
         const std::string_view text = caption.text(state);
-        if (!refreshed_ || shownCaptions_[i] != text) {
+        if (shownCaptions_[i] != text) {
             shownCaptions_[i] = text;
             SetControlText(Control(caption.control), text);
         }
     }
-    if (!refreshed_ || shownCaption_ != state.windowCaption) {
+    if (shownCaption_ != state.windowCaption) {
         shownCaption_ = state.windowCaption;
         SetCaption(state.windowCaption);
         SetDocumentTitle(state.windowCaption);
     }
-    refreshed_ = true;
     // A level's picture is fetched the first time it is shown, not with the page.
     for (int level = 1; level <= kLevelCount; ++level) {
         const MainControl picture = LevelTable::Level(level).picture;

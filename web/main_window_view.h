@@ -37,8 +37,7 @@ class MainWindowView : public PageWindow {
     std::array<ControlFlags, kMainControlCount> shown_{};
     std::array<bool, kMainControlCount> pictureRequested_{};
     std::array<std::string, std::size(designs::kQuizCaptions)> shownCaptions_;
-    std::string shownCaption_;
-    bool refreshed_ = false;
+    std::string shownCaption_;  // the window's; empty before the first refresh
 };
 
 void SetDocumentTitle(std::string_view title);

@@ -17,6 +17,7 @@ struct LookProperty {
 std::vector<LookProperty> LookProperties() {
     return {
         {"--desktop", CssColour(0x5A7FA8)},
+        {"--desktop-text", CssColour(0xFFFFFF)},
         {"--frame-width", Pixels(kFrameWidth)},
         {"--frame", CssColour(0xC9D3E2)},
         {"--frame-edge", CssColour(0x6F7F99)},
@@ -36,7 +37,7 @@ std::vector<LookProperty> LookProperties() {
         {"--pressed-shade", "rgba(0, 0, 0, 0.13)"},
         {"--disabled-text", CssColour(designs::StandardRgb(StandardRole::DisabledButtonText))},
         {"--focus", CssColour(0x308CC6)},
-        {"--box-outline", CssColour(0xA8A8A8)},
+        {"--box-outline", CssColour(0xB4B4B4)},
         {"--box-base", CssColour(0xFFFFFF)},
         {"--box-disabled-base", CssColour(0xEFEFEF)},
         {"--box-mark", CssColour(0x1E1E1E)},
@@ -45,7 +46,7 @@ std::vector<LookProperty> LookProperties() {
         {"--field-base", CssColour(designs::StandardRgb(StandardRole::FieldBase))},
         {"--field-text", CssColour(designs::StandardRgb(StandardRole::FieldText))},
         {"--field-outline", CssColour(0xA8A8A8)},
-        {"--field-arrow", CssColour(0x505050)},
+        {"--field-arrow", CssColour(0x6A6A6A)},
         {"--field-button", Pixels(kFieldButtonWidth)},
         {"--field-indent", Pixels(kFieldIndent)},
         {"--list-highlight", CssColour(0x308CC6)},

@@ -1,5 +1,7 @@
 #include "page_window.h"
 
+#include <string>
+
 #include "control_builder.h"
 #include "page_looks.h"
 #include "page_texts.h"
@@ -7,55 +9,38 @@
 namespace kvarcelot::web {
 
 PageWindow::PageWindow(std::string_view name, const WindowFrame& design, std::string_view iconFile,
-                       bool dialog, val& desktop)
-    : name_(name),
-      element_(CreateElement("section")),
-      caption_(CreateElement("span")),
-      client_(CreateElement("div")) {
-    SetAttribute(element_, "data-window", name);
-    SetAttribute(element_, "role", dialog ? "dialog" : "region");
-    SetAttribute(element_, "tabindex", "-1");
-    SetFlagAttribute(element_, "hidden", true);
+                       bool dialog, const val& desktop)
+    : name_(name) {
+    // The window is written as one piece of markup: the frame, the title bar with the icon
+    // (which keeps its place even when its file cannot be had), the caption and the close box,
+    // and the client area.
+    const std::string closeName = Escaped(kCloseBoxName);
+    const std::string html =
+        "<section hidden tabindex=\"-1\" data-window=\"" + Escaped(name) + "\" role=\"" +
+        (dialog ? "dialog" : "region") + "\"><div data-titlebar><img data-icon alt=\"\"" +
+        " draggable=\"false\" width=\"" + std::to_string(kTitleIconSize) + "\" height=\"" +
+        std::to_string(kTitleIconSize) + "\" src=\"" + Escaped(iconFile) +
+        "\"><span data-caption></span><button type=\"button\" data-close tabindex=\"-1\"" +
+        " aria-label=\"" + closeName + "\" title=\"" + closeName +
+        "\"></button></div><div data-client></div></section>";
+    desktop.call<void>("insertAdjacentHTML", std::string("beforeend"), html);
+    element_ = desktop["lastElementChild"];
+    caption_ = element_.call<val>("querySelector", std::string("[data-caption]"));
+    client_ = element_.call<val>("querySelector", std::string("[data-client]"));
+
     // The client area stands at its designed place; the frame and title bar lie around it.
     const PixelRect client = designs::InPixels(design.client);
     Place(element_,
           {client.left - kFrameWidth, client.top - kFrameWidth - kTitleBarHeight,
            client.width + 2 * kFrameWidth, client.height + kTitleBarHeight + 2 * kFrameWidth});
-
-    val titleBar = CreateElement("div");
-    SetAttribute(titleBar, "data-titlebar", "");
-    val icon = CreateElement("img");
-    SetAttribute(icon, "data-icon", "");
-    SetAttribute(icon, "alt", "");
-    SetAttribute(icon, "draggable", "false");
-    // The icon keeps its place in the title bar even when its file cannot be had.
-    SetAttribute(icon, "width", std::to_string(kTitleIconSize));
-    SetAttribute(icon, "height", std::to_string(kTitleIconSize));
-    SetAttribute(icon, "src", iconFile);
-    Append(titleBar, icon);
-    SetAttribute(caption_, "data-caption", "");
-    Append(titleBar, caption_);
-    val close = CreateElement("button");
-    SetAttribute(close, "type", "button");
-    SetAttribute(close, "data-close", "");
-    SetAttribute(close, "tabindex", "-1");
-    SetAttribute(close, "aria-label", kCloseBoxName);
-    SetAttribute(close, "title", kCloseBoxName);
-    Append(titleBar, close);
-    Append(element_, titleBar);
-
-    SetAttribute(client_, "data-client", "");
     // The designed size at least; an enlarged window shows more of the client's background, a
     // smaller one cuts the client off.
-    SetStyle(client_, "width", "max(" + Pixels(client.width) + ", 100%)");
-    SetStyle(client_, "height",
-             "max(" + Pixels(client.height) + ", calc(100% - " + Pixels(kTitleBarHeight) + "))");
-    SetStyle(client_, "background-color", ColourOf(design.background, StandardRole::WindowFace));
-    SetStyle(client_, "font", FontCss(kWindowFont));
-    Append(element_, client_);
-
+    SetProperty(client_["style"], "cssText",
+                val("width:max(" + Pixels(client.width) + ", 100%);height:max(" +
+                    Pixels(client.height) + ", calc(100% - " + Pixels(kTitleBarHeight) +
+                    "));background-color:" + ColourOf(design.background, StandardRole::WindowFace) +
+                    ";font:" + FontCss(kWindowFont) + ";"));
     SetCaption(design.caption);
-    Append(desktop, element_);
 }
 
 PageWindow::~PageWindow() {

@@ -16,7 +16,7 @@ class PageWindow {
   public:
     // `dialog`: a secondary window; the main window is a region of the page.
     PageWindow(std::string_view name, const WindowFrame& design, std::string_view iconFile,
-               bool dialog, val& desktop);
+               bool dialog, const val& desktop);
     virtual ~PageWindow();
 
     PageWindow(const PageWindow&) = delete;
@@ -55,9 +55,9 @@ class PageWindow {
     bool CanFocus(const val& control) const;
 
     std::string name_;
-    val element_;
-    val caption_;
-    val client_;
+    val element_ = val::null();
+    val caption_ = val::null();
+    val client_ = val::null();
     val lastFocus_ = val::null();
     std::vector<val> focusOrder_;
 };
