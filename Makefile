@@ -1,12 +1,16 @@
-# make run: build and start the program.  make test: build and run every test, then again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.  make fuzz: a minute of libFuzzer on
-# the core.  make bench: every benchmark in a release build, printed as one table
-# (bench/README.md).  Each of them first installs the Debian packages it needs that are
-# missing, and no others (scripts/install-deps).
+# make run: build and start the program.  make test: build and run every test (the core's
+# tests also compiled to WebAssembly under node, and the page in headless Chromium), then again
+# under AddressSanitizer and UndefinedBehaviorSanitizer.  make web: build the web edition in
+# build/web and serve it at http://127.0.0.1:8000/ (WEB_PORT); make web-build only builds it.
+# make fuzz: a minute of libFuzzer on the core.  make bench: every benchmark in a release
+# build, printed as one table (bench/README.md).  Each of them first installs the Debian
+# packages it needs that are missing, and no others (scripts/install-deps).
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build sanitize fuzz bench
+WEB_PORT ?= 8000
+
+.PHONY: run test build sanitize fuzz bench web web-build web-tests
 
 # The program alone, without its tests: building and running need nothing more.
 run:
@@ -28,9 +32,35 @@ sanitize:
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
 
-test: build
+# The debug ctest includes the browser tests, which play the site in build/web.
+test: build web-tests
 	@ctest --preset debug -j $(JOBS)
+	@ctest --preset web -j $(JOBS)
 	@$(MAKE) --no-print-directory sanitize
+
+# Emscripten's tools need the node modules that Debian keeps in /usr/share/nodejs, where this
+# machine's node may not look.
+web web-build web-tests: export NODE_PATH = /usr/share/nodejs
+
+# The static site in build/web, built in build/wasm.
+web-build:
+	@scripts/install-deps web
+	@cmake --preset web >/dev/null
+	@env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build --preset web -j $(JOBS) \
+	    --target kvarcelot_site
+
+web: web-build
+	@echo "Kvarcelot: http://127.0.0.1:$(WEB_PORT)/  (Ctrl+C stops the server)"
+	@python3 -m http.server --bind 127.0.0.1 $(WEB_PORT) --directory build/web
+
+# The browser tests' driver, from the lock file, again whenever the lock file changes.
+tests/web/node_modules/.package-lock.json: tests/web/package-lock.json tests/web/package.json
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	@touch $@
+
+# The site, the core's tests compiled to WebAssembly and the browser tests' driver.
+web-tests: web-build tests/web/node_modules/.package-lock.json
+	@env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build --preset web -j $(JOBS)
 
 # Finds in build/fuzz: the corpus grows in corpus/, a failing input is kept as crash-*.
 # Replay one in the test suite through tests/fuzz/replay_cases.h.

@@ -1,0 +1,262 @@
+// What the browser tests share: the site served from a small static server of their own, the
+// system's Chromium driven through the DevTools protocol (real mouse and key events), the window
+// designs and the level scores read from the native tools, and the page's test hooks.
+import { execFileSync } from 'node:child_process';
+import { accessSync, constants, createReadStream, existsSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import path from 'node:path';
+import { parseArgs } from 'node:util';
+
+const { values: options } = parseArgs({
+  options: {
+    site: { type: 'string' },
+    'design-dump': { type: 'string' },
+    'level-scores': { type: 'string' },
+  },
+  strict: false,
+});
+
+export const siteDir = path.resolve(options.site || '');
+
+// Every test needs the built site: without it they all stop at once, with one line that says
+// what to do.
+if (!options.site || !existsSync(path.join(siteDir, 'index.html'))) {
+  console.error(`the web site is missing: no ${siteDir}/index.html; "make web-build" builds it`);
+  process.exit(1);
+}
+
+// The system's Chromium: KVARCELOT_CHROMIUM, or chromium on the PATH.
+function findChromium() {
+  if (process.env.KVARCELOT_CHROMIUM) return process.env.KVARCELOT_CHROMIUM;
+  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      try {
+        accessSync(path.join(folder, name), constants.X_OK);
+        return path.join(folder, name);
+      } catch {}
+    }
+  }
+  console.error('no chromium on the PATH: "scripts/install-deps web" installs it');
+  process.exit(1);
+}
+
+// The five windows as the designs lay them out, in CSS pixels.
+export function readDesigns() {
+  const dump = JSON.parse(execFileSync(options['design-dump'], { encoding: 'utf8' }));
+  return new Map(dump.windows.map((window) => [window.name, window]));
+}
+
+// What each item adds when ticked: per level, and in a newly opened window.
+export function readScores() {
+  return JSON.parse(execFileSync(options['level-scores'], { encoding: 'utf8' }));
+}
+
+// The categories a catalogue window holds, read from its design's boxes ("box C.R").
+export function categoriesOf(design) {
+  const categories = new Set();
+  for (const control of design.controls) {
+    const item = itemOf(control.name);
+    if (item && control.name.startsWith('box ')) categories.add(item.category);
+  }
+  return [...categories].sort((a, b) => a - b);
+}
+
+export function itemOf(name) {
+  const match = /^(?:box|field) (\d+)\.(\d+)$/.exec(name);
+  return match && { category: Number(match[1]), row: Number(match[2]) };
+}
+
+// The row of a category whose tick adds most to the total.
+export function bestRow(scores, category) {
+  let best = 1;
+  for (let row = 2; scores[`${category}.${row}`] !== undefined; ++row)
+    if (scores[`${category}.${row}`] > scores[`${category}.${best}`]) best = row;
+  return best;
+}
+
+const mimeTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
+  '.jpg': 'image/jpeg',
+  '.ico': 'image/x-icon',
+  '.woff2': 'font/woff2',
+  '.json': 'application/json',
+};
+
+// Serves the site on a free port of the loopback address.
+export async function serveSite() {
+  const server = createServer((request, response) => {
+    const urlPath = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    let file = path.join(siteDir, urlPath);
+    if (!file.startsWith(siteDir)) file = siteDir;
+    if (existsSync(file) && statSync(file).isDirectory()) file = path.join(file, 'index.html');
+    if (!existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': mimeTypes[path.extname(file)] || 'application/octet-stream',
+    });
+    createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  return { origin, close: () => new Promise((resolve) => server.close(resolve)) };
+}
+
+export async function launchBrowser() {
+  const { chromium } = await import('playwright-core').catch(() => {
+    console.error('playwright-core is missing: run "npm ci" in tests/web ("make test" does)');
+    process.exit(1);
+  });
+  return chromium.launch({
+    executablePath: findChromium(),
+    args: [
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--no-first-run',
+      '--disable-gpu',
+    ],
+  });
+}
+
+// A fresh page with the game loaded, recording its requests and console errors. `prepare` runs
+// on the page before it loads (to route requests, for example).
+export async function openGame(browser, origin, prepare) {
+  const context = await browser.newContext({ viewport: { width: 1600, height: 1000 } });
+  const page = await context.newPage();
+  const record = { requests: [], errors: [], messages: [] };
+  page.on('request', (request) => record.requests.push(request.url()));
+  page.on('console', (message) => {
+    record.messages.push(message.text());
+    const { url } = message.location();
+    if (message.type() === 'error') record.errors.push(`${message.text()} ${url || ''}`.trim());
+  });
+  page.on('pageerror', (error) => record.errors.push(String(error)));
+  if (prepare) await prepare(page);
+  await page.goto(`${origin}/`);
+  await waitReady(page);
+  return { page, record, close: () => context.close() };
+}
+
+export async function waitReady(page) {
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', null, {
+    timeout: 20000,
+  });
+}
+
+// ---- The page's hooks --------------------------------------------------------------------
+
+export const windowOf = (name) => `[data-window="${name}"]`;
+
+// The element of a design's control inside its window.
+export function controlSelector(windowName, controlName) {
+  const item = itemOf(controlName);
+  if (item) {
+    const part = controlName.startsWith('box ') ? 'box' : 'field';
+    const itemName = `${item.category}.${item.row}`;
+    return `${windowOf(windowName)} [data-item="${itemName}"][data-part="${part}"]`;
+  }
+  const heading = /^heading (\d+)$/.exec(controlName);
+  if (heading) return `${windowOf(windowName)} [data-heading="${heading[1]}"]`;
+  return `${windowOf(windowName)} [data-control="${controlName}"]`;
+}
+
+export const main = (page, controlName) => page.locator(controlSelector('Form1', controlName));
+export const box = (page, windowName, category, row) =>
+  page.locator(controlSelector(windowName, `box ${category}.${row}`));
+
+export async function total(page) {
+  return Number(await main(page, 'Label4').textContent());
+}
+
+// The buttons of the main window that lead into a level are found by what the quiz changes:
+// the next level's button is the one button that becomes enabled, its "Начать" button the one
+// button that appears.
+export async function buttonStates(page) {
+  return page.$$eval(`${windowOf('Form1')} button[data-control]`, (buttons) =>
+    buttons.map((button) => ({
+      name: button.dataset.control,
+      shown: button.checkVisibility(),
+      enabled: !button.disabled,
+    })),
+  );
+}
+
+// Presses a main-window button by the mouse; returns the buttons' states just before.
+export async function press(page, controlName) {
+  const before = await buttonStates(page);
+  await main(page, controlName).click();
+  return before;
+}
+
+// The one button of the main window that is now shown and enabled and was not, in the way
+// `change` says.
+export async function changedButton(page, before, change) {
+  const after = await buttonStates(page);
+  const changed = after.filter((state) => {
+    const was = before.find((b) => b.name === state.name);
+    return state.shown && state.enabled && change(was);
+  });
+  if (changed.length !== 1)
+    throw new Error(`expected one button that ${change.name}, found ${JSON.stringify(changed)}`);
+  return changed[0].name;
+}
+export const becameEnabled = (was) => !was.enabled;
+export const appeared = (was) => !was.shown;
+
+// Which main-window button opens which secondary window.
+export const openers = {
+  Form2: 'Command30',
+  Form3: 'Command29',
+  Form4: 'Command4',
+  Form5: 'Command5',
+};
+
+// Selects the level whose button the last press (of "НАЧТЬ ИГРУ" or "Сделано!") enabled, by
+// the mouse; `before` holds the buttons' states from before that press. Returns the states from
+// before the selection.
+export async function selectLevel(page, before) {
+  return press(page, await changedButton(page, before, becameEnabled));
+}
+
+// Selects that level and presses its "Начать".
+export async function startLevel(page, before) {
+  const selected = await selectLevel(page, before);
+  await main(page, await changedButton(page, selected, appeared)).click();
+}
+
+// Presses Tab until the element that `selector` names has the focus.
+export async function tabTo(page, selector) {
+  const focused = () =>
+    page.evaluate((wanted) => document.activeElement?.matches(wanted) ?? false, selector);
+  for (let presses = 0; presses < 400; ++presses) {
+    if (await focused()) return;
+    await page.keyboard.press('Tab');
+  }
+  throw new Error(`Tab never reached ${selector}`);
+}
+
+// Opens a catalogue window, ticks the given rows by the mouse and closes it by its close box.
+export async function tickInWindow(page, windowName, rows) {
+  await main(page, openers[windowName]).click();
+  for (const [category, row] of rows) await box(page, windowName, category, row).click();
+  await page.locator(`${windowOf(windowName)} [data-close]`).click();
+  await page.locator(windowOf(windowName)).waitFor({ state: 'detached' });
+}
+
+// Runs `body` with a browser and the served site, closing both whatever happens.
+export async function withBrowser(body) {
+  const server = await serveSite();
+  const browser = await launchBrowser();
+  try {
+    await body(browser, server.origin);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}

@@ -1,0 +1,150 @@
+// The quiz played in the page: a whole pass by the mouse, a level by the keyboard alone, and a
+// catalogue window opened again within a level. Every expected total comes from the core's
+// level scores; the best pick of a category is the row that adds most.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import {
+  appeared,
+  becameEnabled,
+  bestRow,
+  box,
+  buttonStates,
+  categoriesOf,
+  changedButton,
+  controlSelector,
+  main,
+  openGame,
+  openers,
+  press,
+  readDesigns,
+  readScores,
+  startLevel,
+  tabTo,
+  tickInWindow,
+  total,
+  windowOf,
+  withBrowser,
+} from './harness.mjs';
+
+const designs = readDesigns();
+const scores = readScores();
+const catalogues = ['Form2', 'Form3'];
+
+// The best row of each of a window's categories, with what it adds in the level.
+function bestPicks(level, windowName) {
+  return categoriesOf(designs.get(windowName)).map((category) => {
+    const row = bestRow(level.scores, category);
+    return { category, row, adds: level.scores[`${category}.${row}`] };
+  });
+}
+const sumOf = (picks) => picks.reduce((sum, pick) => sum + pick.adds, 0);
+const rowsOf = (picks) => picks.map((pick) => [pick.category, pick.row]);
+
+// The main window's caption, as its label and the page's title carry it.
+async function assertCaption(page, caption) {
+  assert.equal(await page.title(), caption, 'the page title follows the main window');
+  assert.equal(await page.locator(windowOf('Form1')).getAttribute('aria-label'), caption);
+}
+
+test('playing in the page', async (t) => {
+  await withBrowser(async (browser, origin) => {
+    await t.test('a whole pass of five levels with the best picks, by the mouse', async () => {
+      const game = await openGame(browser, origin);
+      const { page } = game;
+      await assertCaption(page, designs.get('Form1').caption);
+      let before = await press(page, 'Command1');
+      let expected = 0;
+      for (const level of scores.levels) {
+        await startLevel(page, before);
+        await assertCaption(page, level.prompt);
+        for (const windowName of catalogues) {
+          const picks = bestPicks(level, windowName);
+          await tickInWindow(page, windowName, rowsOf(picks));
+          expected += sumOf(picks);
+        }
+        assert.equal(await total(page), expected, `the total after level ${level.level}`);
+        before = await press(page, 'Command2');
+      }
+      // The last "Сделано!" ("Играть снова") cleared the total for the next pass.
+      await startLevel(page, await press(page, 'Command1'));
+      assert.equal(await total(page), 0, 'the next pass starts from nothing');
+      assert.deepEqual(game.record.errors, [], 'no console errors during the pass');
+      await game.close();
+    });
+
+    await t.test('a level by the keyboard alone: Tab, Space, Enter, Alt+Down, Escape', async () => {
+      const game = await openGame(browser, origin);
+      const { page } = game;
+      const [level] = scores.levels;
+      const keyPress = async (controlName, key) => {
+        await tabTo(page, controlSelector('Form1', controlName));
+        await page.keyboard.press(key);
+      };
+      // The level's own buttons are found as by the mouse, then reached by Tab.
+      const atStart = await buttonStates(page);
+      await keyPress('Command1', 'Enter');
+      const levelButton = await changedButton(page, atStart, becameEnabled);
+      const selected = await buttonStates(page);
+      await keyPress(levelButton, 'Space');
+      await keyPress(await changedButton(page, selected, appeared), 'Enter');
+      let expected = 0;
+      for (const windowName of catalogues) {
+        await keyPress(openers[windowName], 'Enter');
+        await page.locator(windowOf(windowName)).waitFor();
+        // Escape closes an open list first, and leaves the window.
+        const [first] = bestPicks(level, windowName);
+        const field = controlSelector(windowName, `field ${first.category}.${first.row}`);
+        await tabTo(page, field);
+        await page.keyboard.press('Alt+ArrowDown');
+        assert.equal(await page.locator(field).getAttribute('aria-expanded'), 'true', 'list open');
+        await page.keyboard.press('Escape');
+        assert.equal(await page.locator(field).getAttribute('aria-expanded'), 'false');
+        assert.equal(await page.locator(windowOf(windowName)).count(), 1, 'window kept');
+        for (const { category, row, adds } of bestPicks(level, windowName)) {
+          await tabTo(page, controlSelector(windowName, `box ${category}.${row}`));
+          await page.keyboard.press('Space');
+          expected += adds;
+          assert.equal(await total(page), expected, `the total after ticking ${category}.${row}`);
+        }
+        await page.keyboard.press('Escape');
+        await page.locator(windowOf(windowName)).waitFor({ state: 'detached' });
+      }
+      const nextPresses = await buttonStates(page);
+      await keyPress('Command2', 'Enter');
+      assert.equal(await main(page, 'Command2').isVisible(), false, '"Сделано!" was pressed');
+      await changedButton(page, nextPresses, becameEnabled);
+      await game.close();
+    });
+
+    await t.test('a catalogue window opened again holds only its default scores', async () => {
+      const game = await openGame(browser, origin);
+      const { page } = game;
+      await startLevel(page, await press(page, 'Command1'));
+      const [level] = scores.levels;
+      for (const windowName of catalogues) {
+        // Opened and closed once after the level's selection: its level scores are gone.
+        await tickInWindow(page, windowName, []);
+        // In each category the item with a default score if there is one, else the row the
+        // level would score highest.
+        const picks = bestPicks(level, windowName).map(({ category, row }) => {
+          const byDefault = bestRow(scores.defaults, category);
+          return [category, scores.defaults[`${category}.${byDefault}`] > 0 ? byDefault : row];
+        });
+        await main(page, openers[windowName]).click();
+        for (const [category, row] of picks) {
+          const was = await total(page);
+          await box(page, windowName, category, row).click();
+          assert.equal(
+            (await total(page)) - was,
+            scores.defaults[`${category}.${row}`],
+            `${windowName} opened again: ticking ${category}.${row}`,
+          );
+          assert.equal(await box(page, windowName, category, row).isEnabled(), false, 'locked');
+        }
+        await page.locator(`${windowOf(windowName)} [data-close]`).click();
+      }
+      assert.ok(Object.values(scores.defaults).some((score) => score > 0), 'a default ticked');
+      await game.close();
+    });
+  });
+});

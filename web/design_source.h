@@ -1,0 +1,24 @@
+#pragma once
+
+// What the page takes from the window designs beyond their tables, in the page's own terms.
+#include <string_view>
+#include <vector>
+
+#include "design_types.h"
+#include "item_ref.h"
+
+namespace kvarcelot::web {
+
+// "Form1" to "Form5", as the designs name the windows.
+std::string_view MainWindowName();
+std::string_view WindowName(SecondaryWindow window);
+
+// The icon a title bar shows: the smallest of the window's icon files.
+std::string_view MainIconFile();
+std::string_view IconFile(SecondaryWindow window);
+
+// The frame lines of a catalogue window as one-pixel rectangles in CSS pixels, each covering
+// the pixels a desktop draws for the line, both ends included.
+std::vector<PixelRect> FrameLineRects(SecondaryWindow window);
+
+}  // namespace kvarcelot::web

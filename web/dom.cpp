@@ -1,0 +1,91 @@
+#include "dom.h"
+
+#include <cstdio>
+
+namespace kvarcelot::web {
+
+namespace {
+val Str(std::string_view text) {
+    return val(std::string(text));
+}
+}  // namespace
+
+void SetProperty(const val& object, std::string_view name, const val& value) {
+    val handle = object;  // the same object
+    handle.set(std::string(name), value);
+}
+
+val Document() {
+    return val::global("document");
+}
+
+val CreateElement(std::string_view tag) {
+    return Document().call<val>("createElement", Str(tag));
+}
+
+void SetAttribute(const val& element, std::string_view name, std::string_view value) {
+    element.call<void>("setAttribute", Str(name), Str(value));
+}
+
+void RemoveAttribute(const val& element, std::string_view name) {
+    element.call<void>("removeAttribute", Str(name));
+}
+
+void SetFlagAttribute(const val& element, std::string_view name, bool on) {
+    element.call<void>("toggleAttribute", Str(name), val(on));
+}
+
+std::string Attribute(const val& element, std::string_view name) {
+    const val value = element.call<val>("getAttribute", Str(name));
+    return value.isString() ? value.as<std::string>() : std::string();
+}
+
+void SetStyle(const val& element, std::string_view property, std::string_view value) {
+    element["style"].call<void>("setProperty", Str(property), Str(value));
+}
+
+void SetPixels(const val& element, std::string_view property, int pixels) {
+    SetStyle(element, property, Pixels(pixels));
+}
+
+void Place(const val& element, PixelRect rect) {
+    SetPixels(element, "left", rect.left);
+    SetPixels(element, "top", rect.top);
+    SetPixels(element, "width", rect.width);
+    SetPixels(element, "height", rect.height);
+}
+
+void SetText(const val& element, std::string_view text) {
+    SetProperty(element, "textContent", Str(text));
+}
+
+void Append(const val& parent, const val& child) {
+    parent.call<void>("appendChild", child);
+}
+
+void Remove(const val& element) {
+    element.call<void>("remove");
+}
+
+val Closest(const val& element, std::string_view selector) {
+    if (element.isNull() || element.isUndefined() || element["closest"].isUndefined()) {
+        return val::null();
+    }
+    return element.call<val>("closest", Str(selector));
+}
+
+bool IsNull(const val& value) {
+    return value.isNull() || value.isUndefined();
+}
+
+std::string CssColour(std::uint32_t rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFFu));
+    return text;
+}
+
+std::string Pixels(int pixels) {
+    return std::to_string(pixels) + "px";
+}
+
+}  // namespace kvarcelot::web

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "designs/twips.h"
+
+namespace kvarcelot::web {
+
+using emscripten::val;
+
+using designs::PixelRect;  // CSS pixels
+
+// Thin wrappers over the page's document: the front end writes the page through these alone.
+val Document();
+val CreateElement(std::string_view tag);
+
+void SetAttribute(const val& element, std::string_view name, std::string_view value);
+void RemoveAttribute(const val& element, std::string_view name);
+void SetFlagAttribute(const val& element, std::string_view name, bool on);
+std::string Attribute(const val& element, std::string_view name);  // "" when absent
+
+void SetStyle(const val& element, std::string_view property, std::string_view value);
+void SetPixels(const val& element, std::string_view property, int pixels);
+void Place(const val& element, PixelRect rect);
+void SetProperty(const val& object, std::string_view name, const val& value);
+void SetText(const val& element, std::string_view text);
+
+void Append(const val& parent, const val& child);
+void Remove(const val& element);
+
+// The closest element at or above `element` that matches `selector`; null when none.
+val Closest(const val& element, std::string_view selector);
+bool IsNull(const val& value);
+
+std::string CssColour(std::uint32_t rgb);
+std::string Pixels(int pixels);
+
+}  // namespace kvarcelot::web

@@ -1,0 +1,91 @@
+#include "drop_down.h"
+
+#include <algorithm>
+
+#include "page_looks.h"
+
+namespace kvarcelot::web {
+
+namespace {
+constexpr std::string_view kListId = "drop-down-list";
+}
+
+DropDownList::DropDownList(val& desktop) : list_(CreateElement("div")) {
+    SetAttribute(list_, "data-list", "");
+    SetAttribute(list_, "role", "listbox");
+    SetAttribute(list_, "id", kListId);
+    SetFlagAttribute(list_, "hidden", true);
+    Append(desktop, list_);
+}
+
+DropDownList::~DropDownList() {
+    Remove(list_);
+}
+
+bool DropDownList::Contains(const val& node) const {
+    return list_.call<bool>("contains", node);
+}
+
+void DropDownList::Open(val field, const std::vector<std::string_view>& lines, int stackLevel) {
+    Close();
+    field_ = std::move(field);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        val line = CreateElement("div");
+        SetAttribute(line, "role", "option");
+        SetAttribute(line, "id", std::string(kListId) + "-" + std::to_string(i));
+        SetAttribute(line, "aria-selected", "false");
+        SetText(line, lines[i]);
+        Append(list_, line);
+        lines_.push_back(line);
+    }
+    // Under the field, at least as wide as it, on top of every window.
+    const val fieldBox = field_.call<val>("getBoundingClientRect");
+    const val desktopBox = list_["parentElement"].call<val>("getBoundingClientRect");
+    const int left =
+        static_cast<int>(fieldBox["left"].as<double>() - desktopBox["left"].as<double>());
+    const int top =
+        static_cast<int>(fieldBox["bottom"].as<double>() - desktopBox["top"].as<double>());
+    SetPixels(list_, "left", left);
+    SetPixels(list_, "top", top);
+    SetPixels(list_, "min-width", static_cast<int>(fieldBox["width"].as<double>()));
+    SetStyle(list_, "z-index", std::to_string(stackLevel));
+    SetFlagAttribute(list_, "hidden", false);
+    SetAttribute(field_, "aria-expanded", "true");
+    SetAttribute(field_, "aria-controls", kListId);
+}
+
+void DropDownList::Close() {
+    if (!IsOpen()) {
+        return;
+    }
+    SetAttribute(field_, "aria-expanded", "false");
+    RemoveAttribute(field_, "aria-activedescendant");
+    RemoveAttribute(field_, "aria-controls");
+    field_ = val::null();
+    for (val& line : lines_) {
+        Remove(line);
+    }
+    lines_.clear();
+    marked_ = -1;
+    SetFlagAttribute(list_, "hidden", true);
+}
+
+void DropDownList::MoveMark(int step) {
+    if (lines_.empty()) {
+        return;
+    }
+    const int last = static_cast<int>(lines_.size()) - 1;
+    Mark(marked_ < 0 ? (step > 0 ? 0 : last) : std::clamp(marked_ + step, 0, last));
+}
+
+void DropDownList::Mark(int line) {
+    if (marked_ >= 0) {
+        SetAttribute(lines_[static_cast<std::size_t>(marked_)], "aria-selected", "false");
+    }
+    marked_ = line;
+    val& marked = lines_[static_cast<std::size_t>(marked_)];
+    SetAttribute(marked, "aria-selected", "true");
+    SetAttribute(field_, "aria-activedescendant", Attribute(marked, "id"));
+}
+
+}  // namespace kvarcelot::web

@@ -1,0 +1,124 @@
+#include "main_window_view.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "control_builder.h"
+#include "design_source.h"
+#include "designs/assets.h"
+#include "designs/main_window.h"
+#include "level_table.h"
+#include "quiz_controller.h"
+
+namespace kvarcelot::web {
+
+namespace {
+
+const designs::MainRow* RowNamed(std::string_view name) {
+    const auto found =
+        std::find_if(designs::kMainRows.begin(), designs::kMainRows.end(),
+                     [name](const designs::MainRow& row) { return row.design.name == name; });
+    return found == designs::kMainRows.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void SetDocumentTitle(std::string_view title) {
+    Document().set("title", std::string(title));
+}
+
+MainWindowView::MainWindowView(QuizController& controller, val& desktop)
+    : PageWindow(MainWindowName(), designs::kMainFrame, MainIconFile(), false, desktop),
+      controller_(controller) {
+    // Built from the lowest to the highest, so that where controls overlap, buttons lie above
+    // labels and pictures; a level's "Начать" button stands on its picture.
+    // Each control is written as the controller's first record shows it; later refreshes
+    // write only what changed.
+    const MainWindowState& state = controller_.State();
+    std::vector<ControlMarkup> markup;
+    for (MainControl control : designs::kMainStacking) {
+        designs::ControlDesign design = designs::MainRowOf(control).design;
+        design.caption = designs::CaptionIn(state, control);
+        const ControlFlags flags = state.controls[static_cast<std::size_t>(IndexOf(control))];
+        std::string attributes;
+        if (!flags.visible) {
+            attributes += " hidden";
+        }
+        if (!flags.enabled) {
+            attributes += designs::IsButton(design.kind) ? " disabled" : " aria-disabled=\"true\"";
+        }
+        markup.push_back(MarkupOf(design, attributes));
+    }
+    shown_ = state.controls;
+    for (std::size_t i = 0; i < std::size(designs::kQuizCaptions); ++i) {
+        shownCaptions_[i] = designs::kQuizCaptions[i].text(state);
+    }
+    std::vector<val> built = AppendControls(Client(), markup);
+    controls_.assign(kMainControlCount, val::null());
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        controls_[static_cast<std::size_t>(IndexOf(designs::kMainStacking[i]))] = built[i];
+    }
+    // The total is told to a screen reader whenever it changes.
+    SetAttribute(Control(MainControl::Label4), "aria-live", "polite");
+    std::vector<val> order;
+    for (MainControl control : designs::kMainFocusOrder) {
+        order.push_back(Control(control));
+    }
+    SetFocusOrder(std::move(order));
+    Refresh();
+    Show();
+}
+
+void MainWindowView::Refresh() {
+    const MainWindowState& state = controller_.State();
+    for (int i = 0; i < kMainControlCount; ++i) {
+        const ControlFlags flags = state.controls[static_cast<std::size_t>(i)];
+        ControlFlags& shown = shown_[static_cast<std::size_t>(i)];
+        val& control = controls_[static_cast<std::size_t>(i)];
+        if (shown.visible != flags.visible) {
+            SetVisible(control, flags.visible);
+        }
+        if (shown.enabled != flags.enabled) {
+            SetEnabled(control, flags.enabled);
+        }
+        shown = flags;
+    }
+    for (std::size_t i = 0; i < std::size(designs::kQuizCaptions); ++i) {
+        const designs::QuizCaption& caption = designs::kQuizCaptions[i];
+        const std::string_view text = caption.text(state);
+        if (shownCaptions_[i] != text) {
+            shownCaptions_[i] = text;
+            SetControlText(Control(caption.control), text);
+        }
+    }
+    if (shownCaption_ != state.windowCaption) {
+        shownCaption_ = state.windowCaption;
+        SetCaption(state.windowCaption);
+        SetDocumentTitle(state.windowCaption);
+    }
+    // A level's picture is fetched the first time it is shown, not with the page.
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const MainControl picture = LevelTable::Level(level).picture;
+        bool& requested = pictureRequested_[IndexOf(picture)];
+        if (state.IsVisible(picture) && !requested) {
+            requested = true;
+            SetAttribute(Control(picture), "src", designs::LevelPictureFile(level));
+        }
+    }
+}
+
+void MainWindowView::OnClick(const val& target) {
+    const val button = Closest(target, "button[data-control]");
+    if (IsNull(button) || button["disabled"].isTrue()) {
+        return;
+    }
+    const designs::MainRow* row = RowNamed(Attribute(button, "data-control"));
+    if (row == nullptr) {
+        return;
+    }
+    designs::RunPressAction(row->press, controller_);
+    Refresh();
+}
+
+}  // namespace kvarcelot::web

@@ -1,0 +1,301 @@
+#include "page.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game.h"
+#include "page_looks.h"
+#include "page_texts.h"
+#include "page_window.h"
+
+namespace kvarcelot::web {
+
+namespace {
+
+// The listeners the page puts on the document, all calling OnEvent; capture, so that a window
+// comes to the front before the control that was hit reacts.
+constexpr std::string_view kListenedEvents[] = {
+    "pointerdown", "pointermove", "pointerup", "pointercancel",
+    "click",       "keydown",     "focusin",   "error",
+};
+
+std::string Key(const val& event) {
+    return event["key"].as<std::string>();
+}
+
+void Prevent(const val& event) {
+    event.call<void>("preventDefault");
+}
+
+}  // namespace
+
+Page::Page()
+    : desktop_(Document().call<val>("querySelector", std::string("[data-desktop]"))),
+      list_(desktop_) {
+    InstallLooks();
+    val document = Document();
+    const val listener = val::module_property("onPageEvent");
+    for (std::string_view type : kListenedEvents) {
+        document.call<void>("addEventListener", std::string(type), listener, true);
+    }
+    StartGame();
+}
+
+Page::~Page() = default;
+
+void Page::StartGame() {
+    if (!IsNull(ended_)) {
+        Remove(ended_);
+        ended_ = val::null();
+    }
+    game_ = std::make_unique<Game>(*this);
+    Activate(game_->main);
+    game_->main.Focus();
+    SetAttribute(Document()["documentElement"], "data-ready", "true");
+}
+
+void Page::EndGame() {
+    list_.Close();
+    drag_ = {};
+    game_->layer.DiscardAll();
+    stack_.clear();
+    active_ = nullptr;
+    game_.reset();
+    SetDocumentTitle(kMainWindowTitle);
+    ended_ = CreateElement("div");
+    SetAttribute(ended_, "data-ended", "");
+    val line = CreateElement("p");
+    SetText(line, kGameOverLine);
+    Append(ended_, line);
+    val restart = CreateElement("button");
+    SetAttribute(restart, "type", "button");
+    SetAttribute(restart, "data-restart", "");
+    SetText(restart, kRestartCaption);
+    Append(ended_, restart);
+    Append(desktop_, ended_);
+    restart.call<void>("focus");
+}
+
+void Page::Close(PageWindow& window) {
+    if (&window == &game_->main) {
+        EndGame();
+        return;
+    }
+    game_->layer.Close(window);
+}
+
+void Page::Opened(PageWindow& window) {
+    Activate(window);
+    window.Focus();
+}
+
+void Page::Leaving(PageWindow& window) {
+    if (list_.IsOpen() && window.Contains(list_.Field())) {
+        list_.Close();
+    }
+    if (drag_.window == &window) {
+        drag_ = {};
+    }
+    const bool wasActive = active_ == &window;
+    if (wasActive) {
+        active_ = nullptr;
+    }
+    std::erase(stack_, &window);
+    if (wasActive && !stack_.empty()) {
+        Activate(*stack_.back());
+        stack_.back()->Focus();
+    }
+}
+
+void Page::Activate(PageWindow& window) {
+    if (active_ == &window) {
+        return;
+    }
+    if (active_ != nullptr) {
+        active_->SetActive(false);
+    }
+    std::erase(stack_, &window);
+    stack_.push_back(&window);
+    window.Raise(++stackLevel_);
+    window.SetActive(true);
+    active_ = &window;
+}
+
+PageWindow* Page::WindowAt(const val& node) const {
+    if (!game_) {
+        return nullptr;
+    }
+    const val element = Closest(node, "[data-window]");
+    if (IsNull(element)) {
+        return nullptr;
+    }
+    return game_->WindowNamed(Attribute(element, "data-window"));
+}
+
+void Page::OnEvent(const val& event) {
+    const std::string type = event["type"].as<std::string>();
+    if (type == "pointerdown") {
+        OnPointerDown(event);
+    } else if (type == "pointermove") {
+        OnPointerMove(event);
+    } else if (type == "pointerup" || type == "pointercancel") {
+        OnPointerUp(event);
+    } else if (type == "click") {
+        OnClick(event);
+    } else if (type == "keydown") {
+        OnKeyDown(event);
+    } else if (type == "focusin") {
+        OnFocusIn(event);
+    } else if (type == "error") {
+        OnLoadError(event);
+    }
+}
+
+void Page::OnPointerDown(const val& event) {
+    const val target = event["target"];
+    const bool mainButton = event["button"].as<int>() == 0;
+    if (list_.IsOpen()) {
+        if (list_.Contains(target)) {
+            // Choosing a line only closes the list; the field keeps its text.
+            Prevent(event);
+            if (mainButton && !IsNull(Closest(target, "[role=option]"))) {
+                list_.Close();
+            }
+            return;
+        }
+        const val field = Closest(target, "[data-kind=field]");
+        const bool sameField = !IsNull(field) && list_.IsOpenFor(field);
+        list_.Close();
+        if (sameField) {
+            Prevent(event);
+            return;
+        }
+    }
+    PageWindow* window = WindowAt(target);
+    if (window == nullptr) {
+        return;
+    }
+    Activate(*window);
+    if (!mainButton) {
+        return;
+    }
+    const val titleBar = Closest(target, "[data-titlebar]");
+    if (!IsNull(titleBar) && IsNull(Closest(target, "[data-close]"))) {
+        Prevent(event);
+        window->Focus();
+        val& element = window->Element();
+        drag_ = {window, event["pageX"].as<double>(), event["pageY"].as<double>(),
+                 element["offsetLeft"].as<double>(), element["offsetTop"].as<double>()};
+        val bar = titleBar;
+        bar.call<void>("setPointerCapture", event["pointerId"]);
+        return;
+    }
+    val field = Closest(target, "[data-kind=field]");
+    if (!IsNull(field)) {
+        Prevent(event);
+        field.call<void>("focus");
+        list_.Open(field, window->ListLinesOf(field), stackLevel_ + 1);
+    }
+}
+
+void Page::OnPointerMove(const val& event) {
+    if (drag_.window == nullptr) {
+        return;
+    }
+    val& element = drag_.window->Element();
+    const double left = drag_.startLeft + event["pageX"].as<double>() - drag_.startX;
+    // The title bar stays below the page's top edge, where it can be taken again.
+    const double top = std::max(0.0, drag_.startTop + event["pageY"].as<double>() - drag_.startY);
+    SetPixels(element, "left", static_cast<int>(left));
+    SetPixels(element, "top", static_cast<int>(top));
+}
+
+void Page::OnPointerUp(const val&) {
+    drag_ = {};
+}
+
+void Page::OnClick(const val& event) {
+    const val target = event["target"];
+    if (!IsNull(Closest(target, "[data-restart]"))) {
+        StartGame();
+        return;
+    }
+    PageWindow* window = WindowAt(target);
+    if (window == nullptr) {
+        return;
+    }
+    if (!IsNull(Closest(target, "[data-close]"))) {
+        Close(*window);
+        return;
+    }
+    window->OnClick(target);
+}
+
+void Page::OnKeyDown(const val& event) {
+    const std::string key = Key(event);
+    const bool alt = event["altKey"].isTrue();
+    const bool vertical = key == "ArrowDown" || key == "ArrowUp";
+    if (list_.IsOpen()) {
+        if (key == "Escape" || key == "Enter" || key == "F4" || (alt && vertical)) {
+            Prevent(event);
+            event.call<void>("stopPropagation");
+            list_.Close();
+            return;
+        }
+        if (vertical) {
+            Prevent(event);
+            list_.MoveMark(key == "ArrowDown" ? 1 : -1);
+            return;
+        }
+        list_.Close();
+    }
+    const val focused = Document()["activeElement"];
+    PageWindow* window = WindowAt(focused);
+    if (window == nullptr) {
+        window = stack_.empty() ? nullptr : stack_.back();
+    }
+    if (window == nullptr) {
+        return;
+    }
+    if (key == "Tab" && !event["ctrlKey"].isTrue() && !alt) {
+        Prevent(event);
+        window->MoveFocus(focused, event["shiftKey"].isTrue());
+        return;
+    }
+    val field = Closest(focused, "[data-kind=field]");
+    if (!IsNull(field) && ((alt && vertical) || key == "F4")) {
+        Prevent(event);
+        list_.Open(field, window->ListLinesOf(field), stackLevel_ + 1);
+        return;
+    }
+    if (key == "Escape" && window != &game_->main) {
+        Prevent(event);
+        Close(*window);
+    }
+}
+
+void Page::OnFocusIn(const val& event) {
+    const val target = event["target"];
+    PageWindow* window = WindowAt(target);
+    if (window == nullptr) {
+        return;
+    }
+    Activate(*window);
+    if (!IsNull(Closest(target, "[data-client]"))) {
+        window->RememberFocus(target);
+    }
+}
+
+void Page::OnLoadError(const val& event) {
+    val target = event["target"];
+    if (IsNull(target) || target["tagName"].isUndefined() ||
+        target["tagName"].as<std::string>() != "IMG") {
+        return;
+    }
+    // The game goes on without the picture or icon; its box stays empty.
+    SetStyle(target, "visibility", "hidden");
+    val::global("console").call<void>("error",
+                                      "kvarcelot: cannot load " + Attribute(target, "src"));
+}
+
+}  // namespace kvarcelot::web

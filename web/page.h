@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "dom.h"
+#include "drop_down.h"
+
+namespace kvarcelot::web {
+
+class PageWindow;
+struct Game;
+
+// The page: one game at a time, played in windows on the page's desktop. Every input reaches
+// the page through the few listeners it puts on the document; a press calls one verb of the
+// core through the window it hit, then the windows show the records again.
+class Page {
+  public:
+    Page();
+    ~Page();
+
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
+
+    void OnEvent(const val& event);
+
+    // The window layer tells the page what the registry did with a window.
+    void Opened(PageWindow& window);   // shown for the first time, or brought to the front
+    void Leaving(PageWindow& window);  // about to be removed
+
+    val& Desktop() { return desktop_; }
+
+  private:
+    void StartGame();
+    void EndGame();
+    void Close(PageWindow& window);
+    void Activate(PageWindow& window);
+    PageWindow* WindowAt(const val& node) const;
+
+    void OnPointerDown(const val& event);
+    void OnPointerMove(const val& event);
+    void OnPointerUp(const val& event);
+    void OnClick(const val& event);
+    void OnKeyDown(const val& event);
+    void OnFocusIn(const val& event);
+    void OnLoadError(const val& event);
+
+    struct Drag {
+        PageWindow* window = nullptr;
+        double startX = 0;
+        double startY = 0;
+        double startLeft = 0;
+        double startTop = 0;
+    };
+
+    val desktop_;
+    val ended_ = val::null();
+    DropDownList list_;
+    std::unique_ptr<Game> game_;
+    std::vector<PageWindow*> stack_;  // back to front
+    PageWindow* active_ = nullptr;    // the one in front, whose title bar shows it
+    int stackLevel_ = 0;
+    Drag drag_;
+};
+
+}  // namespace kvarcelot::web

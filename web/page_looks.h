@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "design_types.h"
+#include "dom.h"
+
+namespace kvarcelot::web {
+
+// The window frame and the parts of controls that the desktop's style draws, in CSS pixels.
+inline constexpr int kFrameWidth = 4;
+inline constexpr int kTitleBarHeight = 22;
+inline constexpr int kTitleIconSize = 16;
+inline constexpr int kBoxSquare = 13;         // a check box's square, centred in its box
+inline constexpr int kFieldButtonWidth = 17;  // a drop-down field's arrow button
+inline constexpr int kFieldIndent = 4;        // before a drop-down field's text
+
+// The CSS colour of a design colour; a standard one in `standard`'s colour.
+std::string ColourOf(DesignColour colour, StandardRole standard);
+
+// The design family as CSS names it, with the browser's sans-serif face behind it.
+std::string FontFamilyCss();
+// The distance between two lines of text in `font`, as the desktop lays them out.
+int LinePitch(DesignFont font);
+// "11px/13px \"MS Sans Serif\", sans-serif" and so on, bold where the font is.
+std::string FontCss(DesignFont font);
+
+// Sets up the page once: the bundled faces behind the design's font family, and the looks of
+// the window frames and controls as custom properties that the style sheet reads.
+void InstallLooks();
+
+}  // namespace kvarcelot::web

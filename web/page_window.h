@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design_types.h"
+#include "dom.h"
+
+namespace kvarcelot::web {
+
+// One window inside the page: a frame with a title bar (icon, caption, close box) and the
+// client area at the designed place on the page, which the player can drag by its title bar
+// and resize. The layout inside does not follow the frame: a smaller window cuts it off.
+class PageWindow {
+  public:
+    // `dialog`: a secondary window; the main window is a region of the page.
+    PageWindow(std::string_view name, const WindowFrame& design, std::string_view iconFile,
+               bool dialog, const val& desktop);
+    virtual ~PageWindow();
+
+    PageWindow(const PageWindow&) = delete;
+    PageWindow& operator=(const PageWindow&) = delete;
+
+    const std::string& Name() const { return name_; }
+    val& Element() { return element_; }
+    val& Client() { return client_; }
+    bool Contains(const val& node) const;
+
+    void SetCaption(std::string_view caption);
+    void Show();
+    bool IsShown() const;
+    // Puts the window in front of every other, marked as the active one.
+    void Raise(int stackLevel);
+    void SetActive(bool active);
+
+    // The designed tab order: Tab and Shift+Tab move along it, skipping what is hidden or
+    // disabled, round from the end to the start.
+    void SetFocusOrder(std::vector<val> order) { focusOrder_ = std::move(order); }
+    // The control that had the focus last, else the first of the order that can take it, else
+    // the window itself.
+    void Focus();
+    void MoveFocus(const val& from, bool backwards);
+    void RememberFocus(const val& control) { lastFocus_ = control; }
+
+    // A press or tick inside the client area; `target` is the element the event hit.
+    virtual void OnClick(const val& target) { (void)target; }
+    // The list lines of a drop-down field of this window.
+    virtual std::vector<std::string_view> ListLinesOf(const val& field) const {
+        (void)field;
+        return {};
+    }
+
+  private:
+    bool CanFocus(const val& control) const;
+
+    std::string name_;
+    val element_ = val::null();
+    val caption_ = val::null();
+    val client_ = val::null();
+    val lastFocus_ = val::null();
+    std::vector<val> focusOrder_;
+};
+
+}  // namespace kvarcelot::web
