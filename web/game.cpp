@@ -6,11 +6,6 @@
 
 namespace kvarcelot::web {
 
-namespace {
-constexpr SecondaryWindow kAllSecondaryWindows[] = {SecondaryWindow::Form2, SecondaryWindow::Form3,
-                                                    SecondaryWindow::Form4, SecondaryWindow::Form5};
-}  // namespace
-
 WindowLayer::WindowLayer(Page& page, QuizController& controller, MainWindowView& main)
     : page_(page), controller_(controller), main_(main) {
     controller_.Registry().SetObserver(this);
@@ -57,7 +52,7 @@ void WindowLayer::SlotChanged(SecondaryWindow window, SlotChange change) {
 }
 
 void WindowLayer::Close(PageWindow& window) {
-    for (SecondaryWindow slot : kAllSecondaryWindows) {
+    for (SecondaryWindow slot : kSecondaryWindows) {
         if (windows_[IndexOf(slot)].get() == &window) {
             controller_.Registry().Discard(slot);
             return;
@@ -66,7 +61,7 @@ void WindowLayer::Close(PageWindow& window) {
 }
 
 void WindowLayer::DiscardAll() {
-    for (SecondaryWindow window : kAllSecondaryWindows) {
+    for (SecondaryWindow window : kSecondaryWindows) {
         controller_.Registry().Discard(window);
     }
 }
@@ -77,7 +72,7 @@ PageWindow* Game::WindowNamed(std::string_view name) {
     if (name == main.Name()) {
         return &main;
     }
-    for (SecondaryWindow window : kAllSecondaryWindows) {
+    for (SecondaryWindow window : kSecondaryWindows) {
         PageWindow* shown = layer.WindowOf(window);
         if (shown != nullptr && shown->Name() == name) {
             return shown;

@@ -53,7 +53,8 @@ int main() {
     }
     std::cout << "],\"defaults\":";
     PrintItems([](ItemRef item) {
-        const kvarcelot::CatalogueWindowState fresh(kvarcelot::Catalogue::WindowOf(item.category));
+        const kvarcelot::CatalogueWindowState fresh(
+            *kvarcelot::CatalogueFormOf(kvarcelot::Catalogue::WindowOf(item.category)));
         return kvarcelot::ScoreValue(fresh.GetScoreText(item));
     });
     std::cout << "}\n";
