@@ -17,7 +17,7 @@ PlacedControl Placed(const ControlDesign& design) {
 
 WindowDesign MainWindowDesign() {
     const MainWindowState first;
-    WindowDesign window{"Form1", kMainFrame, {}, {}, MainIconFiles()};
+    WindowDesign window{kMainWindowName, kMainFrame, {}, {}, MainIconFiles()};
     window.frame.caption = first.windowCaption;
     for (const MainRow& row : kMainRows) {
         PlacedControl control = Placed(row.design);
@@ -29,9 +29,12 @@ WindowDesign MainWindowDesign() {
     return window;
 }
 
-WindowDesign CatalogueWindowDesign(std::string_view name, SecondaryWindow which) {
-    WindowDesign window{
-        name, CatalogueFrameOf(which), {}, FrameLinesOf(which), WindowIconFiles(which)};
+WindowDesign CatalogueWindowDesign(SecondaryWindow which) {
+    WindowDesign window{WindowName(which),
+                        CatalogueFrameOf(which),
+                        {},
+                        FrameLinesOf(which),
+                        WindowIconFiles(which)};
     for (int category : Catalogue::CategoriesOf(which)) {
         PlacedControl heading = Placed(HeadingDesign(category));
         heading.name = HeadingName(category);
@@ -52,9 +55,9 @@ WindowDesign CatalogueWindowDesign(std::string_view name, SecondaryWindow which)
     return window;
 }
 
-WindowDesign InfoWindowDesign(std::string_view name, SecondaryWindow which,
-                              const WindowFrame& frame, std::span<const ControlDesign> rows) {
-    WindowDesign window{name, frame, {}, {}, WindowIconFiles(which)};
+WindowDesign InfoWindowDesign(SecondaryWindow which, const WindowFrame& frame,
+                              std::span<const ControlDesign> rows) {
+    WindowDesign window{WindowName(which), frame, {}, {}, WindowIconFiles(which)};
     for (const ControlDesign& row : rows) {
         window.controls.push_back(Placed(row));
     }
@@ -66,12 +69,10 @@ WindowDesign InfoWindowDesign(std::string_view name, SecondaryWindow which,
 std::vector<WindowDesign> AllWindowDesigns() {
     std::vector<WindowDesign> windows;
     windows.push_back(MainWindowDesign());
-    windows.push_back(CatalogueWindowDesign("Form2", SecondaryWindow::Form2));
-    windows.push_back(CatalogueWindowDesign("Form3", SecondaryWindow::Form3));
-    windows.push_back(
-        InfoWindowDesign("Form4", SecondaryWindow::Form4, HelpFrame(), HelpControls()));
-    windows.push_back(
-        InfoWindowDesign("Form5", SecondaryWindow::Form5, AboutFrame(), AboutControls()));
+    windows.push_back(CatalogueWindowDesign(SecondaryWindow::Form2));
+    windows.push_back(CatalogueWindowDesign(SecondaryWindow::Form3));
+    windows.push_back(InfoWindowDesign(SecondaryWindow::Form4, HelpFrame(), HelpControls()));
+    windows.push_back(InfoWindowDesign(SecondaryWindow::Form5, AboutFrame(), AboutControls()));
     return windows;
 }
 

@@ -9,6 +9,7 @@
 #include "design_source.h"
 #include "designs/catalogue_windows.h"
 #include "designs/info_windows.h"
+#include "designs/window_frame.h"
 #include "quiz_controller.h"
 #include "window_registry.h"
 
@@ -46,8 +47,8 @@ std::span<const std::string_view> FocusOrderOf(SecondaryWindow which) {
 CatalogueWindowView::CatalogueWindowView(SecondaryWindow which, CatalogueWindowState& state,
                                          QuizController& controller,
                                          std::function<void()> afterPick, val& desktop)
-    : PageWindow(WindowName(which), designs::CatalogueFrameOf(which), IconFile(which), true,
-                 desktop),
+    : PageWindow(designs::WindowName(which), designs::CatalogueFrameOf(which), IconFile(which),
+                 true, desktop),
       state_(state),
       controller_(controller),
       afterPick_(std::move(afterPick)),
@@ -162,7 +163,8 @@ CatalogueWindowView::Row& CatalogueWindowView::RowOf(ItemRef item) {
 // ---- Help and About ---------------------------------------------------------------------------
 
 InfoWindowView::InfoWindowView(SecondaryWindow which, val& desktop)
-    : PageWindow(WindowName(which), FrameOf(which), IconFile(which), true, desktop), which_(which) {
+    : PageWindow(designs::WindowName(which), FrameOf(which), IconFile(which), true, desktop),
+      which_(which) {
     std::vector<ControlMarkup> markup;
     for (const ControlDesign& design : ControlsOf(which)) {
         markup.push_back(MarkupOf(design));

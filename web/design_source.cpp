@@ -5,33 +5,8 @@
 
 #include "designs/assets.h"
 #include "designs/catalogue_windows.h"
-#include "designs/windows.h"
 
 namespace kvarcelot::web {
-
-namespace {
-
-// Form1 to Form5, in that order; read once from the designs' walk over every window.
-const std::vector<std::string>& WindowNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> all;
-        for (const designs::WindowDesign& window : designs::AllWindowDesigns()) {
-            all.emplace_back(window.name);
-        }
-        return all;
-    }();
-    return names;
-}
-
-}  // namespace
-
-std::string_view MainWindowName() {
-    return WindowNames().front();
-}
-
-std::string_view WindowName(SecondaryWindow window) {
-    return WindowNames()[static_cast<std::size_t>(IndexOf(window)) + 1];
-}
 
 std::string_view MainIconFile() {
     return designs::MainIconFiles().front();

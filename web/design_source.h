@@ -9,10 +9,6 @@
 
 namespace kvarcelot::web {
 
-// "Form1" to "Form5", as the designs name the windows.
-std::string_view MainWindowName();
-std::string_view WindowName(SecondaryWindow window);
-
 // The icon a title bar shows: the smallest of the window's icon files.
 std::string_view MainIconFile();
 std::string_view IconFile(SecondaryWindow window);

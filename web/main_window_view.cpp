@@ -8,6 +8,7 @@
 #include "design_source.h"
 #include "designs/assets.h"
 #include "designs/main_window.h"
+#include "designs/window_frame.h"
 #include "level_table.h"
 #include "quiz_controller.h"
 
@@ -29,7 +30,7 @@ void SetDocumentTitle(std::string_view title) {
 }
 
 MainWindowView::MainWindowView(QuizController& controller, val& desktop)
-    : PageWindow(MainWindowName(), designs::kMainFrame, MainIconFile(), false, desktop),
+    : PageWindow(designs::kMainWindowName, designs::kMainFrame, MainIconFile(), false, desktop),
       controller_(controller) {
     // Built from the lowest to the highest, so that where controls overlap, buttons lie above
     // labels and pictures; a level's "Начать" button stands on its picture.

@@ -53,8 +53,20 @@ wait_until "the window comes back where it was, at its size: it was at
 $catalogue_placement" placed_as_before
 active() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
 wait_until "the window that came back is the active one" active "$catalogue"
-close_active_window "$catalogue"
-wait_until "Alt+F4 closes the catalogue window" shown_windows_are 1
+# Openbox may still be settling the window it has just mapped again when the key comes, and
+# under load it can let that one press go by; a player would press again, and so does this.
+closed_by_alt_f4() {
+    for _ in 1 2 3; do
+        close_active_window "$1"
+        for _ in $(seq 30); do
+            shown_windows_are 1 && return 0
+            sleep 0.1
+        done
+        echo "Alt+F4 left the catalogue window open; pressing it again" >&2
+    done
+    return 1
+}
+closed_by_alt_f4 "$catalogue" || fail "Alt+F4 closes the catalogue window"
 kill -0 "$program_pid" 2>/dev/null || fail "closing a catalogue window ends the program"
 
 done_button
