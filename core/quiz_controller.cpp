@@ -86,6 +86,15 @@ void QuizController::Pick(CatalogueWindowState& state, int category, int row) {
     state_.total = WriteScoreText(before > kMost - added ? kMost : before + added, digits);
 }
 
+bool QuizController::TickBox(CatalogueWindowState& state, ItemRef item) {
+    if (!state.IsEnabled(item) || state.IsTicked(item)) {
+        return false;
+    }
+    state.MarkTicked(item);
+    Pick(state, item.category, item.row);
+    return true;
+}
+
 void QuizController::Done() {
     ++state_.doneCount;
     if (state_.doneCount > kLastDoneCase) {

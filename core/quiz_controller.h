@@ -20,6 +20,10 @@ class QuizController {
     void Pick(CatalogueWindowState& state, int category, int row);
     void Done();
 
+    // What a player's tick on a box does, for every front end: an open box not yet ticked is
+    // marked and picked; a tick on any other box changes nothing. Says whether it picked.
+    bool TickBox(CatalogueWindowState& state, ItemRef item);
+
     const MainWindowState& State() const { return state_; }
     WindowRegistry& Registry() { return registry_; }
 

@@ -96,11 +96,7 @@ void CatalogueWindow::Refresh() {
 }
 
 void CatalogueWindow::OnBoxClicked(ItemRef item, bool checked) {
-    const bool picks = checked && state_.IsEnabled(item) && !state_.IsTicked(item);
-    if (picks) {
-        state_.MarkTicked(item);
-        controller_.Pick(state_, item.category, item.row);
-    }
+    const bool picks = checked && controller_.TickBox(state_, item);
     // Shows the lock, or puts back a box whose state does not allow the change.
     Refresh();
     if (picks && afterPick_) {

@@ -115,11 +115,7 @@ void CatalogueWindowView::OnClick(const val& target) {
     }
     const ItemRef item = row->item;
     const bool hadFocus = Document()["activeElement"].strictlyEquals(box);
-    const bool picks = box["checked"].isTrue() && state_.IsEnabled(item) && !state_.IsTicked(item);
-    if (picks) {
-        state_.MarkTicked(item);
-        controller_.Pick(state_, item.category, item.row);
-    }
+    const bool picks = box["checked"].isTrue() && controller_.TickBox(state_, item);
     // A click the state does not allow puts the box's tick back as the state has it.
     SetProperty(box, "checked", val(state_.IsTicked(item)));
     Refresh();

@@ -386,6 +386,25 @@ TEST_F(Quiz, ALevelSelectedWhileAWindowIsShownKeepsItsTicksAndLocks) {
     EXPECT_EQ(State().total, "260");
 }
 
+TEST_F(Quiz, ATickCountsOnlyOnAnOpenBoxNotYetTicked) {
+    quiz.SelectLevel(1);
+    quiz.StartLevel(1);
+    CatalogueWindowState& equipment = Items(SecondaryWindow::Form2);
+    const ItemRef first{1, 4};
+    const ItemRef sameCategory{1, 5};
+    const std::string scored = ScoreText(LevelTable::Score(1, first));
+
+    EXPECT_TRUE(quiz.TickBox(equipment, first));
+    EXPECT_EQ(State().total, scored);
+    EXPECT_TRUE(equipment.IsTicked(first));
+
+    // A second tick on the same box, and a tick in its now locked category, change nothing.
+    EXPECT_FALSE(quiz.TickBox(equipment, first));
+    EXPECT_FALSE(quiz.TickBox(equipment, sameCategory));
+    EXPECT_FALSE(equipment.IsTicked(sameCategory));
+    EXPECT_EQ(State().total, scored);
+}
+
 TEST_F(Quiz, StartingALevelShowsItsControlsAndCaption) {
     quiz.SelectLevel(1);
     quiz.SelectLevel(2);
