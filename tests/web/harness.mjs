@@ -124,6 +124,15 @@ export async function launchBrowser() {
   });
 }
 
+// Waits for what the page does a moment after an input (a request, a console line): polls
+// `condition` until it holds, and fails with `what()` after five seconds.
+export async function eventually(condition, what) {
+  for (let waited = 0; !(await condition()); waited += 50) {
+    if (waited >= 5000) throw new Error(`still waiting after 5 s: ${what()}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
 // A fresh page with the game loaded, recording its requests and console errors. `prepare` runs
 // on the page before it loads (to route requests, for example).
 export async function openGame(browser, origin, prepare) {

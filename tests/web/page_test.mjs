@@ -8,6 +8,7 @@ import {
   box,
   changedButton,
   categoriesOf,
+  eventually,
   main,
   openGame,
   openers,
@@ -45,7 +46,8 @@ test('the page', async (t) => {
       assert.deepEqual(record.requests.filter((url) => url.includes('/pictures/')), []);
       // A level brings its picture, from the page's own folder too.
       await startLevel(page, await press(page, 'Command1'));
-      assert.ok(record.requests.some((url) => url.includes('/pictures/')), 'the level picture');
+      const isPicture = (url) => url.includes('/pictures/');
+      await eventually(() => record.requests.some(isPicture), () => 'the level picture');
       assert.deepEqual(record.requests.filter((url) => new URL(url).origin !== origin), []);
       assert.deepEqual(record.errors, []);
       await game.close();
@@ -99,21 +101,22 @@ test('the page', async (t) => {
     });
 
     await t.test('a picture that fails to load leaves the game going', async () => {
-      let failed = '';
       const game = await openGame(browser, origin, (page) =>
-        page.route('**/pictures/*', (route) => {
-          failed = new URL(route.request().url()).pathname.split('/').pop();
-          return route.fulfill({ status: 404, body: '' });
-        }),
+        page.route('**/pictures/*', (route) => route.fulfill({ status: 404, body: '' })),
       );
       const { page, record } = game;
       const selected = await selectLevel(page, await press(page, 'Command1'));
-      assert.notEqual(failed, '', 'the level asked for its picture');
-      // The failure is told when the picture's load has ended, a moment after the selection.
-      for (let waited = 0; !record.messages.some((text) => text.includes(failed)); waited += 50) {
-        assert.ok(waited < 5000, `the console names ${failed}: ${JSON.stringify(record.messages)}`);
-        await new Promise((resolve) => setTimeout(resolve, 50));
-      }
+      const isPicture = (url) => url.includes('/pictures/');
+      await eventually(
+        () => record.requests.some(isPicture),
+        () => 'the level asks for its picture',
+      );
+      const failed = record.requests.find(isPicture).split('/').pop();
+      // The failure is told when the picture's load has ended, a moment after the request.
+      await eventually(
+        () => record.messages.some((text) => text.includes(failed)),
+        () => `the console names ${failed}: ${JSON.stringify(record.messages)}`,
+      );
       const pictures = await page.$$eval(`${windowOf('Form1')} [data-client] img`, (images) =>
         images
           .filter((image) => image.checkVisibility())
