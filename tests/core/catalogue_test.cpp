@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <numeric>
 #include <string>
 
@@ -183,5 +184,34 @@ TEST(Catalogue, LatinTextsHoldNoStrayCyrillic) {
     EXPECT_EQ(cyrillicBrands, 1);
 }
 
+TEST(Catalogue, TextsMatchThePrintedOnesByteForByte) {
+    // One 64-bit FNV-1a digest per category, taken once from the printed catalogue, over its
+    // caption and then, for each row, a blank line, the brand text and the list lines, each
+    // ended by a line feed. A single changed letter, blank, dash or look-alike changes it.
+    const std::uint64_t kDigests[kCategoryCount] = {
+        0x1be3afe87909d0db, 0x8c3ebf10413a1430, 0x83e8a5c0f52f458b, 0x2076d97d5061e456,
+        0xa660c3a17c09f375, 0x005ae31ee6a3d3c7, 0x017d0186e9b5e675, 0x9b68fa0c51724a2c,
+        0xa338b5eacc7e5a30, 0xfc3fb5645de07322,
+    };
+    for (int category = 1; category <= kCategoryCount; ++category) {
+        std::uint64_t digest = 0xcbf29ce484222325;
+        const auto add = [&digest](std::string_view text) {
+            for (unsigned char byte : text) {
+                digest = (digest ^ byte) * 0x100000001b3;
+            }
+            digest = (digest ^ '\n') * 0x100000001b3;
+        };
+        add(Catalogue::Category(category).caption);
+        for (int row = 1; row <= kRowsPerCategory; ++row) {
+            const CatalogueItem& item = Catalogue::Item({category, row});
+            add("");
+            add(item.brandText);
+            for (std::string_view line : item.listLines()) {
+                add(line);
+            }
+        }
+        EXPECT_EQ(digest, kDigests[category - 1]) << "category " << category;
+    }
+}
 }  // namespace
 }  // namespace kvarcelot
