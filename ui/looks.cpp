@@ -53,6 +53,16 @@ class ColouredFaceStyle : public QProxyStyle {
         painter->fillRect(option->rect.adjusted(2, 2, -2, -2), pressed ? face.darker(115) : face);
     }
 
+    // Every drop-down field is drawn as an edit field with an arrow, whose list drops below
+    // it; Fusion would lay a non-editable field's list over the field, hiding its text.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup) {
+            return 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
     // Fusion keeps each drop-down field's drawn frame in the pixmap cache under a key that
     // holds the palette's cache key. Qt gives every child of a window with a palette of its
     // own a private copy of it, with a key of its own, so the sixty equal fields of a catalogue

@@ -558,6 +558,12 @@ void CatalogueWindowTest::choosingAListLineChangesNothing() {
     QAbstractItemView* list = field->view();
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
     QVERIFY(!list->verticalScrollBar()->isVisible());
+    // The list drops below the field and leaves its text in sight.
+    const int fieldBottom = field->mapToGlobal(QPoint(0, field->height() - 1)).y();
+    QVERIFY2(list->window()->geometry().top() >= fieldBottom,
+             qPrintable(QString("list at %1, field ends at %2")
+                            .arg(list->window()->geometry().top())
+                            .arg(fieldBottom)));
     const QRect third = list->visualRect(list->model()->index(2, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
 
