@@ -62,6 +62,7 @@ enum class StandardRole {
     WindowFace,          // a label's background when its design gives none
     FieldBase,           // a drop-down field's face and its list
     FieldText,           // a drop-down field's text
+    LabelBorder,         // the single line around a bordered label
 };
 
 struct StandardColourEntry {
@@ -77,6 +78,9 @@ inline constexpr StandardColourEntry kStandardColours[] = {
     {StandardRole::WindowFace, 0xEFEFEF},
     {StandardRole::FieldBase, 0xFFFFFF},
     {StandardRole::FieldText, 0x000000},
+    // Black whatever the label's text colour: the white text of the maximum-score label would
+    // draw a white line, lost on the white main window.
+    {StandardRole::LabelBorder, 0x000000},
 };
 
 constexpr std::uint32_t StandardRgb(StandardRole role) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -28,8 +29,24 @@ QWidget* BuildButton(const ControlDesign& design, QWidget* parent) {
     return button;
 }
 
+// Qt draws a plain frame in the text colour; a bordered label's line has its own colour.
+class BorderedLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(QColor::fromRgb(
+            static_cast<QRgb>(designs::StandardRgb(designs::StandardRole::LabelBorder))));
+        painter.drawRect(frameRect().adjusted(0, 0, -1, -1));
+    }
+};
+
 QWidget* BuildLabel(const ControlDesign& design, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label =
+        design.kind == ControlKind::BorderedLabel ? new BorderedLabel(parent) : new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(FromUtf8(design.caption));
     label->setWordWrap(true);

@@ -43,6 +43,7 @@ std::vector<LookProperty> LookProperties() {
         {"--box-mark", CssColour(0x1E1E1E)},
         {"--box-disabled-mark", CssColour(0x8A8A8A)},
         {"--box-square", Pixels(kBoxSquare)},
+        {"--label-border", CssColour(designs::StandardRgb(StandardRole::LabelBorder))},
         {"--field-base", CssColour(designs::StandardRgb(StandardRole::FieldBase))},
         {"--field-text", CssColour(designs::StandardRgb(StandardRole::FieldText))},
         {"--field-outline", CssColour(0xA8A8A8)},

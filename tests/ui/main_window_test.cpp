@@ -248,6 +248,16 @@ class MainWindowTest : public QObject {
         QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
         QCOMPARE(label->frameShape() == QFrame::Box, expected.kind == BorderedLabel);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        if (expected.kind == BorderedLabel) {
+            // The line is black on every side, also around white text.
+            const QImage drawn = label->grab().toImage();
+            const int midX = drawn.width() / 2;
+            const int midY = drawn.height() / 2;
+            for (QPoint edge : {QPoint(0, midY), QPoint(drawn.width() - 1, midY), QPoint(midX, 0),
+                                QPoint(midX, drawn.height() - 1)}) {
+                QCOMPARE(drawn.pixelColor(edge), QColor(Qt::black));
+            }
+        }
     }
 
     void windowMatchesTheDesign() {
