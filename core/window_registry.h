@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "catalogue.h"
 #include "item_ref.h"
 #include "score_text.h"
 
@@ -39,7 +40,7 @@ class CatalogueWindowState {
         bool ticked = false;
         bool enabled = true;
     };
-    static constexpr int kMaxItems = 6 * kRowsPerCategory;
+    static constexpr int kMaxItems = kMostCategoriesInAWindow * kRowsPerCategory;
 
     // The item's state; an item of another window is refused in the name of `operation`.
     ItemState& At(ItemRef item, const char* operation);
