@@ -11,7 +11,7 @@ namespace {
 // Latin are Cyrillic: the "С" of "BTC-6300СL-BL ", the "М" of "8Мb" and "512М", the "х" of
 // "2 х 3Вт"; "TWIN3X2048–1333C9" holds an en dash.
 // clang-format off
-constexpr std::array<CatalogueItem, kCategoryCount * kRowsPerCategory> kItems{{
+constexpr std::array<CatalogueItem, kItemCount> kItems{{
     // 1 Мониторы
     {{1, 1}, "Acer", {"LCD 20\" X203Hb [1600x900,", "10000:1, 5мс, 160гор/", "160вер, TCO03]"}},
     {{1, 2}, "LG", {"LCD 22'' Flatron W2241S-BF [1680x1050, ", "DC 8000:1, 5мс, 170гор/", "170вер, TCO03]"}},
@@ -159,7 +159,7 @@ const CatalogueItem& Catalogue::Item(ItemRef item) {
         RefuseMisuse("Catalogue::Item", "there is no item (category %d, row %d)", item.category,
                      item.row);
     }
-    return kItems[(item.category - 1) * kRowsPerCategory + (item.row - 1)];
+    return kItems[ItemIndexFrom(1, item)];
 }
 
 SecondaryWindow Catalogue::WindowOf(int category) {
