@@ -40,6 +40,8 @@ class CatalogueWindowState {
         bool ticked = false;
         bool enabled = true;
     };
+    // Room for the window with the most categories, so that every state has one size and
+    // allocates nothing; the equipment window leaves the rest unused.
     static constexpr int kMaxItems = kMostCategoriesInAWindow * kRowsPerCategory;
 
     // The item's state; an item of another window is refused in the name of `operation`.
