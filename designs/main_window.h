@@ -61,8 +61,12 @@ inline constexpr std::string_view kDecorativeBar = "Декоративная п�
 constexpr MainRow StartButton(MainControl control, std::string_view name,
                               std::string_view accessibleName, int level) {
     return {control,
-            {name, StandardButton, "Начать", {3360, 4080, 1215, 495}, kStandardColour,
-             kStandardColour, Bold(9.75), {}, false, accessibleName},
+            {.name = name,
+             .kind = StandardButton,
+             .caption = "Начать",
+             .rect = {3360, 4080, 1215, 495},
+             .font = Bold(9.75),
+             .accessibleName = accessibleName},
             StartLevel(level)};
 }
 
