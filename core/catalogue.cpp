@@ -7,24 +7,11 @@
 namespace kvarcelot {
 namespace {
 
-constexpr std::array<Category, kCategoryCount> kCategories{{
-    {1, "Мониторы", SecondaryWindow::Form2},
-    {2, "Принтеры", SecondaryWindow::Form2},
-    {3, "Клавиатуры", SecondaryWindow::Form2},
-    {4, "Модемы", SecondaryWindow::Form2},
-    {5, "Процессоры", SecondaryWindow::Form3},
-    {6, "Оперативная память", SecondaryWindow::Form3},
-    {7, "Материнские платы", SecondaryWindow::Form3},
-    {8, "Видеокарты", SecondaryWindow::Form3},
-    {9, "Жесткие диски", SecondaryWindow::Form3},
-    {10, "Сетевые карты", SecondaryWindow::Form3},
-}};
-
 // Every text exactly as the product is sold under it, blanks included. Some letters that look
 // Latin are Cyrillic: the "С" of "BTC-6300СL-BL ", the "М" of "8Мb" and "512М", the "х" of
 // "2 х 3Вт"; "TWIN3X2048–1333C9" holds an en dash.
 // clang-format off
-constexpr std::array<CatalogueItem, kCategoryCount * kRowsPerCategory> kItems{{
+constexpr std::array<CatalogueItem, kItemCount> kItems{{
     // 1 Мониторы
     {{1, 1}, "Acer", {"LCD 20\" X203Hb [1600x900,", "10000:1, 5мс, 160гор/", "160вер, TCO03]"}},
     {{1, 2}, "LG", {"LCD 22'' Flatron W2241S-BF [1680x1050, ", "DC 8000:1, 5мс, 170гор/", "170вер, TCO03]"}},
@@ -138,46 +125,19 @@ constexpr std::array<CatalogueItem, kCategoryCount * kRowsPerCategory> kItems{{
 }};
 // clang-format on
 
-// Each window's categories as a run of this list, found from the window column of kCategories.
-constexpr std::array<int, kCategoryCount> kCategoryNumbers = [] {
-    std::array<int, kCategoryCount> numbers{};
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        numbers[i] = kCategories[i].number;
-    }
-    return numbers;
-}();
-
-struct CategoryRun {
-    std::size_t first = 0;
-    std::size_t count = 0;
-};
-
-constexpr CategoryRun RunOf(SecondaryWindow window) {
-    CategoryRun run;
-    for (std::size_t i = 0; i < kCategories.size(); ++i) {
-        if (kCategories[i].window == window) {
-            if (run.count == 0) {
-                run.first = i;
-            }
-            ++run.count;
-        }
-    }
-    return run;
-}
-
-// A window's categories stand together and in order, so that each window's are one run, and
-// each row of the table holds the category of its own number.
+// Each row of the category table holds the category of its own number, and a window's
+// categories stand together, so that CategoriesOf finds all of them as one run.
 constexpr bool RunsAreWhole() {
     for (std::size_t i = 0; i < kCategories.size(); ++i) {
         if (kCategories[i].number != static_cast<int>(i) + 1) {
             return false;
         }
-        const CategoryRun run = RunOf(kCategories[i].window);
-        if (i < run.first || i >= run.first + run.count) {
-            return false;
-        }
     }
-    return true;
+    std::size_t inRuns = 0;
+    for (SecondaryWindow window : kSecondaryWindows) {
+        inRuns += Catalogue::CategoriesOf(window).size();
+    }
+    return inRuns == kCategories.size();
 }
 static_assert(RunsAreWhole());
 
@@ -199,12 +159,7 @@ const CatalogueItem& Catalogue::Item(ItemRef item) {
         RefuseMisuse("Catalogue::Item", "there is no item (category %d, row %d)", item.category,
                      item.row);
     }
-    return kItems[(item.category - 1) * kRowsPerCategory + (item.row - 1)];
-}
-
-std::span<const int> Catalogue::CategoriesOf(SecondaryWindow window) {
-    const CategoryRun run = RunOf(window);
-    return std::span<const int>(kCategoryNumbers).subspan(run.first, run.count);
+    return kItems[ItemIndexFrom(1, item)];
 }
 
 SecondaryWindow Catalogue::WindowOf(int category) {

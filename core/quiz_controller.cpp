@@ -16,7 +16,15 @@ constexpr std::array kLevelControls{MainControl::Command29, MainControl::Command
                                     MainControl::Command2, MainControl::Label3,
                                     MainControl::Label4};
 
-constexpr std::int16_t kLastDoneCase = 5;
+void SetLevelControlsVisible(MainWindowState& state, bool visible) {
+    for (MainControl control : kLevelControls) {
+        state.SetVisible(control, visible);
+    }
+}
+
+// Done counts its presses, one case per level: each but the last opens the next level, the
+// last clears the total, and the press after it starts the count again.
+constexpr std::int16_t kLastDoneCase = kLevelCount;
 
 }  // namespace
 
@@ -37,9 +45,7 @@ void QuizController::SelectLevel(int level) {
         if (level == kLevelCount) {
             state_.doneCaption = kPlayAgainCaption;
         }
-        for (MainControl control : kLevelControls) {
-            state_.SetVisible(control, false);
-        }
+        SetLevelControlsVisible(state_, false);
         state_.SetVisible(MainControl::Label2, true);
         state_.taskLine = chosen.prompt;
         state_.SetVisible(previous.picture, false);
@@ -63,9 +69,7 @@ void QuizController::SelectLevel(int level) {
 
 void QuizController::StartLevel(int level) {
     const LevelDefinition& started = LevelTable::Level(level);
-    for (MainControl control : kLevelControls) {
-        state_.SetVisible(control, true);
-    }
+    SetLevelControlsVisible(state_, true);
     state_.SetVisible(started.picture, false);
     state_.SetVisible(started.startButton, false);
     state_.SetVisible(MainControl::Label2, false);
@@ -107,15 +111,11 @@ void QuizController::Done() {
     if (doneCase < kLastDoneCase) {
         state_.SetEnabled(LevelTable::Level(doneCase + 1).levelButton, true);
         state_.SetEnabled(LevelTable::Level(doneCase).levelButton, false);
-        for (MainControl control : kLevelControls) {
-            state_.SetVisible(control, false);
-        }
+        SetLevelControlsVisible(state_, false);
         return;
     }
     state_.total = "0";
-    for (MainControl control : kLevelControls) {
-        state_.SetVisible(control, false);
-    }
+    SetLevelControlsVisible(state_, false);
     state_.SetEnabled(LevelTable::Level(kLevelCount).levelButton, false);
     state_.doneCaption = kDoneCaption;
 }

@@ -41,8 +41,7 @@ std::size_t CatalogueWindowState::ItemIndex(ItemRef item, const char* operation)
         RefuseMisuse(operation, "the item (category %d, row %d) is not in this window",
                      item.category, item.row);
     }
-    return static_cast<std::size_t>((item.category - firstCategory_) * kRowsPerCategory +
-                                    (item.row - 1));
+    return ItemIndexFrom(firstCategory_, item);
 }
 
 CatalogueWindowState::ItemState& CatalogueWindowState::At(ItemRef item, const char* operation) {

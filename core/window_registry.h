@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "catalogue.h"
 #include "item_ref.h"
 #include "score_text.h"
 
@@ -39,7 +40,9 @@ class CatalogueWindowState {
         bool ticked = false;
         bool enabled = true;
     };
-    static constexpr int kMaxItems = 6 * kRowsPerCategory;
+    // Room for the window with the most categories, so that every state has one size and
+    // allocates nothing; the equipment window leaves the rest unused.
+    static constexpr int kMaxItems = kMostCategoriesInAWindow * kRowsPerCategory;
 
     // The item's state; an item of another window is refused in the name of `operation`.
     ItemState& At(ItemRef item, const char* operation);

@@ -101,8 +101,12 @@ constexpr std::array<FocusStop, stops> Expand(std::span<const TabRun> runs) {
     return order;
 }
 
-constexpr auto kEquipmentFocusOrder = Expand<2 * 4 * kRowsPerCategory>(kEquipmentTabOrder);
-constexpr auto kSystemUnitFocusOrder = Expand<2 * 6 * kRowsPerCategory>(kSystemUnitTabOrder);
+// A box and a field for every row of the window's categories.
+constexpr std::size_t StopsOf(SecondaryWindow window) {
+    return 2 * Catalogue::CategoriesOf(window).size() * kRowsPerCategory;
+}
+constexpr auto kEquipmentFocusOrder = Expand<StopsOf(SecondaryWindow::Form2)>(kEquipmentTabOrder);
+constexpr auto kSystemUnitFocusOrder = Expand<StopsOf(SecondaryWindow::Form3)>(kSystemUnitTabOrder);
 
 }  // namespace
 

@@ -1,10 +1,12 @@
 // Prints the five windows as JSON on stdout, every number in logical pixels:
-// {"windows":[{"name":"Form1","caption":…,"client":{…},"controls":[{"name":…,"kind":…,
-// "rect":{…},"caption":…,"visible":…,"enabled":…},…]},…]}
+// {"windows":[{"name":"Form1","caption":…,"client":{…},"openedBy":…,"controls":[{"name":…,
+// "kind":…,"rect":{…},"caption":…,"visible":…,"enabled":…},…]},…]}
+// "openedBy" names the main window's button that opens the window; it is empty for Form1.
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "designs/main_window.h"
 #include "designs/windows.h"
 
 namespace {
@@ -48,10 +50,22 @@ std::string Control(const PlacedControl& control) {
            ",\"visible\":" + Flag(control.visible) + ",\"enabled\":" + Flag(control.enabled) + "}";
 }
 
+std::string_view OpenerOf(std::string_view windowName) {
+    for (const kvarcelot::SecondaryWindow window : kvarcelot::kSecondaryWindows) {
+        for (const MainRow& row : kMainRows) {
+            if (WindowName(window) == windowName && row.press == ShowWindow(window)) {
+                return row.design.name;
+            }
+        }
+    }
+    return {};
+}
+
 std::string Window(const WindowDesign& window) {
     std::string out = "{\"name\":" + Quoted(window.name) +
                       ",\"caption\":" + Quoted(window.frame.caption) +
-                      ",\"client\":" + Rect(window.frame.client) + ",\"controls\":[";
+                      ",\"client\":" + Rect(window.frame.client) +
+                      ",\"openedBy\":" + Quoted(OpenerOf(window.name)) + ",\"controls\":[";
     for (std::size_t i = 0; i < window.controls.size(); ++i) {
         out += (i == 0 ? "" : ",") + Control(window.controls[i]);
     }

@@ -56,6 +56,20 @@ using enum MainControl;
 using enum SecondaryWindow;
 inline constexpr std::string_view kDecorativeBar = "Декоративная полоса";
 
+// The five "Начать" buttons are one button at one place, one for each level, told apart by what
+// a screen reader calls them.
+constexpr MainRow StartButton(MainControl control, std::string_view name,
+                              std::string_view accessibleName, int level) {
+    return {control,
+            {.name = name,
+             .kind = StandardButton,
+             .caption = "Начать",
+             .rect = {3360, 4080, 1215, 495},
+             .font = Bold(9.75),
+             .accessibleName = accessibleName},
+            StartLevel(level)};
+}
+
 // Form1 as designed, in twips, from the top of the window down. Command2, Label2 and Label4
 // carry no caption here: the quiz owns theirs (kQuizCaptions).
 // clang-format off
@@ -93,21 +107,11 @@ inline constexpr MainRow kRows[] = {
     {Command2, {"Command2", ColouredButton, "",
         {3240, 3960, 1935, 495}, SystemColour(kButtonHighlightIndex), kStandardColour,
         Bold(9.75)}, kDone},
-    {Command17, {"Command17", StandardButton, "Начать",
-        {3360, 4080, 1215, 495}, kStandardColour, kStandardColour, Bold(9.75), {}, false,
-        "Начать уровень 1"}, StartLevel(1)},
-    {Command21, {"Command21", StandardButton, "Начать",
-        {3360, 4080, 1215, 495}, kStandardColour, kStandardColour, Bold(9.75), {}, false,
-        "Начать уровень 2"}, StartLevel(2)},
-    {Command22, {"Command22", StandardButton, "Начать",
-        {3360, 4080, 1215, 495}, kStandardColour, kStandardColour, Bold(9.75), {}, false,
-        "Начать уровень 3"}, StartLevel(3)},
-    {Command27, {"Command27", StandardButton, "Начать",
-        {3360, 4080, 1215, 495}, kStandardColour, kStandardColour, Bold(9.75), {}, false,
-        "Начать уровень 4"}, StartLevel(4)},
-    {Command28, {"Command28", StandardButton, "Начать",
-        {3360, 4080, 1215, 495}, kStandardColour, kStandardColour, Bold(9.75), {}, false,
-        "Начать уровень 5"}, StartLevel(5)},
+    StartButton(Command17, "Command17", "Начать уровень 1", 1),
+    StartButton(Command21, "Command21", "Начать уровень 2", 2),
+    StartButton(Command22, "Command22", "Начать уровень 3", 3),
+    StartButton(Command27, "Command27", "Начать уровень 4", 4),
+    StartButton(Command28, "Command28", "Начать уровень 5", 5),
     {Command7, {"Command7", ColouredButton, "1 уровень",
         {120, 1080, 975, 495}, Rgb(0xFFFFFF), kStandardColour, kWindowFont}, SelectLevel(1)},
     {Command9, {"Command9", ColouredButton, "2 уровень",

@@ -105,8 +105,7 @@ void CatalogueWindow::OnBoxClicked(ItemRef item, bool checked) {
 }
 
 const CatalogueWindow::Row& CatalogueWindow::RowOf(ItemRef item) const {
-    return rows_[static_cast<std::size_t>((item.category - categories_.front()) * kRowsPerCategory +
-                                          (item.row - 1))];
+    return rows_[ItemIndexFrom(categories_.front(), item)];
 }
 
 QCheckBox* CatalogueWindow::Box(ItemRef item) const {

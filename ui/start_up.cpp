@@ -79,14 +79,14 @@ QString PlatformPluginFile(const QString& platform) {
     for (const QString& folder : folders) {
         const QDir dir(folder);
         for (const QString& name : dir.entryList(QDir::Files)) {
-            const QString file = dir.absoluteFilePath(name);
+            QString file = dir.absoluteFilePath(name);
             const QJsonArray keys = QPluginLoader(file)
                                         .metaData()
                                         .value(QStringLiteral("MetaData"))
                                         .toObject()
                                         .value(QStringLiteral("Keys"))
                                         .toArray();
-            for (const QJsonValue& key : keys) {
+            for (const auto& key : keys) {
                 if (key.toString().compare(platform, Qt::CaseInsensitive) == 0) {
                     return file;
                 }

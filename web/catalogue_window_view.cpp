@@ -147,13 +147,11 @@ const CatalogueWindowView::Row* CatalogueWindowView::RowOf(const val& control) c
         item.row < 1 || item.row > kRowsPerCategory) {
         return nullptr;
     }
-    return &rows_[static_cast<std::size_t>(
-        (item.category - categories_.front()) * kRowsPerCategory + (item.row - 1))];
+    return &rows_[ItemIndexFrom(categories_.front(), item)];
 }
 
 CatalogueWindowView::Row& CatalogueWindowView::RowOf(ItemRef item) {
-    return rows_[static_cast<std::size_t>((item.category - categories_.front()) * kRowsPerCategory +
-                                          (item.row - 1))];
+    return rows_[ItemIndexFrom(categories_.front(), item)];
 }
 
 // ---- Help and About ---------------------------------------------------------------------------

@@ -9,13 +9,13 @@ namespace {
 
 std::optional<kvarcelot::web::Page> page;
 
-void OnPageEvent(emscripten::val event) {
+void OnPageEvent(const emscripten::val& event) {
     if (page) {
         page->OnEvent(event);
     }
 }
 
-void ReportMissingFont(emscripten::val reason) {
+void ReportMissingFont(const emscripten::val& reason) {
     emscripten::val::global("console").call<void>(
         "error", std::string("kvarcelot: a font of the page did not load:"), reason);
 }

@@ -186,8 +186,7 @@ void Page::OnPointerDown(const val& event) {
         val& element = window->Element();
         drag_ = {window, event["pageX"].as<double>(), event["pageY"].as<double>(),
                  element["offsetLeft"].as<double>(), element["offsetTop"].as<double>()};
-        val bar = titleBar;
-        bar.call<void>("setPointerCapture", event["pointerId"]);
+        titleBar.call<void>("setPointerCapture", event["pointerId"]);
         return;
     }
     val field = Closest(target, "[data-kind=field]");

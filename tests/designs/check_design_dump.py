@@ -24,7 +24,7 @@ def main(tool):
     if names != ["Form1", "Form2", "Form3", "Form4", "Form5"]:
         fail(f"windows {names}")
     for window in windows:
-        if list(window) != ["name", "caption", "client", "controls"]:
+        if list(window) != ["name", "caption", "client", "openedBy", "controls"]:
             fail(f"{window['name']} has keys {list(window)}")
         check_rect(window["name"], window["client"])
         seen = set()
@@ -40,6 +40,11 @@ def main(tool):
             check_rect(where, control["rect"])
             if not isinstance(control["visible"], bool) or not isinstance(control["enabled"], bool):
                 fail(f"{where} has flags that are not true or false")
+    # Every secondary window has the main window's button that opens it, each its own.
+    openers = [window["openedBy"] for window in windows]
+    main_controls = {control["name"] for control in windows[0]["controls"]}
+    if openers[0] != "" or len(set(openers[1:])) != 4 or not set(openers[1:]) <= main_controls:
+        fail(f"the windows are opened by {openers}")
     # A catalogue window: a heading per category, a box and a field per product.
     for window, categories in ((windows[1], range(1, 5)), (windows[2], range(5, 11))):
         expected = {f"heading {c}" for c in categories}

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Plays level 1 of the real program and starts level 2, on an X server and window manager of its
 # own, with real X input: mouse clicks on the buttons, the window manager's minimising and
-# Alt+F4 to close windows, the way a player does. Usage: play_level.sh <path to kvarcelot>
+# Alt+F4 to close windows, the way a player does.
+#   Usage: play_level.sh <path to kvarcelot> <path to screen_facts>
+# shellcheck disable=SC2154  # the captions and places come from screen_facts, through eval
 set -euo pipefail
 
 program=$1
+screen_facts=$2
 # shellcheck source=tests/e2e/x_session.sh
 source "$(dirname "$0")/x_session.sh"
 start_session
@@ -15,23 +18,23 @@ wait_until "the main window did not appear" find_main_window
 
 start_quiz
 level_button 1
-caption_is "Игра: Кварцелот" || fail "selecting a level leaves the caption alone"
+caption_is "$main_caption" || fail "selecting a level leaves the caption alone"
 [[ "$(shown_windows)" -eq 1 ]] || fail "selecting a level shows no catalogue window"
-begin_level
-wait_until "\"Начать\" puts the level's task into the caption" caption_is "Кварцелот для писателя"
+begin_level 1
+wait_until "\"Начать\" puts the level's task into the caption" caption_is "${level_prompts[1]}"
 
 equipment
 wait_until "\"Оборудование\" opens a second window" shown_windows_are 2
 catalogue=$(xdotool search --onlyvisible --pid "$program_pid" | grep -vx "$main_window" | head -n1)
 [[ -n "$catalogue" ]] || fail "the catalogue window is not a window of its own"
-[[ "$(xdotool getwindowname "$catalogue")" == "Оборудование" ]] ||
+[[ "$(xdotool getwindowname "$catalogue")" == "$equipment_caption" ]] ||
     fail "the catalogue window is captioned \"$(xdotool getwindowname "$catalogue")\""
 
 # A tick on "Мониторы" row 4 (100 points in level 1) changes the total that the main window
 # shows, seen here as the pixels of the total's label.
-total_pixels() { import -window "$main_window" -crop 97x41+280+88 +repage rgb:- | md5sum; }
+total_pixels() { import -window "$main_window" -crop "$total_crop" +repage rgb:- | md5sum; }
 total_before=$(total_pixels)
-xdotool mousemove --window "$catalogue" 24 104 click 1
+click_in "$catalogue" "$monitor_4_box_at"
 total_changed() { [[ "$(total_pixels)" != "$total_before" ]]; }
 wait_until "a tick in the catalogue window changes the total on screen" total_changed
 
@@ -71,8 +74,8 @@ kill -0 "$program_pid" 2>/dev/null || fail "closing a catalogue window ends the 
 
 done_button
 level_button 2
-begin_level
-wait_until "\"Сделано!\" opens level 2" caption_is "Кварцелот для офисного работника"
+begin_level 2
+wait_until "\"Сделано!\" opens level 2" caption_is "${level_prompts[2]}"
 
 equipment
 wait_until "\"Оборудование\" opens again" shown_windows_are 2

@@ -1,8 +1,14 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2154  # the captions and places come from screen_facts, through eval
 # The real program on an X server and window manager of its own, driven with real X input:
 # mouse clicks on the buttons of the main window and Alt+F4 to close windows, the way a player
 # does. Sourced by the end-to-end tests and by scripts/take-screenshots, after `program` (the
-# path to kvarcelot) is set; start_session, then start_program.
+# path to kvarcelot) and `screen_facts` (the path to the tool of that name) are set;
+# start_session, then start_program.
+
+# The captions to wait for and the places to click, from the quiz and its designs.
+facts=$("$screen_facts") || { echo "FAIL: $screen_facts printed nothing" >&2; exit 1; }
+eval "$facts"
 
 workdir=$(mktemp -d)
 server_pid=""
@@ -93,7 +99,7 @@ start_program() {
 
 main_window=""
 find_main_window() {
-    main_window=$(xdotool search --onlyvisible --pid "$program_pid" --name '^Игра: Кварцелот$' \
+    main_window=$(xdotool search --onlyvisible --pid "$program_pid" --name "^${main_caption}\$" \
         2>/dev/null | head -n1)
     [[ -n "$main_window" ]]
 }
@@ -102,13 +108,18 @@ caption_is() { [[ "$(xdotool getwindowname "$main_window")" == "$1" ]]; }
 shown_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
 shown_windows_are() { [[ "$(shown_windows)" -eq "$1" ]]; }
 
-# A click at a point of the main window's client area, in pixels: the centre of a button.
-click() { xdotool mousemove --window "$main_window" "$1" "$2" click 1; }
-start_quiz() { click 52 24; }      # "НАЧТЬ ИГРУ"
-level_button() { click 40 $((88 + 48 * ($1 - 1))); }  # "1 уровень" to "5 уровень"
-begin_level() { click 264 288; }   # "Начать"
-equipment() { click 276 224; }     # "Оборудование"
-done_button() { click 280 280; }   # "Сделано!"
+# A click at a point of a window's client area, in pixels ("x y"): the centre of a control.
+click_in() {
+    local x y
+    read -r x y <<<"$2"
+    xdotool mousemove --window "$1" "$x" "$y" click 1
+}
+click() { click_in "$main_window" "$1"; }
+start_quiz() { click "$start_quiz_at"; }
+level_button() { click "${level_button_at[$1]}"; }
+begin_level() { click "${start_button_at[$1]}"; }
+equipment() { click "$equipment_at"; }
+done_button() { click "$done_at"; }
 
 close_active_window() {
     xdotool windowactivate --sync "$1"

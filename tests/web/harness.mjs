@@ -218,13 +218,12 @@ export async function changedButton(page, before, change) {
 export const becameEnabled = (was) => !was.enabled;
 export const appeared = (was) => !was.shown;
 
-// Which main-window button opens which secondary window.
-export const openers = {
-  Form2: 'Command30',
-  Form3: 'Command29',
-  Form4: 'Command4',
-  Form5: 'Command5',
-};
+// Which main-window button opens which secondary window, as the designs say.
+export const openers = Object.fromEntries(
+  [...readDesigns().values()]
+    .filter((window) => window.openedBy)
+    .map((window) => [window.name, window.openedBy]),
+);
 
 // Selects the level whose button the last press (of "НАЧТЬ ИГРУ" or "Сделано!") enabled, by
 // the mouse; `before` holds the buttons' states from before that press. Returns the states from
