@@ -1,6 +1,6 @@
 // Prints the five windows as JSON on stdout, every number in logical pixels:
 // {"windows":[{"name":"Form1","caption":…,"client":{…},"controls":[{"name":…,"kind":…,
-// "rect":{…},"caption":…,"visible":…,"enabled":…},…]},…]}
+// "rect":{…},"caption":…,"visible":…,"enabled":…},…],"focusOrder":[names…]},…]}
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -54,6 +54,10 @@ std::string Window(const WindowDesign& window) {
                       ",\"client\":" + Rect(window.frame.client) + ",\"controls\":[";
     for (std::size_t i = 0; i < window.controls.size(); ++i) {
         out += (i == 0 ? "" : ",") + Control(window.controls[i]);
+    }
+    out += "],\"focusOrder\":[";
+    for (std::size_t i = 0; i < window.focusOrder.size(); ++i) {
+        out += (i == 0 ? "" : ",") + Quoted(window.focusOrder[i]);
     }
     return out + "]}";
 }

@@ -73,6 +73,7 @@ MainWindowView::MainWindowView(QuizController& controller, val& desktop)
 
 void MainWindowView::Refresh() {
     const MainWindowState& state = controller_.State();
+    const val focused = FocusedControl();
     for (int i = 0; i < kMainControlCount; ++i) {
         const ControlFlags flags = state.controls[static_cast<std::size_t>(i)];
         ControlFlags& shown = shown_[static_cast<std::size_t>(i)];
@@ -85,6 +86,8 @@ void MainWindowView::Refresh() {
         }
         shown = flags;
     }
+    // A pressed "Начать" or "Сделано!" hides itself; the focus goes on to the next control.
+    PassFocusOn(focused);
     for (std::size_t i = 0; i < std::size(designs::kQuizCaptions); ++i) {
         const designs::QuizCaption& caption = designs::kQuizCaptions[i];
         const std::string_view text = caption.text(state);

@@ -51,8 +51,20 @@ class PageWindow {
         return {};
     }
 
+  protected:
+    // The control of this window that has the focus; null when the focus is elsewhere.
+    val FocusedControl() const;
+    // Called with what FocusedControl gave before a change of the controls' flags: when that
+    // control can take the focus no more, hidden or disabled, the focus moves on along the
+    // order, as the desktop's does.
+    void PassFocusOn(const val& control);
+
   private:
     bool CanFocus(const val& control) const;
+    int IndexInOrder(const val& control) const;  // -1 when it is not in the order
+    // The first control that can take the focus, stepping from `from` (an index into the
+    // order) by `step` round the order; false when none can.
+    bool FocusFirstFrom(int from, int step);
 
     std::string name_;
     val element_ = val::null();

@@ -40,6 +40,31 @@ function bestPicks(level, windowName) {
 const sumOf = (picks) => picks.reduce((sum, pick) => sum + pick.adds, 0);
 const rowsOf = (picks) => picks.map((pick) => [pick.category, pick.row]);
 
+// Where the focus goes when the control that has it is hidden or locked: on along the window's
+// designed order to the first control shown and enabled now, as on the desktop.
+async function assertFocusPassedOn(page, windowName, pressed) {
+  const order = designs.get(windowName).focusOrder;
+  const selectors = order.map((name) => controlSelector(windowName, name));
+  const { takes, focused } = await page.evaluate(
+    (all) => ({
+      takes: all.map((selector) => {
+        const element = document.querySelector(selector);
+        return element.checkVisibility() && !element.disabled;
+      }),
+      focused: all.findIndex((selector) => document.activeElement.matches(selector)),
+    }),
+    selectors,
+  );
+  const at = order.indexOf(pressed);
+  const next = order.findIndex((_, i) => takes[(at + 1 + i) % order.length]);
+  assert.ok(next >= 0, `${windowName}: a control takes the focus after ${pressed}`);
+  assert.equal(
+    order[focused] ?? 'nothing in the window',
+    order[(at + 1 + next) % order.length],
+    `${windowName}: the focus after ${pressed}`,
+  );
+}
+
 // The main window's caption, as its label and the page's title carry it.
 async function assertCaption(page, caption) {
   assert.equal(await page.title(), caption, 'the page title follows the main window');
@@ -103,6 +128,7 @@ test('playing in the page', async (t) => {
         for (const { category, row, adds } of bestPicks(level, windowName)) {
           await tabTo(page, controlSelector(windowName, `box ${category}.${row}`));
           await page.keyboard.press('Space');
+          await assertFocusPassedOn(page, windowName, `box ${category}.${row}`);
           expected += adds;
           assert.equal(await total(page), expected, `the total after ticking ${category}.${row}`);
         }
@@ -113,6 +139,31 @@ test('playing in the page', async (t) => {
       await keyPress('Command2', 'Enter');
       assert.equal(await main(page, 'Command2').isVisible(), false, '"Сделано!" was pressed');
       await changedButton(page, nextPresses, becameEnabled);
+      await game.close();
+    });
+
+    await t.test('a button that hides itself passes the focus on, in every level', async () => {
+      const game = await openGame(browser, origin);
+      const { page } = game;
+      // Each press of a button that hides itself, by the key it is pressed with.
+      const keyPress = async (controlName, key) => {
+        await tabTo(page, controlSelector('Form1', controlName));
+        await page.keyboard.press(key);
+      };
+      let before = await buttonStates(page);
+      await keyPress('Command1', 'Enter');
+      for (const { level } of scores.levels) {
+        const levelButton = await changedButton(page, before, becameEnabled);
+        const selected = await buttonStates(page);
+        await keyPress(levelButton, 'Space');
+        const start = await changedButton(page, selected, appeared);
+        await keyPress(start, level % 2 ? 'Enter' : 'Space');
+        await assertFocusPassedOn(page, 'Form1', start);
+        before = await buttonStates(page);
+        // "Сделано!", and after the last level "Играть снова".
+        await keyPress('Command2', level % 2 ? 'Space' : 'Enter');
+        await assertFocusPassedOn(page, 'Form1', 'Command2');
+      }
       await game.close();
     });
 
