@@ -81,6 +81,47 @@ test('the page', async (t) => {
       await game.close();
     });
 
+    await t.test('no text in the windows can be selected, as none on the desktop can', async () => {
+      const game = await openGame(browser, origin);
+      const { page } = game;
+      // A triple click selects a paragraph, a drag from one end of a label to the other its
+      // text, Ctrl+A the whole page.
+      const drag = async (element) => {
+        const place = await element.boundingBox();
+        await page.mouse.move(place.x + 2, place.y + place.height / 2);
+        await page.mouse.down();
+        await page.mouse.move(place.x + place.width - 2, place.y + place.height / 2, { steps: 5 });
+        await page.mouse.up();
+      };
+      const gestures = {
+        'triple click': (element) => element.click({ clickCount: 3 }),
+        drag,
+        'Ctrl+A': () => page.keyboard.press('Control+a'),
+      };
+      const cases = [
+        { window: 'Form1', control: 'Label1', gesture: 'drag' },
+        { window: 'Form1', control: 'Label5', gesture: 'triple click' },
+        { window: 'Form1', control: 'Label1', gesture: 'Ctrl+A' },
+        { window: 'Form4', control: 'helpText', gesture: 'triple click' },
+        { window: 'Form4', control: 'helpText', gesture: 'drag' },
+        { window: 'Form5', control: 'aboutText', gesture: 'triple click' },
+      ];
+      for (const { window, control, gesture } of cases) {
+        // A secondary window is opened for its cases and closed after them.
+        const opened = page.locator('[data-window]:not([data-window="Form1"])');
+        if (window !== 'Form1' && (await page.locator(windowOf(window)).count()) === 0) {
+          if ((await opened.count()) > 0) await opened.locator('[data-close]').click();
+          await main(page, openers[window]).click();
+        }
+        const element = page.locator(`${windowOf(window)} [data-control="${control}"]`);
+        await gestures[gesture](element);
+        const selected = await page.evaluate(() => getSelection().toString());
+        assert.equal(selected, '', `${window} ${control}, ${gesture}: nothing is selected`);
+        await page.evaluate(() => getSelection().removeAllRanges());
+      }
+      await game.close();
+    });
+
     await t.test('without scripts or WebAssembly, one line says what the game needs', async () => {
       const cases = [
         { name: 'scripts off', options: { javaScriptEnabled: false } },
