@@ -291,7 +291,7 @@ export function decodePng(png) {
       const [depth, colourType, , , interlace] = data.subarray(8, 13);
       channels = { 2: 3, 6: 4 }[colourType];
       if (depth !== 8 || !channels || interlace !== 0)
-        throw new Error(`a PNG of depth ${depth}, colour type ${colourType}, interlace ${interlace}`);
+        throw new Error(`a PNG of depth ${depth}, colours ${colourType}, interlace ${interlace}`);
     } else if (type === 'IDAT') idat.push(data);
     offset += 12 + length;
   }
@@ -315,7 +315,10 @@ export function decodePng(png) {
       out[i] = (line[i] + predicted) & 0xff;
     }
   }
-  const at = (x, y) => [...pixels.subarray((y * width + x) * channels, (y * width + x) * channels + 3)];
+  const at = (x, y) => {
+    const start = (y * width + x) * channels;
+    return [...pixels.subarray(start, start + 3)];
+  };
   return { width, height, at };
 }
 

@@ -1,6 +1,6 @@
 // The page as a whole: what it loads and from where, the line it shows without scripts or
-// WebAssembly, the end of the game when the main window closes and the new game after it, and
-// a picture that fails to load.
+// WebAssembly, the end of the game when the main window closes and the new game after it, a
+// picture that fails to load, text that cannot be selected, and the page in forced colours.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
@@ -8,7 +8,10 @@ import {
   box,
   changedButton,
   categoriesOf,
+  controlSelector,
+  decodePng,
   eventually,
+  largestDifference,
   main,
   openGame,
   openers,
@@ -24,6 +27,32 @@ import {
 
 const designs = readDesigns();
 const scores = readScores();
+const controlSelectorOf = (name) => controlSelector('Form1', name);
+
+// Two colours far enough apart to be told apart in a high-contrast theme.
+const contrast = 96;
+
+// Whether a screenshot holds two such colours: something is drawn on its background.
+function showsMarks(png) {
+  const { width, height, at } = decodePng(png);
+  const first = at(0, 0);
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x)
+      if (at(x, y).some((channel, c) => Math.abs(channel - first[c]) >= contrast)) return true;
+  return false;
+}
+
+// The rectangle of the element that `selector` names, on the page, narrowed by `inset` on every
+// side (widened where it is negative).
+async function rectOf(page, selector, inset = 0) {
+  const box = await page.locator(selector).first().boundingBox();
+  return {
+    x: box.x + inset,
+    y: box.y + inset,
+    width: box.width - 2 * inset,
+    height: box.height - 2 * inset,
+  };
+}
 
 test('the page', async (t) => {
   await withBrowser(async (browser, origin) => {
@@ -119,6 +148,92 @@ test('the page', async (t) => {
         assert.equal(selected, '', `${window} ${control}, ${gesture}: nothing is selected`);
         await page.evaluate(() => getSelection().removeAllRanges());
       }
+      await game.close();
+    });
+
+    await t.test('in forced colours every kind of control and line stays visible', async () => {
+      const game = await openGame(browser, origin);
+      const { page } = game;
+      await page.emulateMedia({ forcedColors: 'active' });
+      await startLevel(page, await press(page, 'Command1'));
+      await main(page, openers.Form2).click();
+      // A tick locks its category: one ticked and one locked box side by side, and an open
+      // category's boxes.
+      const [locked, open] = categoriesOf(designs.get('Form2'));
+      await box(page, 'Form2', locked, 1).click();
+      const boxOf = (category, row) =>
+        `${windowOf('Form2')} [data-item="${category}.${row}"][data-part="box"]`;
+      const field = `${windowOf('Form2')} [data-item="${open}.1"][data-part="field"]`;
+      const arrowButton = async () => {
+        const button = await page.evaluate(() =>
+          parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--field-button')),
+        );
+        const rect = await rectOf(page, field, 2);
+        return { ...rect, x: rect.x + rect.width - button + 2, width: button - 4 };
+      };
+      // A strip of a title bar above its caption and icon.
+      const titleStrip = async (name) => {
+        const rect = await rectOf(page, `${windowOf(name)} [data-titlebar]`);
+        return { x: rect.x + rect.width / 2 - 10, y: rect.y + 1, width: 20, height: 1 };
+      };
+      // Each kind shows marks on its background inside its rectangle.
+      const marked = [
+        { what: 'an open box', rect: () => rectOf(page, boxOf(open, 1), 1) },
+        { what: 'a locked box', rect: () => rectOf(page, boxOf(locked, 2), 1) },
+        { what: "a field's arrow", rect: arrowButton },
+        {
+          what: "the close box's cross",
+          rect: () => rectOf(page, `${windowOf('Form2')} [data-close]`, 3),
+        },
+        { what: 'a button', rect: () => rectOf(page, controlSelectorOf('Command29')) },
+        { what: 'a disabled button', rect: () => rectOf(page, controlSelectorOf('Command3')) },
+        {
+          what: 'a bordered label',
+          rect: () => rectOf(page, `${windowOf('Form1')} [data-border]:visible`),
+        },
+      ];
+      for (const { what, rect } of marked)
+        assert.ok(showsMarks(await page.screenshot({ clip: await rect() })), `${what} is seen`);
+      // Each pair is told apart.
+      const pairs = [
+        {
+          what: 'a ticked box and a locked one',
+          rects: [() => rectOf(page, boxOf(locked, 1), 1), () => rectOf(page, boxOf(locked, 2), 1)],
+        },
+        {
+          what: 'the active title bar and an inactive one',
+          rects: [() => titleStrip('Form2'), () => titleStrip('Form1')],
+        },
+      ];
+      for (const { what, rects } of pairs) {
+        const first = await page.screenshot({ clip: await rects[0]() });
+        const second = await page.screenshot({ clip: await rects[1]() });
+        assert.ok(largestDifference(first, second) >= contrast, `${what} differ`);
+      }
+      // Every line of the catalogue frames shows: hiding it changes what is seen around it.
+      const lines = await page.locator(`${windowOf('Form2')} [data-kind="line"]`).all();
+      assert.ok(lines.length > 0, 'the catalogue window has frame lines');
+      for (const [index, line] of lines.entries()) {
+        const { x, y, width, height } = await line.boundingBox();
+        const clip = { x: x - 2, y: y - 2, width: width + 4, height: height + 4 };
+        const shown = await page.screenshot({ clip });
+        await line.evaluate((element) => (element.style.visibility = 'hidden'));
+        const hidden = await page.screenshot({ clip });
+        await line.evaluate((element) => (element.style.visibility = ''));
+        assert.ok(largestDifference(shown, hidden) >= contrast, `frame line ${index} is seen`);
+      }
+      // The marked line of an open list.
+      await page.locator(field).click();
+      await page.keyboard.press('ArrowDown');
+      const strip = async (selector) => {
+        const rect = await rectOf(page, selector);
+        return page.screenshot({ clip: { ...rect, height: 1 } });
+      };
+      const [markedLine, otherLine] = [
+        await strip('[data-list] [aria-selected="true"]'),
+        await strip('[data-list] [aria-selected="false"]'),
+      ];
+      assert.ok(largestDifference(markedLine, otherLine) >= contrast, 'the marked line is seen');
       await game.close();
     });
 
