@@ -176,13 +176,20 @@ void Page::OnPointerDown(const val& event) {
         return;
     }
     Activate(*window);
+    // A press on what takes no focus leaves it where it was, as on the desktop; in a window that
+    // did not have it, it goes to the control that had it last. A press on the frame keeps its
+    // default, which resizes from the corner: the frame passes the focus on when it gets it.
+    if (!window->TakesFocus(target) && !target.strictlyEquals(window->Element())) {
+        Prevent(event);
+        if (!window->HasFocus()) {
+            window->Focus();
+        }
+    }
     if (!mainButton) {
         return;
     }
     const val titleBar = Closest(target, "[data-titlebar]");
     if (!IsNull(titleBar) && IsNull(Closest(target, "[data-close]"))) {
-        Prevent(event);
-        window->Focus();
         val& element = window->Element();
         drag_ = {window, event["pageX"].as<double>(), event["pageY"].as<double>(),
                  element["offsetLeft"].as<double>(), element["offsetTop"].as<double>()};
@@ -281,6 +288,11 @@ void Page::OnFocusIn(const val& event) {
         return;
     }
     Activate(*window);
+    if (target.strictlyEquals(window->Element())) {
+        // The frame keeps the focus only while no control of the window can take it.
+        window->Focus();
+        return;
+    }
     if (!IsNull(Closest(target, "[data-client]"))) {
         window->RememberFocus(target);
     }

@@ -102,6 +102,11 @@ void PageWindow::MoveFocus(const val& from, bool backwards) {
     FocusFirstFrom(at < 0 ? (backwards ? count - 1 : 0) : (at + step) % count, step);
 }
 
+bool PageWindow::TakesFocus(const val& node) const {
+    const val control = Closest(node, "[data-client] > *");
+    return !IsNull(control) && IndexInOrder(control) >= 0 && CanFocus(control);
+}
+
 val PageWindow::FocusedControl() const {
     const val focused = Document()["activeElement"];
     return !IsNull(focused) && Contains(focused) ? focused : val::null();

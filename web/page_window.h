@@ -42,6 +42,10 @@ class PageWindow {
     void Focus();
     void MoveFocus(const val& from, bool backwards);
     void RememberFocus(const val& control) { lastFocus_ = control; }
+    bool HasFocus() const { return !IsNull(FocusedControl()); }
+    // Whether a press on `node` gives it the focus: it is a control of the order that can take
+    // it now. Labels, pictures, the background, the frame and disabled controls take none.
+    bool TakesFocus(const val& node) const;
 
     // A press or tick inside the client area; `target` is the element the event hit.
     virtual void OnClick(const val& target) { (void)target; }

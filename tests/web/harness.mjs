@@ -251,6 +251,30 @@ export async function tabTo(page, selector) {
   throw new Error(`Tab never reached ${selector}`);
 }
 
+// The focus in a window, by the designed names of its focus order: the control that has it
+// (null when none of them has), and the one Tab would move it to from `after`: the next shown
+// and enabled now, round the order.
+export async function focusInOrder(page, design, after) {
+  const order = design.focusOrder;
+  const selectors = order.map((name) => controlSelector(design.name, name));
+  const { takes, focused } = await page.evaluate(
+    (all) => ({
+      takes: all.map((selector) => {
+        const element = document.querySelector(selector);
+        return element.checkVisibility() && !element.disabled;
+      }),
+      focused: all.findIndex((selector) => document.activeElement.matches(selector)),
+    }),
+    selectors,
+  );
+  const at = order.indexOf(after);
+  const steps = order.findIndex((_, i) => takes[(at + 1 + i) % order.length]);
+  return {
+    focused: focused < 0 ? null : order[focused],
+    next: steps < 0 ? null : order[(at + 1 + steps) % order.length],
+  };
+}
+
 // Opens a catalogue window, ticks the given rows by the mouse and closes it by its close box.
 export async function tickInWindow(page, windowName, rows) {
   await main(page, openers[windowName]).click();

@@ -11,6 +11,7 @@ import {
   controlSelector,
   decodePng,
   eventually,
+  focusInOrder,
   largestDifference,
   main,
   openGame,
@@ -20,6 +21,7 @@ import {
   readScores,
   selectLevel,
   startLevel,
+  tabTo,
   total,
   windowOf,
   withBrowser,
@@ -40,6 +42,22 @@ function showsMarks(png) {
     for (let x = 0; x < width; ++x)
       if (at(x, y).some((channel, c) => Math.abs(channel - first[c]) >= contrast)) return true;
   return false;
+}
+
+// A point of the page where the element that `selector` names is the one a click hits.
+async function pointOn(page, selector) {
+  const point = await page.evaluate((wanted) => {
+    const element = document.querySelector(wanted);
+    const box = element.getBoundingClientRect();
+    for (let y = 1; y < 10; ++y)
+      for (let x = 1; x < 10; ++x) {
+        const at = { x: box.left + (box.width * x) / 10, y: box.top + (box.height * y) / 10 };
+        if (document.elementFromPoint(at.x, at.y) === element) return at;
+      }
+    return null;
+  }, selector);
+  assert.ok(point, `a click can hit ${selector}`);
+  return point;
 }
 
 // The rectangle of the element that `selector` names, on the page, narrowed by `inset` on every
@@ -148,6 +166,71 @@ test('the page', async (t) => {
         assert.equal(selected, '', `${window} ${control}, ${gesture}: nothing is selected`);
         await page.evaluate(() => getSelection().removeAllRanges());
       }
+      await game.close();
+    });
+
+    await t.test('a click on what takes no focus leaves it where it was in that window', async () => {
+      const game = await openGame(browser, origin);
+      const { page } = game;
+      // A level selected shows its picture; the main window's focus is moved on by Tab.
+      const selected = await selectLevel(page, await press(page, 'Command1'));
+      await tabTo(page, controlSelectorOf('Command4'));
+      // Each window's control that has its focus.
+      const focusOf = { Form1: 'Command4' };
+      const client = (name) => `${windowOf(name)} [data-client]`;
+      const clickAndCheck = async ({ what, window, target, frame }) => {
+        // A window's frame is hit on its border, which nothing inside it covers.
+        const point = frame
+          ? await page.evaluate((wanted) => {
+              const box = document.querySelector(wanted).getBoundingClientRect();
+              return { x: box.left + 1, y: box.top + box.height / 2 };
+            }, target)
+          : await pointOn(page, target);
+        await page.mouse.click(point.x, point.y);
+        const design = designs.get(window);
+        const { focused, next } = await focusInOrder(page, design, focusOf[window]);
+        assert.equal(focused, focusOf[window], `${what} in ${window}: the focus`);
+        assert.equal(
+          await page.locator(`${windowOf(window)}[data-active]`).count(),
+          1,
+          `${what}: ${window} is in front`,
+        );
+        // Tab goes on from there, and Shift+Tab comes back.
+        await page.keyboard.press('Tab');
+        assert.equal((await focusInOrder(page, design)).focused, next, `${what}: Tab goes on`);
+        await page.keyboard.press('Shift+Tab');
+      };
+      const inOneWindow = [
+        { what: 'a label', window: 'Form1', target: controlSelectorOf('Label5') },
+        { what: 'a picture', window: 'Form1', target: `${client('Form1')} img:not([hidden])` },
+        { what: 'the background', window: 'Form1', target: client('Form1') },
+        { what: 'a disabled button', window: 'Form1', target: controlSelectorOf('Command3') },
+        { what: 'the frame', window: 'Form1', target: windowOf('Form1'), frame: true },
+      ];
+      for (const click of inOneWindow) await clickAndCheck(click);
+      // Within the level, the main window's focus is on the button that opened the catalogue
+      // window, which opens with its own on the first of its order.
+      await main(page, await changedButton(page, selected, appeared)).click();
+      await main(page, openers.Form2).click();
+      focusOf.Form1 = openers.Form2;
+      focusOf.Form2 = (await focusInOrder(page, designs.get('Form2'))).focused;
+      assert.ok(focusOf.Form2, 'the catalogue window opens with a control focused');
+      const betweenWindows = [
+        { what: 'a label', window: 'Form1', target: controlSelectorOf('Label3') },
+        { what: 'a heading', window: 'Form2', target: `${windowOf('Form2')} [data-heading]` },
+        { what: 'the background', window: 'Form1', target: client('Form1') },
+        { what: 'the frame', window: 'Form2', target: windowOf('Form2'), frame: true },
+      ];
+      for (const click of betweenWindows) await clickAndCheck(click);
+      // The frame's lower right corner still resizes the window, and leaves the focus.
+      const frame = await page.locator(windowOf('Form2')).boundingBox();
+      await page.mouse.move(frame.x + frame.width - 8, frame.y + frame.height - 8);
+      await page.mouse.down();
+      await page.mouse.move(frame.x + frame.width + 52, frame.y + frame.height + 32, { steps: 4 });
+      await page.mouse.up();
+      const resized = await page.locator(windowOf('Form2')).boundingBox();
+      assert.deepEqual([resized.width, resized.height], [frame.width + 60, frame.height + 40]);
+      assert.equal((await focusInOrder(page, designs.get('Form2'))).focused, focusOf.Form2);
       await game.close();
     });
 

@@ -12,6 +12,7 @@ import {
   categoriesOf,
   changedButton,
   controlSelector,
+  focusInOrder,
   main,
   openGame,
   openers,
@@ -43,26 +44,9 @@ const rowsOf = (picks) => picks.map((pick) => [pick.category, pick.row]);
 // Where the focus goes when the control that has it is hidden or locked: on along the window's
 // designed order to the first control shown and enabled now, as on the desktop.
 async function assertFocusPassedOn(page, windowName, pressed) {
-  const order = designs.get(windowName).focusOrder;
-  const selectors = order.map((name) => controlSelector(windowName, name));
-  const { takes, focused } = await page.evaluate(
-    (all) => ({
-      takes: all.map((selector) => {
-        const element = document.querySelector(selector);
-        return element.checkVisibility() && !element.disabled;
-      }),
-      focused: all.findIndex((selector) => document.activeElement.matches(selector)),
-    }),
-    selectors,
-  );
-  const at = order.indexOf(pressed);
-  const next = order.findIndex((_, i) => takes[(at + 1 + i) % order.length]);
-  assert.ok(next >= 0, `${windowName}: a control takes the focus after ${pressed}`);
-  assert.equal(
-    order[focused] ?? 'nothing in the window',
-    order[(at + 1 + next) % order.length],
-    `${windowName}: the focus after ${pressed}`,
-  );
+  const { focused, next } = await focusInOrder(page, designs.get(windowName), pressed);
+  assert.ok(next, `${windowName}: a control takes the focus after ${pressed}`);
+  assert.equal(focused ?? 'nothing in the window', next, `${windowName}: the focus after ${pressed}`);
 }
 
 // The main window's caption, as its label and the page's title carry it.
