@@ -27,6 +27,12 @@ void Prevent(const val& event) {
     event.call<void>("preventDefault");
 }
 
+// `value` brought between `low` and `high`; `low` where they cross (a view narrower than what a
+// drag keeps in it).
+double Within(double value, double low, double high) {
+    return std::max(low, std::min(value, high));
+}
+
 }  // namespace
 
 Page::Page()
@@ -210,9 +216,20 @@ void Page::OnPointerMove(const val& event) {
         return;
     }
     val& element = drag_.window->Element();
-    const double left = drag_.startLeft + event["pageX"].as<double>() - drag_.startX;
-    // The title bar stays below the page's top edge, where it can be taken again.
-    const double top = std::max(0.0, drag_.startTop + event["pageY"].as<double>() - drag_.startY);
+    // Enough of the title bar stays in the page's view to be taken again: its whole height, and
+    // at least kTitleBarKept of its width. The view is measured from the desktop's corner, where
+    // the windows are placed from.
+    const val root = Document()["documentElement"];
+    const val desktop = desktop_.call<val>("getBoundingClientRect");
+    const double viewLeft = -desktop["left"].as<double>();
+    const double viewTop = -desktop["top"].as<double>();
+    const double viewRight = viewLeft + root["clientWidth"].as<double>();
+    const double viewBottom = viewTop + root["clientHeight"].as<double>();
+    const double width = element["offsetWidth"].as<double>();
+    const double left = Within(drag_.startLeft + event["pageX"].as<double>() - drag_.startX,
+                               viewLeft + kTitleBarKept - width, viewRight - kTitleBarKept);
+    const double top = Within(drag_.startTop + event["pageY"].as<double>() - drag_.startY, viewTop,
+                              viewBottom - kFrameWidth - kTitleBarHeight);
     SetPixels(element, "left", static_cast<int>(left));
     SetPixels(element, "top", static_cast<int>(top));
 }

@@ -234,6 +234,56 @@ test('the page', async (t) => {
       await game.close();
     });
 
+    await t.test('a window dragged past any edge of the page can be taken back', async () => {
+      const game = await openGame(browser, origin);
+      const { page } = game;
+      // A point of the window's title bar, inside the page's view, that drags it: the title
+      // bar under the pointer, not its close box; none while the bar is cut off.
+      const grip = (name) =>
+        page.evaluate((wanted) => {
+          const bar = document.querySelector(`${wanted} [data-titlebar]`).getBoundingClientRect();
+          const { clientWidth, clientHeight } = document.documentElement;
+          // All of its height is in view.
+          if (bar.top < 0 || bar.bottom > clientHeight) return null;
+          for (let x = Math.max(bar.left, 0) + 2; x < Math.min(bar.right, clientWidth); x += 4) {
+            const y = (bar.top + bar.bottom) / 2;
+            const hit = document.elementFromPoint(x, y);
+            if (hit?.closest(`${wanted} [data-titlebar]`) && !hit.closest('[data-close]'))
+              return { x, y };
+          }
+          return null;
+        }, windowOf(name));
+      const drag = async (from, by) => {
+        await page.mouse.move(from.x, from.y);
+        await page.mouse.down();
+        await page.mouse.move(from.x + by.x, from.y + by.y, { steps: 8 });
+        await page.mouse.up();
+      };
+      const far = 3000;
+      const cases = [
+        { window: 'Form1', by: { x: -far, y: 0 } },
+        { window: 'Form1', by: { x: far, y: 0 } },
+        { window: 'Form1', by: { x: 0, y: far } },
+        { window: 'Form1', by: { x: 0, y: -far } },
+        { window: 'Form4', by: { x: -far, y: far } },
+        { window: 'Form4', by: { x: far, y: -far } },
+      ];
+      for (const { window, by } of cases) {
+        const what = `${window} dragged by ${by.x}, ${by.y}`;
+        if ((await page.locator(windowOf(window)).count()) === 0)
+          await main(page, openers[window]).click();
+        const frame = page.locator(windowOf(window));
+        const start = await frame.boundingBox();
+        await drag(await grip(window), by);
+        const lost = await frame.boundingBox();
+        const from = await grip(window);
+        assert.ok(from, `${what}: its title bar can be taken`);
+        await drag(from, { x: start.x - lost.x, y: start.y - lost.y });
+        assert.deepEqual(await frame.boundingBox(), start, `${what}: dragged back`);
+      }
+      await game.close();
+    });
+
     await t.test('in forced colours every kind of control and line stays visible', async () => {
       const game = await openGame(browser, origin);
       const { page } = game;
