@@ -49,6 +49,15 @@ async function assertFocusPassedOn(page, windowName, pressed) {
   assert.equal(focused ?? 'nothing in the window', next, `${windowName}: the focus after ${pressed}`);
 }
 
+// What a screen reader is told of the total: the main window's one polite live region says
+// what the number is, with the caption that stands beside the total.
+async function assertTotalTold(page, expected) {
+  const regions = page.locator(`${windowOf('Form1')} [aria-live="polite"]`);
+  assert.equal(await regions.count(), 1, 'one polite live region');
+  const caption = designs.get('Form1').controls.find((control) => control.name === 'Label3');
+  assert.equal(await regions.textContent(), `${caption.caption} ${expected}`, 'the total told');
+}
+
 // The main window's caption, as its label and the page's title carry it.
 async function assertCaption(page, caption) {
   assert.equal(await page.title(), caption, 'the page title follows the main window');
@@ -72,6 +81,7 @@ test('playing in the page', async (t) => {
           expected += sumOf(picks);
         }
         assert.equal(await total(page), expected, `the total after level ${level.level}`);
+        await assertTotalTold(page, expected);
         before = await press(page, 'Command2');
       }
       // The last "Сделано!" ("Играть снова") cleared the total for the next pass.
@@ -115,6 +125,7 @@ test('playing in the page', async (t) => {
           await assertFocusPassedOn(page, windowName, `box ${category}.${row}`);
           expected += adds;
           assert.equal(await total(page), expected, `the total after ticking ${category}.${row}`);
+          await assertTotalTold(page, expected);
         }
         await page.keyboard.press('Escape');
         await page.locator(windowOf(windowName)).waitFor({ state: 'detached' });
