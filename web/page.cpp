@@ -127,6 +127,23 @@ void Page::Activate(PageWindow& window) {
     active_ = &window;
 }
 
+void Page::CycleWindows(bool backwards) {
+    if (stack_.size() < 2) {
+        return;
+    }
+    if (backwards) {
+        std::rotate(stack_.begin(), stack_.begin() + 1, stack_.end());
+    } else {
+        std::rotate(stack_.begin(), stack_.end() - 1, stack_.end());
+    }
+    for (PageWindow* window : stack_) {
+        window->Raise(++stackLevel_);
+    }
+    PageWindow& front = *stack_.back();
+    Activate(front);
+    front.Focus();
+}
+
 PageWindow* Page::WindowAt(const val& node) const {
     if (!game_) {
         return nullptr;
@@ -272,6 +289,12 @@ void Page::OnKeyDown(const val& event) {
             return;
         }
         list_.Close();
+    }
+    if (key == "F6" && !alt && !event["ctrlKey"].isTrue()) {
+        // Tab stays inside a window; F6 goes from window to window.
+        Prevent(event);
+        CycleWindows(event["shiftKey"].isTrue());
+        return;
     }
     const val focused = Document()["activeElement"];
     PageWindow* window = WindowAt(focused);

@@ -169,7 +169,7 @@ test('the page', async (t) => {
       await game.close();
     });
 
-    await t.test('a click on what takes no focus leaves it where it was in that window', async () => {
+    await t.test('a click on what takes no focus leaves the focus where it was', async () => {
       const game = await openGame(browser, origin);
       const { page } = game;
       // A level selected shows its picture; the main window's focus is moved on by Tab.
@@ -280,6 +280,53 @@ test('the page', async (t) => {
         assert.ok(from, `${what}: its title bar can be taken`);
         await drag(from, { x: start.x - lost.x, y: start.y - lost.y });
         assert.deepEqual(await frame.boundingBox(), start, `${what}: dragged back`);
+      }
+      await game.close();
+    });
+
+    await t.test('F6 and Shift+F6 go from window to window, each with its focus', async () => {
+      const game = await openGame(browser, origin);
+      const { page } = game;
+      await startLevel(page, await press(page, 'Command1'));
+      await main(page, openers.Form2).click();
+      await main(page, openers.Form4).click();
+      // The windows from the back to the front, and the control of each that had the focus
+      // last: in the main window the button that opened the last of them.
+      const stacking = () =>
+        page.$$eval('[data-window]:not([hidden])', (windows) =>
+          windows
+            .sort((a, b) => Number(getComputedStyle(a).zIndex) - Number(getComputedStyle(b).zIndex))
+            .map((window) => window.dataset.window),
+        );
+      const focusOf = { Form1: openers.Form4 };
+      const cases = [
+        { key: 'F6', front: (order) => order.at(-2) },
+        { key: 'F6', front: (order) => order.at(-2) },
+        { key: 'F6', front: (order) => order.at(-2) },
+        { key: 'Shift+F6', front: (order) => order[0] },
+        { key: 'Shift+F6', front: (order) => order[0] },
+      ];
+      for (const { key, front } of cases) {
+        const before = await stacking();
+        const leaving = before.at(-1);
+        focusOf[leaving] = (await focusInOrder(page, designs.get(leaving))).focused;
+        assert.ok(focusOf[leaving], `${leaving} has the focus`);
+        const expected = front(before);
+        await page.keyboard.press(key);
+        const after = await stacking();
+        assert.equal(after.at(-1), expected, `${key} from ${before}: the front window`);
+        assert.equal(await page.locator(`${windowOf(expected)}[data-active]`).count(), 1);
+        // What was in front went to the back, or the one at the back came forward; the others
+        // keep their order.
+        const rest =
+          key === 'F6' ? [leaving, ...before.slice(0, -1)] : [...before.slice(1), expected];
+        assert.deepEqual(after, rest, `${key} from ${before}: the stacking`);
+        if (focusOf[expected])
+          assert.equal(
+            (await focusInOrder(page, designs.get(expected))).focused,
+            focusOf[expected],
+            `${key}: ${expected} has its focus back`,
+          );
       }
       await game.close();
     });

@@ -46,7 +46,8 @@ const rowsOf = (picks) => picks.map((pick) => [pick.category, pick.row]);
 async function assertFocusPassedOn(page, windowName, pressed) {
   const { focused, next } = await focusInOrder(page, designs.get(windowName), pressed);
   assert.ok(next, `${windowName}: a control takes the focus after ${pressed}`);
-  assert.equal(focused ?? 'nothing in the window', next, `${windowName}: the focus after ${pressed}`);
+  const what = `${windowName}: the focus after ${pressed}`;
+  assert.equal(focused ?? 'nothing in the window', next, what);
 }
 
 // What a screen reader is told of the total: the main window's one polite live region says
