@@ -1,6 +1,6 @@
 // Prints the five windows as JSON on stdout, every number in logical pixels:
 // {"windows":[{"name":"Form1","caption":…,"client":{…},"openedBy":…,"controls":[{"name":…,
-// "kind":…,"rect":{…},"caption":…,"visible":…,"enabled":…},…]},…]}
+// "kind":…,"rect":{…},"caption":…,"visible":…,"enabled":…},…],"focusOrder":[names…]},…]}
 // "openedBy" names the main window's button that opens the window; it is empty for Form1.
 #include <cstdio>
 #include <string>
@@ -68,6 +68,10 @@ std::string Window(const WindowDesign& window) {
                       ",\"openedBy\":" + Quoted(OpenerOf(window.name)) + ",\"controls\":[";
     for (std::size_t i = 0; i < window.controls.size(); ++i) {
         out += (i == 0 ? "" : ",") + Control(window.controls[i]);
+    }
+    out += "],\"focusOrder\":[";
+    for (std::size_t i = 0; i < window.focusOrder.size(); ++i) {
+        out += (i == 0 ? "" : ",") + Quoted(window.focusOrder[i]);
     }
     return out + "]}";
 }

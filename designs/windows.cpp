@@ -26,6 +26,9 @@ WindowDesign MainWindowDesign() {
         control.enabled = first.IsEnabled(row.control);
         window.controls.push_back(std::move(control));
     }
+    for (MainControl control : kMainFocusOrder) {
+        window.focusOrder.emplace_back(MainRowOf(control).design.name);
+    }
     return window;
 }
 
@@ -52,15 +55,21 @@ WindowDesign CatalogueWindowDesign(SecondaryWindow which) {
             window.controls.push_back(std::move(field));
         }
     }
+    for (const FocusStop& stop : CatalogueFocusOrder(which)) {
+        window.focusOrder.push_back(stop.control == RowControl::Box ? BoxName(stop.item)
+                                                                    : FieldName(stop.item));
+    }
     return window;
 }
 
 WindowDesign InfoWindowDesign(SecondaryWindow which, const WindowFrame& frame,
-                              std::span<const ControlDesign> rows) {
+                              std::span<const ControlDesign> rows,
+                              std::span<const std::string_view> focusOrder) {
     WindowDesign window{WindowName(which), frame, {}, {}, WindowIconFiles(which)};
     for (const ControlDesign& row : rows) {
         window.controls.push_back(Placed(row));
     }
+    window.focusOrder.assign(focusOrder.begin(), focusOrder.end());
     return window;
 }
 
@@ -71,8 +80,10 @@ std::vector<WindowDesign> AllWindowDesigns() {
     windows.push_back(MainWindowDesign());
     windows.push_back(CatalogueWindowDesign(SecondaryWindow::Form2));
     windows.push_back(CatalogueWindowDesign(SecondaryWindow::Form3));
-    windows.push_back(InfoWindowDesign(SecondaryWindow::Form4, HelpFrame(), HelpControls()));
-    windows.push_back(InfoWindowDesign(SecondaryWindow::Form5, AboutFrame(), AboutControls()));
+    windows.push_back(
+        InfoWindowDesign(SecondaryWindow::Form4, HelpFrame(), HelpControls(), HelpFocusOrder()));
+    windows.push_back(
+        InfoWindowDesign(SecondaryWindow::Form5, AboutFrame(), AboutControls(), AboutFocusOrder()));
     return windows;
 }
 

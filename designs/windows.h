@@ -31,6 +31,7 @@ struct WindowDesign {
     std::vector<PlacedControl> controls;          // in the order they are built
     std::vector<TwipLine> lines;                  // painted on the background (Form2, Form3)
     std::span<const std::string_view> iconFiles;  // see assets.h
+    std::vector<std::string> focusOrder{};        // the names of the controls Tab moves along
 };
 
 // Form1 to Form5, in that order, each with every control it holds when it opens. Meant for

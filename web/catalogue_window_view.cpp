@@ -93,6 +93,7 @@ CatalogueWindowView::CatalogueWindowView(SecondaryWindow which, CatalogueWindowS
 }
 
 void CatalogueWindowView::Refresh() {
+    const val focused = FocusedControl();
     for (Row& row : rows_) {
         const bool ticked = state_.IsTicked(row.item);
         const bool enabled = state_.IsEnabled(row.item);
@@ -105,6 +106,8 @@ void CatalogueWindowView::Refresh() {
         row.ticked = ticked;
         row.enabled = enabled;
     }
+    // A ticked box is locked; the focus moves on to the next control.
+    PassFocusOn(focused);
 }
 
 void CatalogueWindowView::OnClick(const val& target) {
@@ -114,15 +117,10 @@ void CatalogueWindowView::OnClick(const val& target) {
         return;
     }
     const ItemRef item = row->item;
-    const bool hadFocus = Document()["activeElement"].strictlyEquals(box);
     const bool picks = box["checked"].isTrue() && controller_.TickBox(state_, item);
     // A click the state does not allow puts the box's tick back as the state has it.
     SetProperty(box, "checked", val(state_.IsTicked(item)));
     Refresh();
-    // The ticked box is locked now; as on the desktop, the focus moves on to the next control.
-    if (hadFocus && !state_.IsEnabled(item)) {
-        MoveFocus(box, false);
-    }
     if (picks && afterPick_) {
         afterPick_();
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "control_builder.h"
@@ -21,6 +22,15 @@ const designs::MainRow* RowNamed(std::string_view name) {
         std::find_if(designs::kMainRows.begin(), designs::kMainRows.end(),
                      [name](const designs::MainRow& row) { return row.design.name == name; });
     return found == designs::kMainRows.end() ? nullptr : &*found;
+}
+
+// What the live region says of the total while it is shown: the caption beside it ("Очки:"),
+// then the total.
+std::string TotalAnnouncement(const MainWindowState& state) {
+    if (!state.IsVisible(MainControl::Label4)) {
+        return {};
+    }
+    return std::string(designs::CaptionIn(state, MainControl::Label3)) + " " + state.total;
 }
 
 }  // namespace
@@ -60,8 +70,16 @@ MainWindowView::MainWindowView(QuizController& controller, val& desktop)
     for (std::size_t i = 0; i < built.size(); ++i) {
         controls_[static_cast<std::size_t>(IndexOf(designs::kMainStacking[i]))] = built[i];
     }
-    // The total is told to a screen reader whenever it changes.
-    SetAttribute(Control(MainControl::Label4), "aria-live", "polite");
+    // The total is told to a screen reader whenever it changes, with the caption that says what
+    // it is, from a live region that only a screen reader sees. It starts with what the window
+    // shows, which is not told.
+    totalAnnouncer_ = CreateElement("div");
+    SetAttribute(totalAnnouncer_, "data-announcer", "");
+    SetAttribute(totalAnnouncer_, "aria-live", "polite");
+    SetAttribute(totalAnnouncer_, "aria-atomic", "true");
+    shownAnnouncement_ = TotalAnnouncement(state);
+    SetText(totalAnnouncer_, shownAnnouncement_);
+    Append(Element(), totalAnnouncer_);
     std::vector<val> order;
     for (MainControl control : designs::kMainFocusOrder) {
         order.push_back(Control(control));
@@ -73,6 +91,7 @@ MainWindowView::MainWindowView(QuizController& controller, val& desktop)
 
 void MainWindowView::Refresh() {
     const MainWindowState& state = controller_.State();
+    const val focused = FocusedControl();
     for (int i = 0; i < kMainControlCount; ++i) {
         const ControlFlags flags = state.controls[static_cast<std::size_t>(i)];
         ControlFlags& shown = shown_[static_cast<std::size_t>(i)];
@@ -85,6 +104,8 @@ void MainWindowView::Refresh() {
         }
         shown = flags;
     }
+    // A pressed "Начать" or "Сделано!" hides itself; the focus goes on to the next control.
+    PassFocusOn(focused);
     for (std::size_t i = 0; i < std::size(designs::kQuizCaptions); ++i) {
         const designs::QuizCaption& caption = designs::kQuizCaptions[i];
         const std::string_view text = caption.text(state);
@@ -92,6 +113,10 @@ void MainWindowView::Refresh() {
             shownCaptions_[i] = text;
             SetControlText(Control(caption.control), text);
         }
+    }
+    if (std::string announcement = TotalAnnouncement(state); shownAnnouncement_ != announcement) {
+        shownAnnouncement_ = std::move(announcement);
+        SetText(totalAnnouncer_, shownAnnouncement_);
     }
     if (shownCaption_ != state.windowCaption) {
         shownCaption_ = state.windowCaption;

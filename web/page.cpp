@@ -27,6 +27,12 @@ void Prevent(const val& event) {
     event.call<void>("preventDefault");
 }
 
+// `value` brought between `low` and `high`; `low` where they cross (a view narrower than what a
+// drag keeps in it).
+double Within(double value, double low, double high) {
+    return std::max(low, std::min(value, high));
+}
+
 }  // namespace
 
 Page::Page()
@@ -121,6 +127,23 @@ void Page::Activate(PageWindow& window) {
     active_ = &window;
 }
 
+void Page::CycleWindows(bool backwards) {
+    if (stack_.size() < 2) {
+        return;
+    }
+    if (backwards) {
+        std::rotate(stack_.begin(), stack_.begin() + 1, stack_.end());
+    } else {
+        std::rotate(stack_.begin(), stack_.end() - 1, stack_.end());
+    }
+    for (PageWindow* window : stack_) {
+        window->Raise(++stackLevel_);
+    }
+    PageWindow& front = *stack_.back();
+    Activate(front);
+    front.Focus();
+}
+
 PageWindow* Page::WindowAt(const val& node) const {
     if (!game_) {
         return nullptr;
@@ -176,13 +199,20 @@ void Page::OnPointerDown(const val& event) {
         return;
     }
     Activate(*window);
+    // A press on what takes no focus leaves it where it was, as on the desktop; in a window that
+    // did not have it, it goes to the control that had it last. A press on the frame keeps its
+    // default, which resizes from the corner: the frame passes the focus on when it gets it.
+    if (!window->TakesFocus(target) && !target.strictlyEquals(window->Element())) {
+        Prevent(event);
+        if (!window->HasFocus()) {
+            window->Focus();
+        }
+    }
     if (!mainButton) {
         return;
     }
     const val titleBar = Closest(target, "[data-titlebar]");
     if (!IsNull(titleBar) && IsNull(Closest(target, "[data-close]"))) {
-        Prevent(event);
-        window->Focus();
         val& element = window->Element();
         drag_ = {window, event["pageX"].as<double>(), event["pageY"].as<double>(),
                  element["offsetLeft"].as<double>(), element["offsetTop"].as<double>()};
@@ -202,9 +232,20 @@ void Page::OnPointerMove(const val& event) {
         return;
     }
     val& element = drag_.window->Element();
-    const double left = drag_.startLeft + event["pageX"].as<double>() - drag_.startX;
-    // The title bar stays below the page's top edge, where it can be taken again.
-    const double top = std::max(0.0, drag_.startTop + event["pageY"].as<double>() - drag_.startY);
+    // Enough of the title bar stays in the page's view to be taken again: its whole height, and
+    // at least kTitleBarKept of its width. The view is measured from the desktop's corner, where
+    // the windows are placed from.
+    const val root = Document()["documentElement"];
+    const val desktop = desktop_.call<val>("getBoundingClientRect");
+    const double viewLeft = -desktop["left"].as<double>();
+    const double viewTop = -desktop["top"].as<double>();
+    const double viewRight = viewLeft + root["clientWidth"].as<double>();
+    const double viewBottom = viewTop + root["clientHeight"].as<double>();
+    const double width = element["offsetWidth"].as<double>();
+    const double left = Within(drag_.startLeft + event["pageX"].as<double>() - drag_.startX,
+                               viewLeft + kTitleBarKept - width, viewRight - kTitleBarKept);
+    const double top = Within(drag_.startTop + event["pageY"].as<double>() - drag_.startY, viewTop,
+                              viewBottom - kFrameWidth - kTitleBarHeight);
     SetPixels(element, "left", static_cast<int>(left));
     SetPixels(element, "top", static_cast<int>(top));
 }
@@ -248,6 +289,12 @@ void Page::OnKeyDown(const val& event) {
         }
         list_.Close();
     }
+    if (key == "F6" && !alt && !event["ctrlKey"].isTrue()) {
+        // Tab stays inside a window; F6 goes from window to window.
+        Prevent(event);
+        CycleWindows(event["shiftKey"].isTrue());
+        return;
+    }
     const val focused = Document()["activeElement"];
     PageWindow* window = WindowAt(focused);
     if (window == nullptr) {
@@ -280,6 +327,11 @@ void Page::OnFocusIn(const val& event) {
         return;
     }
     Activate(*window);
+    if (target.strictlyEquals(window->Element())) {
+        // The frame keeps the focus only while no control of the window can take it.
+        window->Focus();
+        return;
+    }
     if (!IsNull(Closest(target, "[data-client]"))) {
         window->RememberFocus(target);
     }

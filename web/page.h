@@ -35,6 +35,9 @@ class Page {
     void EndGame();
     void Close(PageWindow& window);
     void Activate(PageWindow& window);
+    // F6: the window in front goes to the back, and the one behind it comes to the front;
+    // Shift+F6 (`backwards`): the one at the back comes to the front. Either takes its focus.
+    void CycleWindows(bool backwards);
     PageWindow* WindowAt(const val& node) const;
 
     void OnPointerDown(const val& event);

@@ -12,6 +12,9 @@ namespace kvarcelot::web {
 inline constexpr int kFrameWidth = 4;
 inline constexpr int kTitleBarHeight = 22;
 inline constexpr int kTitleIconSize = 16;
+// How much of a title bar's width a drag leaves inside the page's view at least, at either end:
+// the icon and the start of the caption, or the close box and the end of the caption.
+inline constexpr int kTitleBarKept = 3 * kTitleBarHeight;
 inline constexpr int kBoxSquare = 13;         // a check box's square, centred in its box
 inline constexpr int kFieldButtonWidth = 17;  // a drop-down field's arrow button
 inline constexpr int kFieldIndent = 4;        // before a drop-down field's text

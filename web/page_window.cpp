@@ -95,24 +95,53 @@ void PageWindow::MoveFocus(const val& from, bool backwards) {
     if (count == 0) {
         return;
     }
-    int at = -1;
-    for (int i = 0; i < count; ++i) {
-        if (focusOrder_[static_cast<std::size_t>(i)].strictlyEquals(from)) {
-            at = i;
-            break;
-        }
-    }
+    const int at = IndexInOrder(from);
     const int step = backwards ? count - 1 : 1;
     // From outside the order (the window itself), Tab starts at the first control and
     // Shift+Tab at the last.
-    int next = at < 0 ? (backwards ? count - 1 : 0) : (at + step) % count;
-    for (int tried = 0; tried < count; ++tried, next = (next + step) % count) {
+    FocusFirstFrom(at < 0 ? (backwards ? count - 1 : 0) : (at + step) % count, step);
+}
+
+bool PageWindow::TakesFocus(const val& node) const {
+    const val control = Closest(node, "[data-client] > *");
+    return !IsNull(control) && IndexInOrder(control) >= 0 && CanFocus(control);
+}
+
+val PageWindow::FocusedControl() const {
+    const val focused = Document()["activeElement"];
+    return !IsNull(focused) && Contains(focused) ? focused : val::null();
+}
+
+void PageWindow::PassFocusOn(const val& control) {
+    if (IsNull(control) || CanFocus(control)) {
+        return;
+    }
+    const int count = static_cast<int>(focusOrder_.size());
+    const int at = IndexInOrder(control);
+    if (count == 0 || !FocusFirstFrom((at + 1) % count, 1)) {
+        element_.call<void>("focus");
+    }
+}
+
+int PageWindow::IndexInOrder(const val& control) const {
+    for (std::size_t i = 0; i < focusOrder_.size(); ++i) {
+        if (focusOrder_[i].strictlyEquals(control)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool PageWindow::FocusFirstFrom(int from, int step) {
+    const int count = static_cast<int>(focusOrder_.size());
+    for (int tried = 0, next = from; tried < count; ++tried, next = (next + step) % count) {
         const val& control = focusOrder_[static_cast<std::size_t>(next)];
         if (CanFocus(control)) {
             control.call<void>("focus");
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 }  // namespace kvarcelot::web

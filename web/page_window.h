@@ -42,6 +42,10 @@ class PageWindow {
     void Focus();
     void MoveFocus(const val& from, bool backwards);
     void RememberFocus(const val& control) { lastFocus_ = control; }
+    bool HasFocus() const { return !IsNull(FocusedControl()); }
+    // Whether a press on `node` gives it the focus: it is a control of the order that can take
+    // it now. Labels, pictures, the background, the frame and disabled controls take none.
+    bool TakesFocus(const val& node) const;
 
     // A press or tick inside the client area; `target` is the element the event hit.
     virtual void OnClick(const val& target) { (void)target; }
@@ -51,8 +55,20 @@ class PageWindow {
         return {};
     }
 
+  protected:
+    // The control of this window that has the focus; null when the focus is elsewhere.
+    val FocusedControl() const;
+    // Called with what FocusedControl gave before a change of the controls' flags: when that
+    // control can take the focus no more, hidden or disabled, the focus moves on along the
+    // order, as the desktop's does.
+    void PassFocusOn(const val& control);
+
   private:
     bool CanFocus(const val& control) const;
+    int IndexInOrder(const val& control) const;  // -1 when it is not in the order
+    // The first control that can take the focus, stepping from `from` (an index into the
+    // order) by `step` round the order; false when none can.
+    bool FocusFirstFrom(int from, int step);
 
     std::string name_;
     val element_ = val::null();

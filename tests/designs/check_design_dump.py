@@ -24,7 +24,7 @@ def main(tool):
     if names != ["Form1", "Form2", "Form3", "Form4", "Form5"]:
         fail(f"windows {names}")
     for window in windows:
-        if list(window) != ["name", "caption", "client", "openedBy", "controls"]:
+        if list(window) != ["name", "caption", "client", "openedBy", "controls", "focusOrder"]:
             fail(f"{window['name']} has keys {list(window)}")
         check_rect(window["name"], window["client"])
         seen = set()
@@ -40,6 +40,9 @@ def main(tool):
             check_rect(where, control["rect"])
             if not isinstance(control["visible"], bool) or not isinstance(control["enabled"], bool):
                 fail(f"{where} has flags that are not true or false")
+        strays = [name for name in window["focusOrder"] if name not in seen]
+        if strays or len(set(window["focusOrder"])) != len(window["focusOrder"]):
+            fail(f"{window['name']}'s focus order names {strays or 'a control twice'}")
     # Every secondary window has the main window's button that opens it, each its own.
     openers = [window["openedBy"] for window in windows]
     main_controls = {control["name"] for control in windows[0]["controls"]}

@@ -6,6 +6,7 @@ import { accessSync, constants, createReadStream, existsSync, statSync } from 'n
 import { createServer } from 'node:http';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
+import { inflateSync } from 'node:zlib';
 
 const { values: options } = parseArgs({
   options: {
@@ -249,6 +250,30 @@ export async function tabTo(page, selector) {
   throw new Error(`Tab never reached ${selector}`);
 }
 
+// The focus in a window, by the designed names of its focus order: the control that has it
+// (null when none of them has), and the one Tab would move it to from `after`: the next shown
+// and enabled now, round the order.
+export async function focusInOrder(page, design, after) {
+  const order = design.focusOrder;
+  const selectors = order.map((name) => controlSelector(design.name, name));
+  const { takes, focused } = await page.evaluate(
+    (all) => ({
+      takes: all.map((selector) => {
+        const element = document.querySelector(selector);
+        return element.checkVisibility() && !element.disabled;
+      }),
+      focused: all.findIndex((selector) => document.activeElement.matches(selector)),
+    }),
+    selectors,
+  );
+  const at = order.indexOf(after);
+  const steps = order.findIndex((_, i) => takes[(at + 1 + i) % order.length]);
+  return {
+    focused: focused < 0 ? null : order[focused],
+    next: steps < 0 ? null : order[(at + 1 + steps) % order.length],
+  };
+}
+
 // Opens a catalogue window, ticks the given rows by the mouse and closes it by its close box.
 export async function tickInWindow(page, windowName, rows) {
   await main(page, openers[windowName]).click();
@@ -267,4 +292,68 @@ export async function withBrowser(body) {
     await browser.close();
     await server.close();
   }
+}
+
+// ---- Screenshots -------------------------------------------------------------------------
+
+// The pixels of a screenshot, as Chromium writes it (8-bit RGB or RGBA PNG, not interlaced):
+// { width, height, at(x, y) } with at giving [r, g, b].
+export function decodePng(png) {
+  let offset = 8;
+  const idat = [];
+  let width = 0;
+  let height = 0;
+  let channels = 0;
+  while (offset < png.length) {
+    const length = png.readUInt32BE(offset);
+    const type = png.toString('latin1', offset + 4, offset + 8);
+    const data = png.subarray(offset + 8, offset + 8 + length);
+    if (type === 'IHDR') {
+      width = data.readUInt32BE(0);
+      height = data.readUInt32BE(4);
+      const [depth, colourType, , , interlace] = data.subarray(8, 13);
+      channels = { 2: 3, 6: 4 }[colourType];
+      if (depth !== 8 || !channels || interlace !== 0)
+        throw new Error(`a PNG of depth ${depth}, colours ${colourType}, interlace ${interlace}`);
+    } else if (type === 'IDAT') idat.push(data);
+    offset += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(idat));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    const out = pixels.subarray(y * stride, (y + 1) * stride);
+    const up = y > 0 ? pixels.subarray((y - 1) * stride, y * stride) : Buffer.alloc(stride);
+    for (let i = 0; i < stride; ++i) {
+      const left = i >= channels ? out[i - channels] : 0;
+      const upLeft = i >= channels ? up[i - channels] : 0;
+      const paeth = () => {
+        const p = left + up[i] - upLeft;
+        const [a, b, c] = [Math.abs(p - left), Math.abs(p - up[i]), Math.abs(p - upLeft)];
+        return a <= b && a <= c ? left : b <= c ? up[i] : upLeft;
+      };
+      const predicted = [0, left, up[i], (left + up[i]) >> 1, filter === 4 ? paeth() : 0][filter];
+      out[i] = (line[i] + predicted) & 0xff;
+    }
+  }
+  const at = (x, y) => {
+    const start = (y * width + x) * channels;
+    return [...pixels.subarray(start, start + 3)];
+  };
+  return { width, height, at };
+}
+
+// The largest difference of one colour channel between two screenshots of the same size.
+export function largestDifference(first, second) {
+  const [a, b] = [decodePng(first), decodePng(second)];
+  if (a.width !== b.width || a.height !== b.height) return 255;
+  let largest = 0;
+  for (let y = 0; y < a.height; ++y)
+    for (let x = 0; x < a.width; ++x) {
+      const [p, q] = [a.at(x, y), b.at(x, y)];
+      for (let c = 0; c < 3; ++c) largest = Math.max(largest, Math.abs(p[c] - q[c]));
+    }
+  return largest;
 }

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
   controlSelector,
+  largestDifference,
   main,
   openers,
   press,
@@ -70,6 +71,8 @@ async function measure(page, design) {
   );
 }
 
+const controlsOf = (designs, name) => designs.get(name).controls;
+
 function compare(shown, design) {
   assert.equal(shown.role, design.name === 'Form1' ? 'region' : 'dialog', `${design.name} role`);
   assert.equal(shown.label, design.caption, `${design.name} is named by its caption`);
@@ -111,6 +114,59 @@ test('every window and control stands at its designed place and size', async () 
       ['Form1', 'Form2', 'Form3', 'Form4', 'Form5'],
       'the designs hold the five windows',
     );
+    await game.close();
+  });
+});
+
+// A product name longer than its field is cut where the arrow button begins, as on the desktop:
+// the button looks the same with the name as without it.
+test("a drop-down field's text stops at its arrow button", async () => {
+  const designs = readDesigns();
+  await withBrowser(async (browser, origin) => {
+    const game = await openGame(browser, origin);
+    const { page } = game;
+    await startLevel(page, await press(page, 'Command1'));
+    const overflowing = [];
+    for (const name of ['Form2', 'Form3', 'Form4']) {
+      await main(page, openers[name]).click();
+      await page.locator(windowOf(name)).waitFor();
+      const fields = controlsOf(designs, name).filter((control) => control.kind === 'combobox');
+      for (const field of fields) {
+        const selector = controlSelector(name, field.name);
+        // The arrow button: the field's right part inside its border, as wide as the page draws
+        // it; the name reaches under it when its text ends to the right of the button's edge.
+        const place = await page.evaluate((wanted) => {
+          const element = document.querySelector(wanted);
+          const box = element.getBoundingClientRect();
+          const button = parseFloat(
+            getComputedStyle(document.documentElement).getPropertyValue('--field-button'),
+          );
+          const right = box.left + element.clientLeft + element.clientWidth;
+          const text = document.createRange();
+          text.selectNodeContents(element);
+          return {
+            button: { x: right - button, y: box.top, width: button, height: box.height },
+            textRight: text.getBoundingClientRect().right,
+          };
+        }, selector);
+        if (place.textRight <= place.button.x) continue;
+        overflowing.push(`${name} ${field.name}`);
+        const withName = await page.screenshot({ clip: place.button });
+        const text = await page.locator(selector).evaluate((element) => {
+          const was = element.textContent;
+          element.textContent = '';
+          return was;
+        });
+        const withoutName = await page.screenshot({ clip: place.button });
+        await page.locator(selector).evaluate((element, was) => (element.textContent = was), text);
+        // The rasteriser may shade the button's rounded corner a level apart from one frame to
+        // the next; a letter under the button differs by far more.
+        const difference = largestDifference(withName, withoutName);
+        assert.ok(difference <= 8, `${name} ${field.name}: "${text}" runs under the arrow`);
+      }
+      await page.locator(`${windowOf(name)} [data-close]`).click();
+    }
+    assert.notDeepEqual(overflowing, [], 'some product name is longer than its field');
     await game.close();
   });
 });

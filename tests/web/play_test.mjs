@@ -12,6 +12,7 @@ import {
   categoriesOf,
   changedButton,
   controlSelector,
+  focusInOrder,
   main,
   openGame,
   openers,
@@ -40,6 +41,24 @@ function bestPicks(level, windowName) {
 const sumOf = (picks) => picks.reduce((sum, pick) => sum + pick.adds, 0);
 const rowsOf = (picks) => picks.map((pick) => [pick.category, pick.row]);
 
+// Where the focus goes when the control that has it is hidden or locked: on along the window's
+// designed order to the first control shown and enabled now, as on the desktop.
+async function assertFocusPassedOn(page, windowName, pressed) {
+  const { focused, next } = await focusInOrder(page, designs.get(windowName), pressed);
+  assert.ok(next, `${windowName}: a control takes the focus after ${pressed}`);
+  const what = `${windowName}: the focus after ${pressed}`;
+  assert.equal(focused ?? 'nothing in the window', next, what);
+}
+
+// What a screen reader is told of the total: the main window's one polite live region says
+// what the number is, with the caption that stands beside the total.
+async function assertTotalTold(page, expected) {
+  const regions = page.locator(`${windowOf('Form1')} [aria-live="polite"]`);
+  assert.equal(await regions.count(), 1, 'one polite live region');
+  const caption = designs.get('Form1').controls.find((control) => control.name === 'Label3');
+  assert.equal(await regions.textContent(), `${caption.caption} ${expected}`, 'the total told');
+}
+
 // The main window's caption, as its label and the page's title carry it.
 async function assertCaption(page, caption) {
   assert.equal(await page.title(), caption, 'the page title follows the main window');
@@ -63,6 +82,7 @@ test('playing in the page', async (t) => {
           expected += sumOf(picks);
         }
         assert.equal(await total(page), expected, `the total after level ${level.level}`);
+        await assertTotalTold(page, expected);
         before = await press(page, 'Command2');
       }
       // The last "Сделано!" ("Играть снова") cleared the total for the next pass.
@@ -103,8 +123,10 @@ test('playing in the page', async (t) => {
         for (const { category, row, adds } of bestPicks(level, windowName)) {
           await tabTo(page, controlSelector(windowName, `box ${category}.${row}`));
           await page.keyboard.press('Space');
+          await assertFocusPassedOn(page, windowName, `box ${category}.${row}`);
           expected += adds;
           assert.equal(await total(page), expected, `the total after ticking ${category}.${row}`);
+          await assertTotalTold(page, expected);
         }
         await page.keyboard.press('Escape');
         await page.locator(windowOf(windowName)).waitFor({ state: 'detached' });
@@ -113,6 +135,31 @@ test('playing in the page', async (t) => {
       await keyPress('Command2', 'Enter');
       assert.equal(await main(page, 'Command2').isVisible(), false, '"Сделано!" was pressed');
       await changedButton(page, nextPresses, becameEnabled);
+      await game.close();
+    });
+
+    await t.test('a button that hides itself passes the focus on, in every level', async () => {
+      const game = await openGame(browser, origin);
+      const { page } = game;
+      // Each press of a button that hides itself, by the key it is pressed with.
+      const keyPress = async (controlName, key) => {
+        await tabTo(page, controlSelector('Form1', controlName));
+        await page.keyboard.press(key);
+      };
+      let before = await buttonStates(page);
+      await keyPress('Command1', 'Enter');
+      for (const { level } of scores.levels) {
+        const levelButton = await changedButton(page, before, becameEnabled);
+        const selected = await buttonStates(page);
+        await keyPress(levelButton, 'Space');
+        const start = await changedButton(page, selected, appeared);
+        await keyPress(start, level % 2 ? 'Enter' : 'Space');
+        await assertFocusPassedOn(page, 'Form1', start);
+        before = await buttonStates(page);
+        // "Сделано!", and after the last level "Играть снова".
+        await keyPress('Command2', level % 2 ? 'Space' : 'Enter');
+        await assertFocusPassedOn(page, 'Form1', 'Command2');
+      }
       await game.close();
     });
 
