@@ -2,11 +2,18 @@
 // system's Chromium driven through the DevTools protocol (real mouse and key events), the window
 // designs and the level scores read from the native tools, and the page's test hooks.
 import { execFileSync } from 'node:child_process';
-import { accessSync, constants, createReadStream, existsSync, statSync } from 'node:fs';
+import {
+  accessSync,
+  constants,
+  createReadStream,
+  existsSync,
+  readFileSync,
+  statSync,
+} from 'node:fs';
 import { createServer } from 'node:http';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
-import { inflateSync } from 'node:zlib';
+import { gzipSync, inflateSync } from 'node:zlib';
 
 const { values: options } = parseArgs({
   options: {
@@ -87,8 +94,17 @@ const mimeTypes = {
   '.json': 'application/json',
 };
 
-// Serves the site on a free port of the loopback address.
-export async function serveSite() {
+// What a static host compresses: text and the module; pictures and fonts are compressed already.
+export function isCompressible(file) {
+  const type = mimeTypes[path.extname(file)] || '';
+  return type.startsWith('text/') || type === 'application/wasm' || type === 'application/json';
+}
+
+// Serves the site on a free port of the loopback address. With `compress`, a browser that
+// accepts gzip gets the compressible files gzipped, as a static host sends them; each file is
+// compressed once, when it is first asked for, so that the compression costs no time later.
+export async function serveSite({ compress = false } = {}) {
+  const gzipped = new Map();
   const server = createServer((request, response) => {
     const urlPath = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     let file = path.join(siteDir, urlPath);
@@ -98,9 +114,15 @@ export async function serveSite() {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, {
-      'Content-Type': mimeTypes[path.extname(file)] || 'application/octet-stream',
-    });
+    const headers = { 'Content-Type': mimeTypes[path.extname(file)] || 'application/octet-stream' };
+    const accepted = request.headers['accept-encoding'] || '';
+    if (compress && isCompressible(file) && /\bgzip\b/.test(accepted)) {
+      if (!gzipped.has(file)) gzipped.set(file, gzipSync(readFileSync(file)));
+      response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' });
+      response.end(gzipped.get(file));
+      return;
+    }
+    response.writeHead(200, headers);
     createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
@@ -282,9 +304,10 @@ export async function tickInWindow(page, windowName, rows) {
   await page.locator(windowOf(windowName)).waitFor({ state: 'detached' });
 }
 
-// Runs `body` with a browser and the served site, closing both whatever happens.
-export async function withBrowser(body) {
-  const server = await serveSite();
+// Runs `body` with a browser and the served site, closing both whatever happens; `site` says
+// how the site is served (serveSite).
+export async function withBrowser(body, site) {
+  const server = await serveSite(site);
   const browser = await launchBrowser();
   try {
     await body(browser, server.origin);
