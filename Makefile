@@ -4,14 +4,15 @@
 # the web edition in build/web and serve it at http://127.0.0.1:8000/ (WEB_PORT); make
 # web-build only builds it.
 # make fuzz: a minute of libFuzzer on the core.  make bench: every benchmark in a release
-# build, printed as one table (bench/README.md).  Each of them first installs the Debian
-# packages it needs that are missing, and no others (scripts/install-deps).
+# build, printed as one table (bench/README.md); make bench-web: the same for the web edition
+# in headless Chromium.  Each of them first installs the Debian packages it needs that are
+# missing, and no others (scripts/install-deps).
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
 WEB_PORT ?= 8000
 
-.PHONY: run test build sanitize fuzz bench web web-build web-tests
+.PHONY: run test build sanitize fuzz bench bench-web web web-build web-tests
 
 # The program alone, without its tests: building and running need nothing more.
 run:
@@ -41,7 +42,7 @@ test: build web-tests
 
 # Emscripten's tools need the node modules that Debian keeps in /usr/share/nodejs, where this
 # machine's node may not look.
-web web-build web-tests: export NODE_PATH = /usr/share/nodejs
+web web-build web-tests bench-web: export NODE_PATH = /usr/share/nodejs
 
 # The static site in build/web, built in build/wasm.
 web-build:
@@ -81,3 +82,15 @@ bench:
 	@env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build --preset release -j $(JOBS) \
 	    --target run_benchmarks start_up_probe bare_window core_bench
 	@build/release/bench/run_benchmarks $(BENCH_ARGS)
+
+# The page's benchmark (bench/page_bench.mjs) on the site, with the browser tests' driver and
+# the native tool that prints the window designs, built by the program's own preset without
+# its tests. BENCH_ARGS: e.g. "--runs 41". Apart from make bench: it needs Emscripten and
+# Chromium, which the desktop's figures do not, and none of the desktop's benchmarks.
+bench-web: web-build tests/web/node_modules/.package-lock.json
+	@scripts/install-deps build
+	@cmake --preset run >/dev/null
+	@env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build --preset run -j $(JOBS) \
+	    --target design_dump
+	@node bench/page_bench.mjs --site=build/web --design-dump=build/run/designs/design_dump \
+	    $(BENCH_ARGS)
