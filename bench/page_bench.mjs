@@ -150,10 +150,12 @@ function readPage() {
 
 // ---- From outside ------------------------------------------------------------------------
 
-// The heap and the nodes after a full garbage collection.
+// The heap and the nodes after full garbage collections: two, since after one the nodes of a
+// closed window were now and then still alive (one run in 21).
 async function readMemory(page, devtools) {
   const { documentNodes, moduleBytes } = await page.evaluate(readPage);
-  await devtools.send('HeapProfiler.collectGarbage');
+  for (let collection = 0; collection < 2; ++collection)
+    await devtools.send('HeapProfiler.collectGarbage');
   const heap = await devtools.send('Runtime.getHeapUsage');
   const { metrics } = await devtools.send('Performance.getMetrics');
   const metric = (name) => metrics.find((entry) => entry.name === name).value;
