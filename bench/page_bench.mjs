@@ -255,7 +255,7 @@ function row(label, unit, values, decimals) {
   lines.push(`  ${padded} ${unit.padEnd(5)} ${number(median)} ${number(min)} ${number(max)}`);
 }
 
-// The size of a file of the site as a host that sends brotli (over HTTPS) would send it.
+// The size of a file of the site as a host that sends brotli would send it.
 const brotliSizes = new Map();
 function brotliSize(urlPath) {
   if (!brotliSizes.has(urlPath)) {
