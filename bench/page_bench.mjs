@@ -175,7 +175,14 @@ const centre = (box) => ({ x: box.x + box.width / 2, y: box.y + box.height / 2 }
 async function open(page, window, timed) {
   if (timed) await page.evaluate((name) => globalThis.pageBench.armOpening(name), window.name);
   await page.mouse.click(window.opener.x, window.opener.y);
-  if (timed) return page.evaluate(() => globalThis.pageBench.opening);
+  if (timed) {
+    let timer;
+    const late = new Promise((_, reject) => {
+      timer = setTimeout(() => reject(new Error(`${window.name} did not open in 5 s`)), 5000);
+    });
+    const times = page.evaluate(() => globalThis.pageBench.opening);
+    return Promise.race([times, late]).finally(() => clearTimeout(timer));
+  }
   await page.locator(windowOf(window.name)).waitFor({ state: 'visible' });
   return null;
 }
