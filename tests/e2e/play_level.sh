@@ -2,12 +2,13 @@
 # Plays level 1 of the real program and starts level 2, on an X server and window manager of its
 # own, with real X input: mouse clicks on the buttons, the window manager's minimising and
 # Alt+F4 to close windows, the way a player does.
-#   Usage: play_level.sh <path to kvarcelot> <path to screen_facts>
+#   Usage: play_level.sh <path to kvarcelot> <path to screen_facts> <path to total_reference>
 # shellcheck disable=SC2154  # the captions and places come from screen_facts, through eval
 set -euo pipefail
 
 program=$1
 screen_facts=$2
+total_reference=$3
 # shellcheck source=tests/e2e/x_session.sh
 source "$(dirname "$0")/x_session.sh"
 start_session
@@ -30,13 +31,20 @@ catalogue=$(xdotool search --onlyvisible --pid "$program_pid" | grep -vx "$main_
 [[ "$(xdotool getwindowname "$catalogue")" == "$equipment_caption" ]] ||
     fail "the catalogue window is captioned \"$(xdotool getwindowname "$catalogue")\""
 
-# A tick on "Мониторы" row 4 (100 points in level 1) changes the total that the main window
-# shows, seen here as the pixels of the total's label.
-total_pixels() { import -window "$main_window" -crop "$total_crop" +repage rgb:- | md5sum; }
-total_before=$(total_pixels)
+# A tick on "Мониторы" row 4 (100 points in level 1) puts the new total on the main window: the
+# total's label on screen is, pixel for pixel, the program's own label drawn at that total on
+# this display, which no other repaint of the label (the window going inactive, say) matches.
+read -r monitor_4_category monitor_4_row <<<"$monitor_4_item"
+"${on_display[@]}" "$total_reference" "$workdir/total-expected.png" 1 "$monitor_4_category" "$monitor_4_row" ||
+    fail "total_reference drew no total"
+shows_expected_total() {
+    import -window "$main_window" -crop "$total_crop" +repage "$workdir/total-on-screen.png" &&
+        compare -metric AE "$workdir/total-on-screen.png" "$workdir/total-expected.png" null: \
+            2>/dev/null
+}
+! shows_expected_total || fail "the main window shows the total of the tick before the tick"
 click_in "$catalogue" "$monitor_4_box_at"
-total_changed() { [[ "$(total_pixels)" != "$total_before" ]]; }
-wait_until "a tick in the catalogue window changes the total on screen" total_changed
+wait_until "a tick in the catalogue window puts the new total on screen" shows_expected_total
 
 # Minimised by the player, the catalogue window comes back with a press of its button, where it
 # was and at its size.

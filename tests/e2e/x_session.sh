@@ -89,11 +89,13 @@ start_session() {
     wait_until "openbox did not start" test -e "$workdir/openbox-ready"
 }
 
+# What a Qt program on the display is started with: under AddressSanitizer, libxkbcommon-x11
+# (inside Qt's X11 platform) reads a length-bounded buffer with strndup, which strict string
+# checks take for an overflow. `env` runs the program in its own process, so that $! is its id.
+on_display=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0")
+
 start_program() {
-    # Under AddressSanitizer, libxkbcommon-x11 (inside Qt's X11 platform) reads a length-bounded
-    # buffer with strndup, which strict string checks take for an overflow.
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
-        "$program" >"$workdir/program.log" 2>&1 &
+    "${on_display[@]}" "$program" >"$workdir/program.log" 2>&1 &
     program_pid=$!
 }
 
