@@ -18,11 +18,33 @@ wait_until "the main window did not appear" find_main_window
 [[ "$(shown_windows)" -eq 1 ]] || fail "start-up shows only the main window"
 
 start_quiz
+# Selecting a level changes neither the caption nor the windows on screen, not even for a moment
+# or late: spies record the caption and the window manager's list of windows from before the
+# selection on. They are read after a moment for a late change to show, and again once
+# "Начать", pressed after the selection, has put the level's task into the caption, which shows
+# that the program has handled the selection, however slowly it runs.
+caption_is "$main_caption" ||
+    fail "before a level is selected, the main window is captioned \"$(xdotool getwindowname "$main_window")\""
+start_spy "$workdir/captions.spy" _NET_WM_NAME -id "$main_window"
+start_spy "$workdir/windows.spy" _NET_CLIENT_LIST -root
+selection_left_alone() {
+    local captions_seen=$1
+    catch_up_spy "$workdir/captions.spy" -id "$main_window"
+    catch_up_spy "$workdir/windows.spy" -root
+    [[ "$(spied_values "$workdir/captions.spy" | wc -l)" -eq $captions_seen ]] ||
+        fail "selecting a level leaves the caption alone; it went through
+$(spied_values "$workdir/captions.spy")"
+    [[ "$(spied_values "$workdir/windows.spy" | wc -l)" -eq 1 && "$(shown_windows)" -eq 1 ]] ||
+        fail "selecting a level shows no catalogue window; the window manager's list went through
+$(spied_values "$workdir/windows.spy")"
+}
 level_button 1
-caption_is "$main_caption" || fail "selecting a level leaves the caption alone"
-[[ "$(shown_windows)" -eq 1 ]] || fail "selecting a level shows no catalogue window"
+sleep 0.5
+selection_left_alone 1
 begin_level 1
 wait_until "\"Начать\" puts the level's task into the caption" caption_is "${level_prompts[1]}"
+selection_left_alone 2
+stop_spies
 
 equipment
 wait_until "\"Оборудование\" opens a second window" shown_windows_are 2
