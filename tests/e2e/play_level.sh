@@ -74,6 +74,7 @@ placement() { xwininfo -id "$1" | grep -E "Absolute upper-left|Width|Height"; }
 minimised() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
 viewable() { xwininfo -id "$1" | grep -q "Map State: IsViewable"; }
 restored() { ! minimised "$1" && viewable "$1"; }
+gone() { ! viewable "$1" 2>/dev/null; }
 catalogue_placement=$(placement "$catalogue")
 xdotool windowminimize "$catalogue"
 wait_until "the catalogue window minimises" minimised "$catalogue"
@@ -86,20 +87,7 @@ wait_until "the window comes back where it was, at its size: it was at
 $catalogue_placement" placed_as_before
 active() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
 wait_until "the window that came back is the active one" active "$catalogue"
-# Openbox may still be settling the window it has just mapped again when the key comes, and
-# under load it can let that one press go by; a player would press again, and so does this.
-closed_by_alt_f4() {
-    for _ in 1 2 3; do
-        close_active_window "$1"
-        for _ in $(seq 30); do
-            shown_windows_are 1 && return 0
-            sleep 0.1
-        done
-        echo "Alt+F4 left the catalogue window open; pressing it again" >&2
-    done
-    return 1
-}
-closed_by_alt_f4 "$catalogue" || fail "Alt+F4 closes the catalogue window"
+close_with_alt_f4 "$catalogue" "the catalogue window" shown_windows_are 1
 kill -0 "$program_pid" 2>/dev/null || fail "closing a catalogue window ends the program"
 
 done_button
@@ -109,7 +97,8 @@ wait_until "\"Сделано!\" opens level 2" caption_is "${level_prompts[2]}"
 
 equipment
 wait_until "\"Оборудование\" opens again" shown_windows_are 2
-close_active_window "$main_window"
+# Closing the main window, the catalogue window still open, ends the program with status 0.
+close_with_alt_f4 "$main_window" "the main window" gone "$main_window"
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 wait_until "closing the main window ends the program" program_ended
 status=0

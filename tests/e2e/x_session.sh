@@ -124,9 +124,26 @@ begin_level() { click "${start_button_at[$1]}"; }
 equipment() { click "$equipment_at"; }
 done_button() { click "$done_at"; }
 
-close_active_window() {
-    xdotool windowactivate --sync "$1"
-    xdotool key --clearmodifiers alt+F4
+# Alt+F4 on a window until `closed` (the command after the window and its name) holds: each press
+# is given three seconds, and a press comes only once the window is the active one. Openbox may
+# still be settling a window it has just mapped or activated when the key comes, and under load
+# it can let that one press go by; a player would press again, and so does this, three times at
+# most.
+close_with_alt_f4() {
+    local window=$1 name=$2
+    shift 2
+    for press in 1 2 3; do
+        # A window that has gone meanwhile is neither activated nor pressed on again.
+        if timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null; then
+            xdotool key --clearmodifiers alt+F4
+        fi
+        for _ in $(seq 30); do
+            "$@" && return 0
+            sleep 0.1
+        done
+        [[ $press -eq 3 ]] || echo "Alt+F4 left $name open; pressing it again" >&2
+    done
+    fail "Alt+F4 closes $name"
 }
 
 # Spies: every value that a property of a window takes, the current one first, each on a line of
