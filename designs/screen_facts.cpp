@@ -71,7 +71,10 @@ int main() {
         designs::InPixels(designs::MainRowOf(MainControl::Label4).design.rect);
     Assign("total_crop", std::to_string(total.width) + 'x' + std::to_string(total.height) + '+' +
                              std::to_string(total.left) + '+' + std::to_string(total.top));
-    // The box of "Мониторы" row 4 in the "Оборудование" window.
-    Assign("monitor_4_box_at", CentreOf(designs::RowPlaceOf({1, 4}).box));
+    // "Мониторы" row 4 in the "Оборудование" window: its box, and the item as "CATEGORY ROW".
+    constexpr ItemRef monitor4{1, 4};
+    Assign("monitor_4_box_at", CentreOf(designs::RowPlaceOf(monitor4).box));
+    Assign("monitor_4_item",
+           std::to_string(monitor4.category) + ' ' + std::to_string(monitor4.row));
     return 0;
 }

@@ -14,9 +14,10 @@ workdir=$(mktemp -d)
 server_pid=""
 wm_pid=""
 program_pid=""
+spy_pids=()
 
 cleanup() {
-    for pid in "$program_pid" "$wm_pid" "$server_pid"; do
+    for pid in "${spy_pids[@]}" "$program_pid" "$wm_pid" "$server_pid"; do
         if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
             kill "$pid" 2>/dev/null || true
             wait "$pid" 2>/dev/null || true
@@ -89,11 +90,13 @@ start_session() {
     wait_until "openbox did not start" test -e "$workdir/openbox-ready"
 }
 
+# What a Qt program on the display is started with: under AddressSanitizer, libxkbcommon-x11
+# (inside Qt's X11 platform) reads a length-bounded buffer with strndup, which strict string
+# checks take for an overflow. `env` runs the program in its own process, so that $! is its id.
+on_display=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0")
+
 start_program() {
-    # Under AddressSanitizer, libxkbcommon-x11 (inside Qt's X11 platform) reads a length-bounded
-    # buffer with strndup, which strict string checks take for an overflow.
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
-        "$program" >"$workdir/program.log" 2>&1 &
+    "${on_display[@]}" "$program" >"$workdir/program.log" 2>&1 &
     program_pid=$!
 }
 
@@ -121,7 +124,65 @@ begin_level() { click "${start_button_at[$1]}"; }
 equipment() { click "$equipment_at"; }
 done_button() { click "$done_at"; }
 
-close_active_window() {
-    xdotool windowactivate --sync "$1"
-    xdotool key --clearmodifiers alt+F4
+# Alt+F4 on a window until `closed` (the command after the window and its name) holds: each press
+# is given three seconds, and a press comes only once the window is the active one. Openbox may
+# still be settling a window it has just mapped or activated when the key comes, and under load
+# it can let that one press go by; a player would press again, and so does this, three times at
+# most.
+close_with_alt_f4() {
+    local window=$1 name=$2
+    shift 2
+    for press in 1 2 3; do
+        # A window that has gone meanwhile is neither activated nor pressed on again.
+        if timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null; then
+            xdotool key --clearmodifiers alt+F4
+        fi
+        for _ in $(seq 30); do
+            "$@" && return 0
+            sleep 0.1
+        done
+        [[ $press -eq 3 ]] || echo "Alt+F4 left $name open; pressing it again" >&2
+    done
+    fail "Alt+F4 closes $name"
+}
+
+# Spies: every value that a property of a window takes, the current one first, each on a line of
+# a log, so that a passing or late change shows there, where reading the property at one moment
+# would miss it. xprop prints the current values before it asks to hear of changes, so a probe
+# property is set on the window until the spy reports it: from then on it hears every change.
+# xprop leaves out a property whose name the server does not know yet, so the probe is set once
+# before.
+#   start_spy <log> <property> -root | -id <window>
+start_spy() {
+    local log=$1 property=$2
+    shift 2
+    xprop "$@" -f SPY_PROBE 8s -set SPY_PROBE 0
+    xprop "$@" -spy "$property" SPY_PROBE >"$log" 2>&1 &
+    spy_pids+=($!)
+    catch_up_spy "$log" "$@"
+}
+
+# Returns once the spy has reported every change made until now: it hears of a change of the
+# probe after every change that came before it.
+spy_probes=0
+catch_up_spy() {
+    local log=$1 probe=$((++spy_probes))
+    shift
+    for _ in $(seq 100); do
+        xprop "$@" -f SPY_PROBE 8s -set SPY_PROBE "$probe"
+        grep -qx "SPY_PROBE(STRING) = \"$probe\"" "$log" && return 0
+        sleep 0.1
+    done
+    fail "xprop $* -spy reports nothing"
+}
+
+# The values a spy has seen, in order, each change on a line.
+spied_values() { grep -v "^SPY_PROBE" "$1" | uniq; }
+
+stop_spies() {
+    for pid in "${spy_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    spy_pids=()
 }
