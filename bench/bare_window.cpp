@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
     QWidget window;
     ui::SetUpWindow(window, designs::kMainFrame);
     if (withLabel) {
-        auto* label = new QLabel("Игра: Кварцелот", &window);
-        label->setGeometry(ui::ToPixels(designs::MainRowOf(MainControl::Label1).design.rect));
+        const designs::ControlDesign& title = designs::MainRowOf(MainControl::Label1).design;
+        auto* label = new QLabel(ui::FromUtf8(title.caption), &window);
+        label->setGeometry(ui::ToPixels(title.rect));
     }
     bench::FirstFrameWatcher watcher(window, [&window](std::int64_t frameNs) {
         bench::Report("first_frame_ns", frameNs);
