@@ -50,7 +50,8 @@ TEST(CatalogueWindows, CategoriesStandInTheirBandsAndColumns) {
 }
 
 TEST(CatalogueWindows, EveryRowLiesInsideItsCategorysFrameAndApartFromTheOthers) {
-    for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
+    for (CatalogueForm form : kCatalogueForms) {
+        const SecondaryWindow window = AsSecondaryWindow(form);
         std::vector<TwipRect> fields;
         for (int category : Catalogue::CategoriesOf(window)) {
             const CategoryFrame& frame = CategoryFrameOf(category);
@@ -70,7 +71,8 @@ TEST(CatalogueWindows, EveryRowLiesInsideItsCategorysFrameAndApartFromTheOthers)
 }
 
 TEST(CatalogueWindows, FrameLinesAreStraightAndDrawnOnce) {
-    for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
+    for (CatalogueForm form : kCatalogueForms) {
+        const SecondaryWindow window = AsSecondaryWindow(form);
         const std::vector<TwipLine> lines = FrameLinesOf(window);
         std::set<std::tuple<int, int, int, int>> distinct;
         for (const TwipLine& line : lines) {
@@ -85,7 +87,8 @@ TEST(CatalogueWindows, FrameLinesAreStraightAndDrawnOnce) {
 }
 
 TEST(CatalogueWindows, FocusOrderStopsOnceAtEveryBoxAndField) {
-    for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
+    for (CatalogueForm form : kCatalogueForms) {
+        const SecondaryWindow window = AsSecondaryWindow(form);
         std::set<std::tuple<int, int, int>> expected;
         for (int category : Catalogue::CategoriesOf(window)) {
             for (int row = 1; row <= kRowsPerCategory; ++row) {
@@ -125,8 +128,7 @@ TEST(MainWindow, WindowButtonsShowTheirWindows) {
         WindowRegistry registry;
         QuizController quiz(registry);
         RunPressAction(MainRowOf(c.button).press, quiz);
-        for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3,
-                                       SecondaryWindow::Form4, SecondaryWindow::Form5}) {
+        for (SecondaryWindow window : kSecondaryWindows) {
             EXPECT_EQ(registry.StateOf(window),
                       window == c.window ? SlotState::Shown : SlotState::Absent)
                 << IndexOf(c.button);

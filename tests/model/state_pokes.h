@@ -45,13 +45,11 @@ inline std::string Where(ItemRef item) {
 // What the state must still answer for each item: the text last written and whether the item
 // was ticked and its category locked.
 struct Expected {
-    std::array<std::string, kCategoryCount * kRowsPerCategory> scores;
-    std::array<bool, kCategoryCount * kRowsPerCategory> ticked{};
+    std::array<std::string, kItemCount> scores;
+    std::array<bool, kItemCount> ticked{};
     std::array<bool, kCategoryCount> locked{};
 
-    static std::size_t Index(ItemRef item) {
-        return static_cast<std::size_t>((item.category - 1) * kRowsPerCategory + item.row - 1);
-    }
+    static std::size_t Index(ItemRef item) { return ItemIndexFrom(1, item); }
 };
 
 inline std::optional<std::string> CheckItem(const CatalogueWindowState& state,
