@@ -6,31 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "designs/json_text.h"
 #include "designs/main_window.h"
 #include "designs/windows.h"
 
 namespace {
 
 using namespace kvarcelot::designs;
-
-// A JSON string: quotes, backslashes and control characters escaped, UTF-8 left as it is.
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
 
 std::string Rect(TwipRect twips) {
     const PixelRect rect = InPixels(twips);
@@ -44,10 +26,11 @@ std::string Flag(bool value) {
 }
 
 std::string Control(const PlacedControl& control) {
-    return "{\"name\":" + Quoted(control.name) +
-           ",\"kind\":" + Quoted(KindName(control.design.kind)) +
-           ",\"rect\":" + Rect(control.design.rect) + ",\"caption\":" + Quoted(control.caption) +
-           ",\"visible\":" + Flag(control.visible) + ",\"enabled\":" + Flag(control.enabled) + "}";
+    return "{\"name\":" + JsonString(control.name) +
+           ",\"kind\":" + JsonString(KindName(control.design.kind)) +
+           ",\"rect\":" + Rect(control.design.rect) +
+           ",\"caption\":" + JsonString(control.caption) + ",\"visible\":" + Flag(control.visible) +
+           ",\"enabled\":" + Flag(control.enabled) + "}";
 }
 
 std::string_view OpenerOf(std::string_view windowName) {
@@ -62,16 +45,16 @@ std::string_view OpenerOf(std::string_view windowName) {
 }
 
 std::string Window(const WindowDesign& window) {
-    std::string out = "{\"name\":" + Quoted(window.name) +
-                      ",\"caption\":" + Quoted(window.frame.caption) +
+    std::string out = "{\"name\":" + JsonString(window.name) +
+                      ",\"caption\":" + JsonString(window.frame.caption) +
                       ",\"client\":" + Rect(window.frame.client) +
-                      ",\"openedBy\":" + Quoted(OpenerOf(window.name)) + ",\"controls\":[";
+                      ",\"openedBy\":" + JsonString(OpenerOf(window.name)) + ",\"controls\":[";
     for (std::size_t i = 0; i < window.controls.size(); ++i) {
         out += (i == 0 ? "" : ",") + Control(window.controls[i]);
     }
     out += "],\"focusOrder\":[";
     for (std::size_t i = 0; i < window.focusOrder.size(); ++i) {
-        out += (i == 0 ? "" : ",") + Quoted(window.focusOrder[i]);
+        out += (i == 0 ? "" : ",") + JsonString(window.focusOrder[i]);
     }
     return out + "]}";
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "catalogue.h"
+#include "designs/json_text.h"
 #include "level_table.h"
 #include "score_text.h"
 #include "window_registry.h"
@@ -14,17 +15,6 @@
 namespace {
 
 using kvarcelot::ItemRef;
-
-void PrintString(std::string_view text) {
-    std::cout << '"';
-    for (const char letter : text) {
-        if (letter == '"' || letter == '\\') {
-            std::cout << '\\';
-        }
-        std::cout << letter;
-    }
-    std::cout << '"';
-}
 
 template <typename ScoreOf>
 void PrintItems(ScoreOf scoreOf) {
@@ -46,7 +36,7 @@ int main() {
     std::cout << "{\"levels\":[";
     for (int level = 1; level <= kvarcelot::kLevelCount; ++level) {
         std::cout << (level > 1 ? "," : "") << "{\"level\":" << level << ",\"prompt\":";
-        PrintString(kvarcelot::LevelTable::Level(level).prompt);
+        std::cout << kvarcelot::designs::JsonString(kvarcelot::LevelTable::Level(level).prompt);
         std::cout << ",\"scores\":";
         PrintItems([level](ItemRef item) { return kvarcelot::LevelTable::Score(level, item); });
         std::cout << '}';
