@@ -11,13 +11,13 @@ import { parseArgs } from 'node:util';
 import { brotliCompressSync, constants as zlib } from 'node:zlib';
 import {
   categoriesOf,
+  designs,
   isCompressible,
   itemOf,
   main,
   openGame,
   openers,
   press,
-  readDesigns,
   siteDir,
   startLevel,
   windowOf,
@@ -41,7 +41,7 @@ if (!Number.isInteger(runs) || runs < 1) {
 const rounds = 50;
 
 // The catalogue windows, the largest first, with what they hold.
-const catalogues = [...readDesigns().values()]
+const catalogues = [...designs.values()]
   .filter((design) => categoriesOf(design).length > 0)
   .map((design) => {
     const items = design.controls.map((control) => control.name).filter(itemOf);

@@ -48,11 +48,12 @@ function findChromium() {
   process.exit(1);
 }
 
-// The five windows as the designs lay them out, in CSS pixels.
-export function readDesigns() {
+// The five windows as the designs lay them out, in CSS pixels, by name; read once.
+function readDesigns() {
   const dump = JSON.parse(execFileSync(options['design-dump'], { encoding: 'utf8' }));
   return new Map(dump.windows.map((window) => [window.name, window]));
 }
+export const designs = readDesigns();
 
 // What each item adds when ticked: per level, and in a newly opened window.
 export function readScores() {
@@ -68,6 +69,11 @@ export function categoriesOf(design) {
   }
   return [...categories].sort((a, b) => a - b);
 }
+
+// The windows that hold catalogue categories, in the designs' order.
+export const catalogueWindows = [...designs.values()]
+  .filter((design) => categoriesOf(design).length > 0)
+  .map((design) => design.name);
 
 export function itemOf(name) {
   const match = /^(?:box|field) (\d+)\.(\d+)$/.exec(name);
@@ -243,7 +249,7 @@ export const appeared = (was) => !was.shown;
 
 // Which main-window button opens which secondary window, as the designs say.
 export const openers = Object.fromEntries(
-  [...readDesigns().values()]
+  [...designs.values()]
     .filter((window) => window.openedBy)
     .map((window) => [window.name, window.openedBy]),
 );
@@ -270,6 +276,12 @@ export async function tabTo(page, selector) {
     await page.keyboard.press('Tab');
   }
   throw new Error(`Tab never reached ${selector}`);
+}
+
+// Reaches a main-window button by Tab and presses it with `key`, as a keyboard player does.
+export async function pressByKey(page, controlName, key) {
+  await tabTo(page, controlSelector('Form1', controlName));
+  await page.keyboard.press(key);
 }
 
 // The focus in a window, by the designed names of its focus order: the control that has it

@@ -5,15 +5,15 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
   controlSelector,
+  designs,
   largestDifference,
   main,
   openers,
+  openGame,
   press,
-  readDesigns,
   startLevel,
   windowOf,
   withBrowser,
-  openGame,
 } from './harness.mjs';
 
 // Designed rectangles are whole twips, so a CSS pixel may hold a fraction; the browser lays out
@@ -94,8 +94,7 @@ function compare(shown, design) {
 }
 
 test('every window and control stands at its designed place and size', async () => {
-  const designs = readDesigns();
-  await withBrowser(async (browser, origin) => {
+    await withBrowser(async (browser, origin) => {
     const game = await openGame(browser, origin);
     const { page } = game;
     // The main window as it starts; the others as their buttons first open them, the
@@ -121,13 +120,15 @@ test('every window and control stands at its designed place and size', async () 
 // A product name longer than its field is cut where the arrow button begins, as on the desktop:
 // the button looks the same with the name as without it.
 test("a drop-down field's text stops at its arrow button", async () => {
-  const designs = readDesigns();
-  await withBrowser(async (browser, origin) => {
+    await withBrowser(async (browser, origin) => {
     const game = await openGame(browser, origin);
     const { page } = game;
     await startLevel(page, await press(page, 'Command1'));
     const overflowing = [];
-    for (const name of ['Form2', 'Form3', 'Form4']) {
+    const withFields = [...designs.values()]
+      .filter((design) => design.controls.some((control) => control.kind === 'combobox'))
+      .map((design) => design.name);
+    for (const name of withFields) {
       await main(page, openers[name]).click();
       await page.locator(windowOf(name)).waitFor();
       const fields = controlsOf(designs, name).filter((control) => control.kind === 'combobox');

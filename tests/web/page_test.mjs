@@ -6,18 +6,18 @@ import { test } from 'node:test';
 import {
   appeared,
   box,
-  changedButton,
   categoriesOf,
+  changedButton,
   controlSelector,
   decodePng,
+  designs,
   eventually,
   focusInOrder,
   largestDifference,
   main,
-  openGame,
   openers,
+  openGame,
   press,
-  readDesigns,
   readScores,
   selectLevel,
   startLevel,
@@ -27,7 +27,6 @@ import {
   withBrowser,
 } from './harness.mjs';
 
-const designs = readDesigns();
 const scores = readScores();
 const controlSelectorOf = (name) => controlSelector('Form1', name);
 

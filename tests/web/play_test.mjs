@@ -9,15 +9,17 @@ import {
   bestRow,
   box,
   buttonStates,
+  catalogueWindows,
   categoriesOf,
   changedButton,
   controlSelector,
+  designs,
   focusInOrder,
   main,
   openGame,
   openers,
   press,
-  readDesigns,
+  pressByKey,
   readScores,
   startLevel,
   tabTo,
@@ -27,9 +29,7 @@ import {
   withBrowser,
 } from './harness.mjs';
 
-const designs = readDesigns();
 const scores = readScores();
-const catalogues = ['Form2', 'Form3'];
 
 // The best row of each of a window's categories, with what it adds in the level.
 function bestPicks(level, windowName) {
@@ -76,7 +76,7 @@ test('playing in the page', async (t) => {
       for (const level of scores.levels) {
         await startLevel(page, before);
         await assertCaption(page, level.prompt);
-        for (const windowName of catalogues) {
+        for (const windowName of catalogueWindows) {
           const picks = bestPicks(level, windowName);
           await tickInWindow(page, windowName, rowsOf(picks));
           expected += sumOf(picks);
@@ -96,20 +96,16 @@ test('playing in the page', async (t) => {
       const game = await openGame(browser, origin);
       const { page } = game;
       const [level] = scores.levels;
-      const keyPress = async (controlName, key) => {
-        await tabTo(page, controlSelector('Form1', controlName));
-        await page.keyboard.press(key);
-      };
       // The level's own buttons are found as by the mouse, then reached by Tab.
       const atStart = await buttonStates(page);
-      await keyPress('Command1', 'Enter');
+      await pressByKey(page, 'Command1', 'Enter');
       const levelButton = await changedButton(page, atStart, becameEnabled);
       const selected = await buttonStates(page);
-      await keyPress(levelButton, 'Space');
-      await keyPress(await changedButton(page, selected, appeared), 'Enter');
+      await pressByKey(page, levelButton, 'Space');
+      await pressByKey(page, await changedButton(page, selected, appeared), 'Enter');
       let expected = 0;
-      for (const windowName of catalogues) {
-        await keyPress(openers[windowName], 'Enter');
+      for (const windowName of catalogueWindows) {
+        await pressByKey(page, openers[windowName], 'Enter');
         await page.locator(windowOf(windowName)).waitFor();
         // Escape closes an open list first, and leaves the window.
         const [first] = bestPicks(level, windowName);
@@ -132,7 +128,7 @@ test('playing in the page', async (t) => {
         await page.locator(windowOf(windowName)).waitFor({ state: 'detached' });
       }
       const nextPresses = await buttonStates(page);
-      await keyPress('Command2', 'Enter');
+      await pressByKey(page, 'Command2', 'Enter');
       assert.equal(await main(page, 'Command2').isVisible(), false, '"Сделано!" was pressed');
       await changedButton(page, nextPresses, becameEnabled);
       await game.close();
@@ -141,23 +137,18 @@ test('playing in the page', async (t) => {
     await t.test('a button that hides itself passes the focus on, in every level', async () => {
       const game = await openGame(browser, origin);
       const { page } = game;
-      // Each press of a button that hides itself, by the key it is pressed with.
-      const keyPress = async (controlName, key) => {
-        await tabTo(page, controlSelector('Form1', controlName));
-        await page.keyboard.press(key);
-      };
       let before = await buttonStates(page);
-      await keyPress('Command1', 'Enter');
+      await pressByKey(page, 'Command1', 'Enter');
       for (const { level } of scores.levels) {
         const levelButton = await changedButton(page, before, becameEnabled);
         const selected = await buttonStates(page);
-        await keyPress(levelButton, 'Space');
+        await pressByKey(page, levelButton, 'Space');
         const start = await changedButton(page, selected, appeared);
-        await keyPress(start, level % 2 ? 'Enter' : 'Space');
+        await pressByKey(page, start, level % 2 ? 'Enter' : 'Space');
         await assertFocusPassedOn(page, 'Form1', start);
         before = await buttonStates(page);
         // "Сделано!", and after the last level "Играть снова".
-        await keyPress('Command2', level % 2 ? 'Space' : 'Enter');
+        await pressByKey(page, 'Command2', level % 2 ? 'Space' : 'Enter');
         await assertFocusPassedOn(page, 'Form1', 'Command2');
       }
       await game.close();
@@ -168,7 +159,7 @@ test('playing in the page', async (t) => {
       const { page } = game;
       await startLevel(page, await press(page, 'Command1'));
       const [level] = scores.levels;
-      for (const windowName of catalogues) {
+      for (const windowName of catalogueWindows) {
         // Opened and closed once after the level's selection: its level scores are gone.
         await tickInWindow(page, windowName, []);
         // In each category the item with a default score if there is one, else the row the
