@@ -122,13 +122,13 @@ void MarkColouredFace(QWidget& button) {
 QColor SystemColourValue(int index) {
     const QPalette palette = QApplication::palette();
     switch (index) {
-        case 8:
+        case designs::kWindowTextIndex:
             return palette.color(QPalette::Active, QPalette::WindowText);
-        case 14:
+        case designs::kHighlightTextIndex:
             return palette.color(QPalette::Active, QPalette::HighlightedText);
-        case 18:
+        case designs::kButtonTextIndex:
             return palette.color(QPalette::Active, QPalette::ButtonText);
-        case 20:
+        case designs::kButtonHighlightIndex:
             return palette.color(QPalette::Active, QPalette::Light);
         default:
             return palette.color(QPalette::Active, QPalette::WindowText);
