@@ -26,9 +26,6 @@ namespace kvarcelot::ui {
 namespace {
 
 constexpr auto kProgramName = "kvarcelot";
-constexpr auto kVersion = kProgramVersion;
-// Ties the windows to the desktop entry the program is installed with.
-constexpr auto kDesktopEntry = "org.kvarcelot.Kvarcelot";
 
 // The windows open at fixed places on the screen. A Wayland session ignores the places a
 // program asks for, so X11 (XWayland on such a session) comes first unless the user chose.
@@ -205,7 +202,7 @@ Program::Program() : layer_(controller_, [this] { window_.Refresh(); }) {
 
 int RunProgram(int argc, char** argv, const StartUpHooks& hooks) {
     QCoreApplication::setApplicationName(kProgramName);
-    QCoreApplication::setApplicationVersion(kVersion);
+    QCoreApplication::setApplicationVersion(kProgramVersion);
     QGuiApplication::setDesktopFileName(kDesktopEntry);
     PreferX11();
 
