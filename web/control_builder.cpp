@@ -109,6 +109,16 @@ ControlMarkup MarkupOf(const ControlDesign& design, std::string_view attributes)
     return {};
 }
 
+std::string FlagAttributes(ControlKind kind, bool visible, bool enabled) {
+    std::string attributes = visible ? "" : " hidden";
+    if (!enabled) {
+        // Buttons and boxes are written as elements with a disabled state of their own.
+        const bool ownState = designs::IsButton(kind) || kind == ControlKind::CheckBox;
+        attributes += ownState ? " disabled" : " aria-disabled=\"true\"";
+    }
+    return attributes;
+}
+
 ControlMarkup LineMarkup(PixelRect rect, DesignColour colour) {
     return {"<div data-kind=\"line\" aria-hidden=\"true\"></div>",
             PlaceCss(rect) +

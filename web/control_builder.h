@@ -29,6 +29,9 @@ ControlMarkup LineMarkup(PixelRect rect, DesignColour colour);
 // their elements in the same order.
 std::vector<val> AppendControls(const val& client, const std::vector<ControlMarkup>& controls);
 
+// A control's flags as attributes of its markup, by the same rule as SetVisible and SetEnabled.
+std::string FlagAttributes(ControlKind kind, bool visible, bool enabled);
+
 // Text as markup: &, <, > and " written as entities.
 std::string Escaped(std::string_view text);
 

@@ -52,14 +52,8 @@ MainWindowView::MainWindowView(QuizController& controller, val& desktop)
         designs::ControlDesign design = designs::MainRowOf(control).design;
         design.caption = designs::CaptionIn(state, control);
         const ControlFlags flags = state.controls[static_cast<std::size_t>(IndexOf(control))];
-        std::string attributes;
-        if (!flags.visible) {
-            attributes += " hidden";
-        }
-        if (!flags.enabled) {
-            attributes += designs::IsButton(design.kind) ? " disabled" : " aria-disabled=\"true\"";
-        }
-        markup.push_back(MarkupOf(design, attributes));
+        markup.push_back(
+            MarkupOf(design, FlagAttributes(design.kind, flags.visible, flags.enabled)));
     }
     shown_ = state.controls;
     for (std::size_t i = 0; i < std::size(designs::kQuizCaptions); ++i) {
