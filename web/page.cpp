@@ -63,9 +63,10 @@ void Page::StartGame() {
 void Page::EndGame() {
     list_.Close();
     drag_ = {};
-    game_->layer.DiscardAll();
+    // Forgotten first, so that no closing window hands the front and the focus to another.
     stack_.clear();
     active_ = nullptr;
+    game_->layer.DiscardAll();
     game_.reset();
     SetDocumentTitle(kMainWindowTitle);
     ended_ = CreateElement("div");
