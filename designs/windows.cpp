@@ -32,12 +32,10 @@ WindowDesign MainWindowDesign() {
     return window;
 }
 
-WindowDesign CatalogueWindowDesign(SecondaryWindow which) {
-    WindowDesign window{WindowName(which),
-                        CatalogueFrameOf(which),
-                        {},
-                        FrameLinesOf(which),
-                        WindowIconFiles(which)};
+WindowDesign CatalogueWindowDesign(CatalogueForm form) {
+    const SecondaryWindow which = AsSecondaryWindow(form);
+    WindowDesign window{
+        WindowName(which), CatalogueFrameOf(form), {}, FrameLinesOf(form), WindowIconFiles(which)};
     for (int category : Catalogue::CategoriesOf(which)) {
         PlacedControl heading = Placed(HeadingDesign(category));
         heading.name = HeadingName(category);
@@ -55,7 +53,7 @@ WindowDesign CatalogueWindowDesign(SecondaryWindow which) {
             window.controls.push_back(std::move(field));
         }
     }
-    for (const FocusStop& stop : CatalogueFocusOrder(which)) {
+    for (const FocusStop& stop : CatalogueFocusOrder(form)) {
         window.focusOrder.push_back(stop.control == RowControl::Box ? BoxName(stop.item)
                                                                     : FieldName(stop.item));
     }
@@ -78,8 +76,9 @@ WindowDesign InfoWindowDesign(SecondaryWindow which, const WindowFrame& frame,
 std::vector<WindowDesign> AllWindowDesigns() {
     std::vector<WindowDesign> windows;
     windows.push_back(MainWindowDesign());
-    windows.push_back(CatalogueWindowDesign(SecondaryWindow::Form2));
-    windows.push_back(CatalogueWindowDesign(SecondaryWindow::Form3));
+    for (CatalogueForm form : kCatalogueForms) {
+        windows.push_back(CatalogueWindowDesign(form));
+    }
     windows.push_back(
         InfoWindowDesign(SecondaryWindow::Form4, HelpFrame(), HelpControls(), HelpFocusOrder()));
     windows.push_back(

@@ -47,15 +47,15 @@ std::span<const std::string_view> FocusOrderOf(SecondaryWindow which) {
 CatalogueWindowView::CatalogueWindowView(SecondaryWindow which, CatalogueWindowState& state,
                                          QuizController& controller,
                                          std::function<void()> afterPick, val& desktop)
-    : PageWindow(designs::WindowName(which), designs::CatalogueFrameOf(which), IconFile(which),
-                 true, desktop),
+    : PageWindow(designs::WindowName(which), designs::CatalogueFrameOf(state.Form()),
+                 IconFile(which), true, desktop),
       state_(state),
       controller_(controller),
       afterPick_(std::move(afterPick)),
       categories_(Catalogue::CategoriesOf(which)) {
     // The lines lie on the background, under the headings; the rows above both.
     std::vector<ControlMarkup> markup;
-    for (const PixelRect& line : FrameLineRects(which)) {
+    for (const PixelRect& line : FrameLineRects(state.Form())) {
         markup.push_back(LineMarkup(line, designs::kFrameLineColour));
     }
     for (int category : categories_) {
@@ -83,7 +83,7 @@ CatalogueWindowView::CatalogueWindowView(SecondaryWindow which, CatalogueWindowS
         }
     }
     std::vector<val> order;
-    for (const designs::FocusStop& stop : designs::CatalogueFocusOrder(which)) {
+    for (const designs::FocusStop& stop : designs::CatalogueFocusOrder(state.Form())) {
         Row& row = RowOf(stop.item);
         order.push_back(stop.control == designs::RowControl::Box ? row.box : row.field);
     }

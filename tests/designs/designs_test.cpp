@@ -72,8 +72,7 @@ TEST(CatalogueWindows, EveryRowLiesInsideItsCategorysFrameAndApartFromTheOthers)
 
 TEST(CatalogueWindows, FrameLinesAreStraightAndDrawnOnce) {
     for (CatalogueForm form : kCatalogueForms) {
-        const SecondaryWindow window = AsSecondaryWindow(form);
-        const std::vector<TwipLine> lines = FrameLinesOf(window);
+        const std::vector<TwipLine> lines = FrameLinesOf(form);
         std::set<std::tuple<int, int, int, int>> distinct;
         for (const TwipLine& line : lines) {
             EXPECT_TRUE(line.x1 == line.x2 || line.y1 == line.y2);
@@ -82,8 +81,8 @@ TEST(CatalogueWindows, FrameLinesAreStraightAndDrawnOnce) {
         EXPECT_EQ(distinct.size(), lines.size());
     }
     // Four frames side by side share three edges; the system unit's two lower frames share one.
-    EXPECT_EQ(FrameLinesOf(SecondaryWindow::Form2).size(), 4u * 4 + 1);
-    EXPECT_EQ(FrameLinesOf(SecondaryWindow::Form3).size(), 4u * 4 + 1 + 2 * 4 + 1);
+    EXPECT_EQ(FrameLinesOf(CatalogueForm::Form2).size(), 4u * 4 + 1);
+    EXPECT_EQ(FrameLinesOf(CatalogueForm::Form3).size(), 4u * 4 + 1 + 2 * 4 + 1);
 }
 
 TEST(CatalogueWindows, FocusOrderStopsOnceAtEveryBoxAndField) {
@@ -98,7 +97,7 @@ TEST(CatalogueWindows, FocusOrderStopsOnceAtEveryBoxAndField) {
             }
         }
         std::multiset<std::tuple<int, int, int>> stops;
-        for (const FocusStop& stop : CatalogueFocusOrder(window)) {
+        for (const FocusStop& stop : CatalogueFocusOrder(form)) {
             stops.insert({static_cast<int>(stop.control), stop.item.category, stop.item.row});
         }
         EXPECT_EQ(stops, (std::multiset(expected.begin(), expected.end())));
