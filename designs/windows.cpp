@@ -60,14 +60,13 @@ WindowDesign CatalogueWindowDesign(CatalogueForm form) {
     return window;
 }
 
-WindowDesign InfoWindowDesign(SecondaryWindow which, const WindowFrame& frame,
-                              std::span<const ControlDesign> rows,
-                              std::span<const std::string_view> focusOrder) {
-    WindowDesign window{WindowName(which), frame, {}, {}, WindowIconFiles(which)};
-    for (const ControlDesign& row : rows) {
+WindowDesign InfoWindowDesign(SecondaryWindow which) {
+    const InfoWindowParts parts = InfoWindowOf(which);
+    WindowDesign window{WindowName(which), parts.frame, {}, {}, WindowIconFiles(which)};
+    for (const ControlDesign& row : parts.controls) {
         window.controls.push_back(Placed(row));
     }
-    window.focusOrder.assign(focusOrder.begin(), focusOrder.end());
+    window.focusOrder.assign(parts.focusOrder.begin(), parts.focusOrder.end());
     return window;
 }
 
@@ -79,10 +78,8 @@ std::vector<WindowDesign> AllWindowDesigns() {
     for (CatalogueForm form : kCatalogueForms) {
         windows.push_back(CatalogueWindowDesign(form));
     }
-    windows.push_back(
-        InfoWindowDesign(SecondaryWindow::Form4, HelpFrame(), HelpControls(), HelpFocusOrder()));
-    windows.push_back(
-        InfoWindowDesign(SecondaryWindow::Form5, AboutFrame(), AboutControls(), AboutFocusOrder()));
+    windows.push_back(InfoWindowDesign(SecondaryWindow::Form4));
+    windows.push_back(InfoWindowDesign(SecondaryWindow::Form5));
     return windows;
 }
 

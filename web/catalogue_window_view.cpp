@@ -30,18 +30,6 @@ std::vector<std::string_view> LinesOf(std::span<const std::string_view> lines) {
     return {lines.begin(), lines.end()};
 }
 
-const WindowFrame& FrameOf(SecondaryWindow which) {
-    return which == SecondaryWindow::Form4 ? designs::HelpFrame() : designs::AboutFrame();
-}
-
-std::span<const ControlDesign> ControlsOf(SecondaryWindow which) {
-    return which == SecondaryWindow::Form4 ? designs::HelpControls() : designs::AboutControls();
-}
-
-std::span<const std::string_view> FocusOrderOf(SecondaryWindow which) {
-    return which == SecondaryWindow::Form4 ? designs::HelpFocusOrder() : designs::AboutFocusOrder();
-}
-
 }  // namespace
 
 CatalogueWindowView::CatalogueWindowView(SecondaryWindow which, CatalogueWindowState& state,
@@ -155,16 +143,18 @@ CatalogueWindowView::Row& CatalogueWindowView::RowOf(ItemRef item) {
 // ---- Help and About ---------------------------------------------------------------------------
 
 InfoWindowView::InfoWindowView(SecondaryWindow which, val& desktop)
-    : PageWindow(designs::WindowName(which), FrameOf(which), IconFile(which), true, desktop),
+    : PageWindow(designs::WindowName(which), designs::InfoWindowOf(which).frame, IconFile(which),
+                 true, desktop),
       which_(which) {
+    const designs::InfoWindowParts parts = designs::InfoWindowOf(which);
     std::vector<ControlMarkup> markup;
-    for (const ControlDesign& design : ControlsOf(which)) {
+    for (const ControlDesign& design : parts.controls) {
         markup.push_back(MarkupOf(design));
     }
     const std::vector<val> built = AppendControls(Client(), markup);
     std::vector<val> order;
-    const auto controls = ControlsOf(which);
-    for (std::string_view name : FocusOrderOf(which)) {
+    const auto controls = parts.controls;
+    for (std::string_view name : parts.focusOrder) {
         const auto found = std::find_if(controls.begin(), controls.end(),
                                         [name](const ControlDesign& c) { return c.name == name; });
         if (found != controls.end()) {
@@ -175,7 +165,7 @@ InfoWindowView::InfoWindowView(SecondaryWindow which, val& desktop)
 }
 
 std::vector<std::string_view> InfoWindowView::ListLinesOf(const val& field) const {
-    const auto controls = ControlsOf(which_);
+    const auto controls = designs::InfoWindowOf(which_).controls;
     const std::string name = Attribute(field, "data-control");
     const auto found = std::find_if(controls.begin(), controls.end(),
                                     [&name](const ControlDesign& c) { return c.name == name; });

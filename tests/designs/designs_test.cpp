@@ -8,6 +8,7 @@
 
 #include "catalogue.h"
 #include "designs/catalogue_windows.h"
+#include "designs/info_windows.h"
 #include "designs/main_window.h"
 #include "designs/windows.h"
 #include "level_table.h"
@@ -101,6 +102,15 @@ TEST(CatalogueWindows, FocusOrderStopsOnceAtEveryBoxAndField) {
             stops.insert({static_cast<int>(stop.control), stop.item.category, stop.item.row});
         }
         EXPECT_EQ(stops, (std::multiset(expected.begin(), expected.end())));
+    }
+}
+
+// The Help and About parts are looked up by window; a catalogue window has none to read.
+TEST(InfoWindows, ACatalogueWindowIsRefused) {
+    for (CatalogueForm form : kCatalogueForms) {
+        EXPECT_DEATH_IF_SUPPORTED(InfoWindowOf(AsSecondaryWindow(form)),
+                                  "^kvarcelot core: InfoWindowOf: window [0-9]+ is no Help or "
+                                  "About window");
     }
 }
 
