@@ -129,8 +129,7 @@ CatalogueWindowView::Row* CatalogueWindowView::RowOf(const val& control) {
 const CatalogueWindowView::Row* CatalogueWindowView::RowOf(const val& control) const {
     ItemRef item;
     if (IsNull(control) || !ParseItemKey(Attribute(control, "data-item"), item) ||
-        std::find(categories_.begin(), categories_.end(), item.category) == categories_.end() ||
-        item.row < 1 || item.row > kRowsPerCategory) {
+        !state_.Covers(item)) {
         return nullptr;
     }
     return &rows_[ItemIndexFrom(categories_.front(), item)];
