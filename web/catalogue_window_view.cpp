@@ -104,10 +104,10 @@ void CatalogueWindowView::OnClick(const val& target) {
     if (row == nullptr) {
         return;
     }
-    const ItemRef item = row->item;
-    const bool picks = box["checked"].isTrue() && controller_.TickBox(state_, item);
-    // A click the state does not allow puts the box's tick back as the state has it.
-    SetProperty(box, "checked", val(state_.IsTicked(item)));
+    // The browser has already toggled the box: the row now holds what the page shows, so that
+    // Refresh, the only writer, puts back a tick the state does not allow.
+    row->ticked = box["checked"].isTrue();
+    const bool picks = row->ticked && controller_.TickBox(state_, row->item);
     Refresh();
     if (picks && afterPick_) {
         afterPick_();
