@@ -19,6 +19,7 @@ class CatalogueWindowState {
   public:
     explicit CatalogueWindowState(CatalogueForm form);
 
+    CatalogueForm Form() const { return form_; }
     SecondaryWindow Window() const { return AsSecondaryWindow(form_); }
     // Whether the item is one of this window's: the only items the operations below accept.
     bool Covers(ItemRef item) const;

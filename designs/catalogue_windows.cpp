@@ -9,20 +9,6 @@ namespace kvarcelot::designs {
 
 namespace {
 
-// ---- The window frames -------------------------------------------------------------------
-
-struct CatalogueWindowFrame {
-    SecondaryWindow window;
-    WindowFrame frame;
-};
-
-constexpr std::array<CatalogueWindowFrame, 2> kWindows{{
-    {SecondaryWindow::Form2,
-     {MainRowOf(MainControl::Command30).design.caption, {450, 4710, 11295, 4095}, Rgb(0xFFFFFF)}},
-    {SecondaryWindow::Form3,
-     {MainRowOf(MainControl::Command29).design.caption, {450, 2550, 11310, 6345}, Rgb(0xFFFFFF)}},
-}};
-
 // Neighbours share one vertical edge: the right-hand frame draws it as its left edge.
 bool HasRightNeighbour(const CategoryFrame& frame) {
     return std::any_of(
@@ -102,19 +88,49 @@ constexpr std::array<FocusStop, stops> Expand(std::span<const TabRun> runs) {
 }
 
 // A box and a field for every row of the window's categories.
-constexpr std::size_t StopsOf(SecondaryWindow window) {
-    return 2 * Catalogue::CategoriesOf(window).size() * kRowsPerCategory;
+constexpr std::size_t StopsOf(CatalogueForm form) {
+    return 2 * Catalogue::CategoriesOf(AsSecondaryWindow(form)).size() * kRowsPerCategory;
 }
-constexpr auto kEquipmentFocusOrder = Expand<StopsOf(SecondaryWindow::Form2)>(kEquipmentTabOrder);
-constexpr auto kSystemUnitFocusOrder = Expand<StopsOf(SecondaryWindow::Form3)>(kSystemUnitTabOrder);
+constexpr auto kEquipmentFocusOrder = Expand<StopsOf(CatalogueForm::Form2)>(kEquipmentTabOrder);
+constexpr auto kSystemUnitFocusOrder = Expand<StopsOf(CatalogueForm::Form3)>(kSystemUnitTabOrder);
+
+// ---- The windows ---------------------------------------------------------------------------
+
+struct CatalogueWindowEntry {
+    CatalogueForm form;
+    WindowFrame frame;
+    std::span<const FocusStop> focusOrder;
+};
+
+// One entry per catalogue form, in the order of kCatalogueForms, so that a form is its index.
+constexpr std::array<CatalogueWindowEntry, kCatalogueForms.size()> kWindows{{
+    {CatalogueForm::Form2,
+     {MainRowOf(MainControl::Command30).design.caption, {450, 4710, 11295, 4095}, Rgb(0xFFFFFF)},
+     kEquipmentFocusOrder},
+    {CatalogueForm::Form3,
+     {MainRowOf(MainControl::Command29).design.caption, {450, 2550, 11310, 6345}, Rgb(0xFFFFFF)},
+     kSystemUnitFocusOrder},
+}};
+
+constexpr bool EachFormIsItsIndex() {
+    for (std::size_t index = 0; index < kWindows.size(); ++index) {
+        if (kWindows[index].form != kCatalogueForms[index] ||
+            static_cast<std::size_t>(kCatalogueForms[index]) != index) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(EachFormIsItsIndex());
+
+const CatalogueWindowEntry& EntryOf(CatalogueForm form) {
+    return kWindows[static_cast<std::size_t>(form)];
+}
 
 }  // namespace
 
-const WindowFrame& CatalogueFrameOf(SecondaryWindow window) {
-    return std::find_if(
-               kWindows.begin(), kWindows.end(),
-               [window](const CatalogueWindowFrame& entry) { return entry.window == window; })
-        ->frame;
+const WindowFrame& CatalogueFrameOf(CatalogueForm form) {
+    return EntryOf(form).frame;
 }
 
 ControlDesign HeadingDesign(int category) {
@@ -129,9 +145,9 @@ ControlDesign HeadingDesign(int category) {
     return heading;
 }
 
-std::vector<TwipLine> FrameLinesOf(SecondaryWindow window) {
+std::vector<TwipLine> FrameLinesOf(CatalogueForm form) {
     std::vector<TwipLine> lines;
-    for (int category : Catalogue::CategoriesOf(window)) {
+    for (int category : Catalogue::CategoriesOf(AsSecondaryWindow(form))) {
         const CategoryFrame& frame = CategoryFrameOf(category);
         lines.push_back(HorizontalLine(frame.left, frame.gapLeft, frame.top));
         lines.push_back(HorizontalLine(frame.gapRight, frame.right, frame.top));
@@ -183,11 +199,8 @@ std::string FieldName(ItemRef item) {
     return "field " + ItemKey(item);
 }
 
-std::span<const FocusStop> CatalogueFocusOrder(SecondaryWindow window) {
-    if (window == SecondaryWindow::Form2) {
-        return kEquipmentFocusOrder;
-    }
-    return kSystemUnitFocusOrder;
+std::span<const FocusStop> CatalogueFocusOrder(CatalogueForm form) {
+    return EntryOf(form).focusOrder;
 }
 
 }  // namespace kvarcelot::designs

@@ -16,7 +16,7 @@ namespace kvarcelot::designs {
 // and per product a check box and a locked drop-down field.
 
 // The window frames; the captions are those of the main window's buttons that open them.
-const WindowFrame& CatalogueFrameOf(SecondaryWindow window);
+const WindowFrame& CatalogueFrameOf(CatalogueForm form);
 
 // ---- Where a category stands -------------------------------------------------------------
 
@@ -103,7 +103,7 @@ struct TwipLine {
 
 // Every line the window paints on its background, under the headings: the frames of its
 // categories, where two neighbours share one vertical edge.
-std::vector<TwipLine> FrameLinesOf(SecondaryWindow window);
+std::vector<TwipLine> FrameLinesOf(CatalogueForm form);
 
 // ---- Rows ----------------------------------------------------------------------------------
 
@@ -195,6 +195,6 @@ struct FocusStop {
 
 // The window's whole tab order, one stop per box and per field; the first enabled stop has the
 // focus when the window opens.
-std::span<const FocusStop> CatalogueFocusOrder(SecondaryWindow window);
+std::span<const FocusStop> CatalogueFocusOrder(CatalogueForm form);
 
 }  // namespace kvarcelot::designs

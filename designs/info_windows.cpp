@@ -5,6 +5,7 @@
 
 #include "catalogue.h"
 #include "designs/main_window.h"
+#include "misuse.h"
 
 namespace kvarcelot::designs {
 
@@ -120,12 +121,6 @@ constexpr ControlDesign kAboutControls[] = {
 };
 // clang-format on
 
-}  // namespace
-
-const WindowFrame& HelpFrame() {
-    return kHelpFrame;
-}
-
 std::span<const ControlDesign> HelpControls() {
     static const auto controls = [] {
         std::array<ControlDesign, std::size(kHelpRows)> rows{};
@@ -143,20 +138,19 @@ std::span<const ControlDesign> HelpControls() {
     return controls;
 }
 
-std::span<const std::string_view> HelpFocusOrder() {
-    return kHelpFocusOrder;
-}
+}  // namespace
 
-const WindowFrame& AboutFrame() {
-    return kAboutFrame;
-}
-
-std::span<const ControlDesign> AboutControls() {
-    return kAboutControls;
-}
-
-std::span<const std::string_view> AboutFocusOrder() {
-    return {};
+InfoWindowParts InfoWindowOf(SecondaryWindow window) {
+    switch (window) {
+        case SecondaryWindow::Form4:
+            return {kHelpFrame, HelpControls(), kHelpFocusOrder};
+        case SecondaryWindow::Form5:
+            return {kAboutFrame, kAboutControls, {}};
+        case SecondaryWindow::Form2:
+        case SecondaryWindow::Form3:
+            break;
+    }
+    RefuseMisuse("InfoWindowOf", "window %d is no Help or About window", IndexOf(window));
 }
 
 }  // namespace kvarcelot::designs

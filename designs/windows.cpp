@@ -32,12 +32,10 @@ WindowDesign MainWindowDesign() {
     return window;
 }
 
-WindowDesign CatalogueWindowDesign(SecondaryWindow which) {
-    WindowDesign window{WindowName(which),
-                        CatalogueFrameOf(which),
-                        {},
-                        FrameLinesOf(which),
-                        WindowIconFiles(which)};
+WindowDesign CatalogueWindowDesign(CatalogueForm form) {
+    const SecondaryWindow which = AsSecondaryWindow(form);
+    WindowDesign window{
+        WindowName(which), CatalogueFrameOf(form), {}, FrameLinesOf(form), WindowIconFiles(which)};
     for (int category : Catalogue::CategoriesOf(which)) {
         PlacedControl heading = Placed(HeadingDesign(category));
         heading.name = HeadingName(category);
@@ -55,21 +53,20 @@ WindowDesign CatalogueWindowDesign(SecondaryWindow which) {
             window.controls.push_back(std::move(field));
         }
     }
-    for (const FocusStop& stop : CatalogueFocusOrder(which)) {
+    for (const FocusStop& stop : CatalogueFocusOrder(form)) {
         window.focusOrder.push_back(stop.control == RowControl::Box ? BoxName(stop.item)
                                                                     : FieldName(stop.item));
     }
     return window;
 }
 
-WindowDesign InfoWindowDesign(SecondaryWindow which, const WindowFrame& frame,
-                              std::span<const ControlDesign> rows,
-                              std::span<const std::string_view> focusOrder) {
-    WindowDesign window{WindowName(which), frame, {}, {}, WindowIconFiles(which)};
-    for (const ControlDesign& row : rows) {
+WindowDesign InfoWindowDesign(SecondaryWindow which) {
+    const InfoWindowParts parts = InfoWindowOf(which);
+    WindowDesign window{WindowName(which), parts.frame, {}, {}, WindowIconFiles(which)};
+    for (const ControlDesign& row : parts.controls) {
         window.controls.push_back(Placed(row));
     }
-    window.focusOrder.assign(focusOrder.begin(), focusOrder.end());
+    window.focusOrder.assign(parts.focusOrder.begin(), parts.focusOrder.end());
     return window;
 }
 
@@ -78,12 +75,11 @@ WindowDesign InfoWindowDesign(SecondaryWindow which, const WindowFrame& frame,
 std::vector<WindowDesign> AllWindowDesigns() {
     std::vector<WindowDesign> windows;
     windows.push_back(MainWindowDesign());
-    windows.push_back(CatalogueWindowDesign(SecondaryWindow::Form2));
-    windows.push_back(CatalogueWindowDesign(SecondaryWindow::Form3));
-    windows.push_back(
-        InfoWindowDesign(SecondaryWindow::Form4, HelpFrame(), HelpControls(), HelpFocusOrder()));
-    windows.push_back(
-        InfoWindowDesign(SecondaryWindow::Form5, AboutFrame(), AboutControls(), AboutFocusOrder()));
+    for (CatalogueForm form : kCatalogueForms) {
+        windows.push_back(CatalogueWindowDesign(form));
+    }
+    windows.push_back(InfoWindowDesign(SecondaryWindow::Form4));
+    windows.push_back(InfoWindowDesign(SecondaryWindow::Form5));
     return windows;
 }
 

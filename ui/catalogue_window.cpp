@@ -28,13 +28,12 @@ QLine InPixels(designs::TwipLine line) {
 
 CatalogueWindow::CatalogueWindow(SecondaryWindow which, CatalogueWindowState& state,
                                  QuizController& controller, std::function<void()> afterPick)
-    : which_(which),
-      state_(state),
+    : state_(state),
       controller_(controller),
       afterPick_(std::move(afterPick)),
       categories_(Catalogue::CategoriesOf(which)),
       framePen_(Resolve(designs::kFrameLineColour, Qt::black), 1) {
-    SetUpWindow(*this, designs::CatalogueFrameOf(which));
+    SetUpWindow(*this, designs::CatalogueFrameOf(state.Form()));
     BuildFrames();
     BuildRows();
     Refresh();
@@ -42,7 +41,7 @@ CatalogueWindow::CatalogueWindow(SecondaryWindow which, CatalogueWindowState& st
 }
 
 void CatalogueWindow::BuildFrames() {
-    for (const designs::TwipLine& line : designs::FrameLinesOf(which_)) {
+    for (const designs::TwipLine& line : designs::FrameLinesOf(state_.Form())) {
         frameLines_.append(InPixels(line));
     }
     headings_.reserve(categories_.size());
@@ -77,7 +76,7 @@ void CatalogueWindow::BuildRows() {
 
 void CatalogueWindow::BuildTabOrder() {
     std::vector<QWidget*> order;
-    const std::span<const designs::FocusStop> stops = designs::CatalogueFocusOrder(which_);
+    const std::span<const designs::FocusStop> stops = designs::CatalogueFocusOrder(state_.Form());
     order.reserve(stops.size());
     for (const designs::FocusStop& stop : stops) {
         const Row& controls = RowOf(stop.item);

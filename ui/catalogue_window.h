@@ -54,7 +54,6 @@ class CatalogueWindow : public QWidget {
     void OnBoxClicked(ItemRef item, bool checked);
     const Row& RowOf(ItemRef item) const;
 
-    SecondaryWindow which_;
     CatalogueWindowState& state_;
     QuizController& controller_;
     std::function<void()> afterPick_;

@@ -15,9 +15,12 @@ QWidget& Child(QWidget& window, std::string_view name) {
     return *window.findChild<QWidget*>(FromUtf8(name), Qt::FindDirectChildrenOnly);
 }
 
-void SetFocusOrder(QWidget& window, std::span<const std::string_view> names) {
+void BuildInfoWindow(QWidget& window, SecondaryWindow which) {
+    const designs::InfoWindowParts parts = designs::InfoWindowOf(which);
+    SetUpWindow(window, parts.frame);
+    BuildControls(parts.controls, &window);
     std::vector<QWidget*> order;
-    for (std::string_view name : names) {
+    for (std::string_view name : parts.focusOrder) {
         order.push_back(&Child(window, name));
     }
     ChainFocus(order);
@@ -26,15 +29,11 @@ void SetFocusOrder(QWidget& window, std::span<const std::string_view> names) {
 }  // namespace
 
 HelpWindow::HelpWindow() {
-    SetUpWindow(*this, designs::HelpFrame());
-    BuildControls(designs::HelpControls(), this);
-    SetFocusOrder(*this, designs::HelpFocusOrder());
+    BuildInfoWindow(*this, SecondaryWindow::Form4);
 }
 
 AboutWindow::AboutWindow() {
-    SetUpWindow(*this, designs::AboutFrame());
-    BuildControls(designs::AboutControls(), this);
-    SetFocusOrder(*this, designs::AboutFocusOrder());
+    BuildInfoWindow(*this, SecondaryWindow::Form5);
 }
 
 }  // namespace kvarcelot::ui

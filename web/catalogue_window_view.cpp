@@ -30,32 +30,20 @@ std::vector<std::string_view> LinesOf(std::span<const std::string_view> lines) {
     return {lines.begin(), lines.end()};
 }
 
-const WindowFrame& FrameOf(SecondaryWindow which) {
-    return which == SecondaryWindow::Form4 ? designs::HelpFrame() : designs::AboutFrame();
-}
-
-std::span<const ControlDesign> ControlsOf(SecondaryWindow which) {
-    return which == SecondaryWindow::Form4 ? designs::HelpControls() : designs::AboutControls();
-}
-
-std::span<const std::string_view> FocusOrderOf(SecondaryWindow which) {
-    return which == SecondaryWindow::Form4 ? designs::HelpFocusOrder() : designs::AboutFocusOrder();
-}
-
 }  // namespace
 
 CatalogueWindowView::CatalogueWindowView(SecondaryWindow which, CatalogueWindowState& state,
                                          QuizController& controller,
                                          std::function<void()> afterPick, val& desktop)
-    : PageWindow(designs::WindowName(which), designs::CatalogueFrameOf(which), IconFile(which),
-                 true, desktop),
+    : PageWindow(designs::WindowName(which), designs::CatalogueFrameOf(state.Form()),
+                 IconFile(which), true, desktop),
       state_(state),
       controller_(controller),
       afterPick_(std::move(afterPick)),
       categories_(Catalogue::CategoriesOf(which)) {
     // The lines lie on the background, under the headings; the rows above both.
     std::vector<ControlMarkup> markup;
-    for (const PixelRect& line : FrameLineRects(which)) {
+    for (const PixelRect& line : FrameLineRects(state.Form())) {
         markup.push_back(LineMarkup(line, designs::kFrameLineColour));
     }
     for (int category : categories_) {
@@ -83,7 +71,7 @@ CatalogueWindowView::CatalogueWindowView(SecondaryWindow which, CatalogueWindowS
         }
     }
     std::vector<val> order;
-    for (const designs::FocusStop& stop : designs::CatalogueFocusOrder(which)) {
+    for (const designs::FocusStop& stop : designs::CatalogueFocusOrder(state.Form())) {
         Row& row = RowOf(stop.item);
         order.push_back(stop.control == designs::RowControl::Box ? row.box : row.field);
     }
@@ -116,10 +104,10 @@ void CatalogueWindowView::OnClick(const val& target) {
     if (row == nullptr) {
         return;
     }
-    const ItemRef item = row->item;
-    const bool picks = box["checked"].isTrue() && controller_.TickBox(state_, item);
-    // A click the state does not allow puts the box's tick back as the state has it.
-    SetProperty(box, "checked", val(state_.IsTicked(item)));
+    // The browser has already toggled the box: the row now holds what the page shows, so that
+    // Refresh, the only writer, puts back a tick the state does not allow.
+    row->ticked = box["checked"].isTrue();
+    const bool picks = row->ticked && controller_.TickBox(state_, row->item);
     Refresh();
     if (picks && afterPick_) {
         afterPick_();
@@ -141,8 +129,7 @@ CatalogueWindowView::Row* CatalogueWindowView::RowOf(const val& control) {
 const CatalogueWindowView::Row* CatalogueWindowView::RowOf(const val& control) const {
     ItemRef item;
     if (IsNull(control) || !ParseItemKey(Attribute(control, "data-item"), item) ||
-        std::find(categories_.begin(), categories_.end(), item.category) == categories_.end() ||
-        item.row < 1 || item.row > kRowsPerCategory) {
+        !state_.Covers(item)) {
         return nullptr;
     }
     return &rows_[ItemIndexFrom(categories_.front(), item)];
@@ -155,16 +142,18 @@ CatalogueWindowView::Row& CatalogueWindowView::RowOf(ItemRef item) {
 // ---- Help and About ---------------------------------------------------------------------------
 
 InfoWindowView::InfoWindowView(SecondaryWindow which, val& desktop)
-    : PageWindow(designs::WindowName(which), FrameOf(which), IconFile(which), true, desktop),
+    : PageWindow(designs::WindowName(which), designs::InfoWindowOf(which).frame, IconFile(which),
+                 true, desktop),
       which_(which) {
+    const designs::InfoWindowParts parts = designs::InfoWindowOf(which);
     std::vector<ControlMarkup> markup;
-    for (const ControlDesign& design : ControlsOf(which)) {
+    for (const ControlDesign& design : parts.controls) {
         markup.push_back(MarkupOf(design));
     }
     const std::vector<val> built = AppendControls(Client(), markup);
     std::vector<val> order;
-    const auto controls = ControlsOf(which);
-    for (std::string_view name : FocusOrderOf(which)) {
+    const auto controls = parts.controls;
+    for (std::string_view name : parts.focusOrder) {
         const auto found = std::find_if(controls.begin(), controls.end(),
                                         [name](const ControlDesign& c) { return c.name == name; });
         if (found != controls.end()) {
@@ -175,7 +164,7 @@ InfoWindowView::InfoWindowView(SecondaryWindow which, val& desktop)
 }
 
 std::vector<std::string_view> InfoWindowView::ListLinesOf(const val& field) const {
-    const auto controls = ControlsOf(which_);
+    const auto controls = designs::InfoWindowOf(which_).controls;
     const std::string name = Attribute(field, "data-control");
     const auto found = std::find_if(controls.begin(), controls.end(),
                                     [&name](const ControlDesign& c) { return c.name == name; });

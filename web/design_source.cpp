@@ -16,9 +16,9 @@ std::string_view IconFile(SecondaryWindow window) {
     return designs::WindowIconFiles(window).front();
 }
 
-std::vector<PixelRect> FrameLineRects(SecondaryWindow window) {
+std::vector<PixelRect> FrameLineRects(CatalogueForm form) {
     std::vector<PixelRect> rects;
-    for (const designs::TwipLine& line : designs::FrameLinesOf(window)) {
+    for (const designs::TwipLine& line : designs::FrameLinesOf(form)) {
         const int left = Px(std::min(line.x1, line.x2));
         const int right = Px(std::max(line.x1, line.x2));
         const int top = Px(std::min(line.y1, line.y2));

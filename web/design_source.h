@@ -15,6 +15,6 @@ std::string_view IconFile(SecondaryWindow window);
 
 // The frame lines of a catalogue window as one-pixel rectangles in CSS pixels, each covering
 // the pixels a desktop draws for the line, both ends included.
-std::vector<PixelRect> FrameLineRects(SecondaryWindow window);
+std::vector<PixelRect> FrameLineRects(CatalogueForm form);
 
 }  // namespace kvarcelot::web

@@ -8,6 +8,7 @@
 
 #include "catalogue.h"
 #include "designs/catalogue_windows.h"
+#include "designs/info_windows.h"
 #include "designs/main_window.h"
 #include "designs/windows.h"
 #include "level_table.h"
@@ -72,8 +73,7 @@ TEST(CatalogueWindows, EveryRowLiesInsideItsCategorysFrameAndApartFromTheOthers)
 
 TEST(CatalogueWindows, FrameLinesAreStraightAndDrawnOnce) {
     for (CatalogueForm form : kCatalogueForms) {
-        const SecondaryWindow window = AsSecondaryWindow(form);
-        const std::vector<TwipLine> lines = FrameLinesOf(window);
+        const std::vector<TwipLine> lines = FrameLinesOf(form);
         std::set<std::tuple<int, int, int, int>> distinct;
         for (const TwipLine& line : lines) {
             EXPECT_TRUE(line.x1 == line.x2 || line.y1 == line.y2);
@@ -82,8 +82,8 @@ TEST(CatalogueWindows, FrameLinesAreStraightAndDrawnOnce) {
         EXPECT_EQ(distinct.size(), lines.size());
     }
     // Four frames side by side share three edges; the system unit's two lower frames share one.
-    EXPECT_EQ(FrameLinesOf(SecondaryWindow::Form2).size(), 4u * 4 + 1);
-    EXPECT_EQ(FrameLinesOf(SecondaryWindow::Form3).size(), 4u * 4 + 1 + 2 * 4 + 1);
+    EXPECT_EQ(FrameLinesOf(CatalogueForm::Form2).size(), 4u * 4 + 1);
+    EXPECT_EQ(FrameLinesOf(CatalogueForm::Form3).size(), 4u * 4 + 1 + 2 * 4 + 1);
 }
 
 TEST(CatalogueWindows, FocusOrderStopsOnceAtEveryBoxAndField) {
@@ -98,10 +98,19 @@ TEST(CatalogueWindows, FocusOrderStopsOnceAtEveryBoxAndField) {
             }
         }
         std::multiset<std::tuple<int, int, int>> stops;
-        for (const FocusStop& stop : CatalogueFocusOrder(window)) {
+        for (const FocusStop& stop : CatalogueFocusOrder(form)) {
             stops.insert({static_cast<int>(stop.control), stop.item.category, stop.item.row});
         }
         EXPECT_EQ(stops, (std::multiset(expected.begin(), expected.end())));
+    }
+}
+
+// The Help and About parts are looked up by window; a catalogue window has none to read.
+TEST(InfoWindows, ACatalogueWindowIsRefused) {
+    for (CatalogueForm form : kCatalogueForms) {
+        EXPECT_DEATH_IF_SUPPORTED(InfoWindowOf(AsSecondaryWindow(form)),
+                                  "^kvarcelot core: InfoWindowOf: window [0-9]+ is no Help or "
+                                  "About window");
     }
 }
 

@@ -178,6 +178,20 @@ test('playing in the page', async (t) => {
             `${windowName} opened again: ticking ${category}.${row}`,
           );
           assert.equal(await box(page, windowName, category, row).isEnabled(), false, 'locked');
+          // A click on a locked box, were one let through, is refused and its tick put back.
+          const lockedRow = row === 1 ? 2 : 1;
+          const before = await total(page);
+          await box(page, windowName, category, lockedRow).evaluate((element) => {
+            element.disabled = false;
+            element.click();
+            element.disabled = true;
+          });
+          assert.equal(
+            await box(page, windowName, category, lockedRow).isChecked(),
+            false,
+            `${windowName}: the tick on the locked ${category}.${lockedRow} put back`,
+          );
+          assert.equal(await total(page), before, `${windowName}: a refused tick adds nothing`);
         }
         await page.locator(`${windowOf(windowName)} [data-close]`).click();
       }
