@@ -23,6 +23,9 @@ constexpr WindowFrame kHelpFrame{
 constexpr WindowFrame kAboutFrame{
     CaptionOf(MainControl::Command5), {2985, 4800, 5925, 3615}, Rgb(0xC0C0FF)};
 
+// The sample of the task line, shown above and below the sample buttons.
+constexpr std::string_view kTaskSample = "Кварцелот для....";
+
 // One line, word-wrapped by its label; the leading blank is part of the text.
 constexpr std::string_view kHelpText =
     " Для начала игры нажмите \"Начать игру\", после этого нажмите на \"1 уровень\", если вы "
@@ -66,7 +69,7 @@ constexpr ControlDesign kHelpRows[] = {
      Rgb(0x8080FF), kStandardColour, Bold(8.25)},
     {"level1", ColouredButton, CaptionOf(MainControl::Command7), {9360, 1200, 975, 495},
      Rgb(0xFFFFFF), kStandardColour, kWindowFont},
-    {"taskTop", BorderedLabel, "Кварцелот для....", {8640, 1800, 2655, 255},
+    {"taskTop", BorderedLabel, kTaskSample, {8640, 1800, 2655, 255},
      Rgb(0xC0C0FF), kStandardColour, Bold(8.25)},
     {"startLevel", StandardButton, CaptionOf(MainControl::Command17), {9240, 2160, 1215, 495},
      kStandardColour, kStandardColour, Bold(9.75)},
@@ -90,7 +93,7 @@ constexpr ControlDesign kHelpRows[] = {
      SystemColour(kButtonHighlightIndex), kStandardColour, Bold(9.75)},
     {"level2", ColouredButton, CaptionOf(MainControl::Command9), {9480, 6000, 975, 495},
      Rgb(0xFFFFFF), kStandardColour, kWindowFont},
-    {"taskBottom", BorderedLabel, "Кварцелот для....", {8640, 6600, 2655, 255},
+    {"taskBottom", BorderedLabel, kTaskSample, {8640, 6600, 2655, 255},
      Rgb(0xC0C0FF), kStandardColour, Bold(8.25)},
     {"playAgain", ColouredButton, kPlayAgainCaption, {9000, 6960, 1935, 495},
      SystemColour(kButtonHighlightIndex), kStandardColour, Bold(9.75)},
