@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     QWidget window;
     ui::SetUpWindow(window, designs::kMainFrame);
     if (withLabel) {
-        const designs::ControlDesign& title = designs::MainRowOf(MainControl::Label1).design;
+        const designs::ControlDesign& title = designs::MainRowOf(MainControl::Title).design;
         auto* label = new QLabel(ui::FromUtf8(title.caption), &window);
         label->setGeometry(ui::ToPixels(title.rect));
     }

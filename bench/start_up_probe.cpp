@@ -34,10 +34,10 @@ struct Opened {
     const char* name;
 };
 constexpr std::array<Opened, 4> kOpened{{
-    {SecondaryWindow::Form2, MainControl::Command30, "Form2"},
-    {SecondaryWindow::Form3, MainControl::Command29, "Form3"},
-    {SecondaryWindow::Form4, MainControl::Command4, "Form4"},
-    {SecondaryWindow::Form5, MainControl::Command5, "Form5"},
+    {SecondaryWindow::Form2, MainControl::EquipmentButton, "Form2"},
+    {SecondaryWindow::Form3, MainControl::SystemUnitButton, "Form3"},
+    {SecondaryWindow::Form4, MainControl::HelpButton, "Form4"},
+    {SecondaryWindow::Form5, MainControl::AboutButton, "Form5"},
 }};
 
 [[noreturn]] void Fail(const char* what) {
@@ -100,9 +100,9 @@ void Close(ui::Program& program, SecondaryWindow window) {
 void OpenEveryWindow(ui::Program& program, int runs) {
     // Level 1 started: the catalogue buttons are on screen. Selecting the level made both
     // catalogue windows, hidden; they go, so that every press below builds its window.
-    Press(program, MainControl::Command1);
-    Press(program, MainControl::Command7);
-    Press(program, MainControl::Command17);
+    Press(program, MainControl::StartGame);
+    Press(program, MainControl::LevelButton1);
+    Press(program, MainControl::StartButton1);
     Settle();
     for (const Opened& opened : kOpened) {
         Close(program, opened.window);

@@ -11,7 +11,7 @@ namespace {
 // processors, memory, motherboards, video cards, hard disks, network cards.
 // clang-format off
 constexpr std::array<LevelDefinition, kLevelCount> kLevels{{
-    {1, MainControl::Command7, "Кварцелот для писателя", MainControl::Image1, MainControl::Command17,
+    {1, MainControl::LevelButton1, "Кварцелот для писателя", MainControl::Picture1, MainControl::StartButton1,
      {{
          { 90,  60,  80, 100,  70, 100,  90, 100,  60,  70},
          { 40,  70, 100,  70,  30,  30,  60,  60,  10,  60},
@@ -24,7 +24,7 @@ constexpr std::array<LevelDefinition, kLevelCount> kLevels{{
          { 30,  40,  10,  40, 100,  60,  20,  30,  50,  30},
          { 60,  20,  40,  10,  40,  40,  40,  40,  90,  90},
      }}},
-    {2, MainControl::Command9, "Кварцелот для офисного работника", MainControl::Image3, MainControl::Command21,
+    {2, MainControl::LevelButton2, "Кварцелот для офисного работника", MainControl::Picture2, MainControl::StartButton2,
      {{
          { 70,  80,  40,  80,  60,  60, 100,  40,  60, 100},
          { 40,  50,  60,  90,  70,  50,  70,  90,  10,  90},
@@ -37,7 +37,7 @@ constexpr std::array<LevelDefinition, kLevelCount> kLevels{{
          { 30,  60,  10,  50,  20,  20,  20,  30,  50,  30},
          {100,  40,  50,  10,  90,  70,  40,  50, 100,  60},
      }}},
-    {3, MainControl::Command10, "Кварцелот для мультипликатора", MainControl::Image4, MainControl::Command22,
+    {3, MainControl::LevelButton3, "Кварцелот для мультипликатора", MainControl::Picture3, MainControl::StartButton3,
      {{
          { 40,  40,  10,  30,  40,  40,  30,  10,  50,  40},
          {100,  80,  20,  50,  90,  70,  60,  50,  90,  60},
@@ -50,7 +50,7 @@ constexpr std::array<LevelDefinition, kLevelCount> kLevels{{
          { 90,  30,  50,  80,  20,  10,  70, 100,  60,  90},
          { 10,  20, 100,  70, 100,  90, 100,  80,  20,  20},
      }}},
-    {4, MainControl::Command13, "Кварцелот для ДиДжея", MainControl::Image7, MainControl::Command27,
+    {4, MainControl::LevelButton4, "Кварцелот для ДиДжея", MainControl::Picture4, MainControl::StartButton4,
      {{
          { 80,  70,  20,  40,  40,  30,  60,  10,  70,  80},
          { 70,  30,  40,  80, 100, 100, 100,  60,  10, 100},
@@ -63,7 +63,7 @@ constexpr std::array<LevelDefinition, kLevelCount> kLevels{{
          { 50,  80,  10,  90,  20,  10,  30,  90,  50,  50},
          { 20,  90,  70,  30,  80,  80,  70, 100,  80,  40},
      }}},
-    {5, MainControl::Command16, "Кварцелот для программиста", MainControl::Image8, MainControl::Command28,
+    {5, MainControl::LevelButton5, "Кварцелот для программиста", MainControl::Picture5, MainControl::StartButton5,
      {{
          { 40,  40,  10,  30,  40,  30,  30,  10,  50,  40},
          { 70,  80,  20,  50,  80,  80,  50,  50, 100,  50},

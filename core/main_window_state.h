@@ -7,38 +7,39 @@
 
 namespace kvarcelot {
 
-// The main window's controls, in the order they stand in its layout table.
+// The main window's controls by what they are for, in the order they stand in its layout table
+// (designs/main_window.h, which also keeps their design names).
 enum class MainControl {
-    Command1,   // "НАЧТЬ ИГРУ"
-    Command4,   // "Помощь"
-    Command3,   // decorative bar
-    Command5,   // "О программе"
-    Command6,   // decorative bar
-    Label5,     // "Макс . кол-во очков ..."
-    Label2,     // the task line
-    Label3,     // "Очки:"
-    Label4,     // the total
-    Label1,     // the title
-    Command29,  // "Системный блок"
-    Command30,  // "Оборудование"
-    Command2,   // Done, "Сделано!" or "Играть снова"
-    Command17,  // "Начать", levels 1 to 5
-    Command21,
-    Command22,
-    Command27,
-    Command28,
-    Command7,  // level buttons "1 уровень" to "5 уровень"
-    Command9,
-    Command10,
-    Command13,
-    Command16,
-    Image1,  // level pictures 1 to 5
-    Image3,
-    Image4,
-    Image7,
-    Image8,
+    StartGame,
+    HelpButton,
+    LeftBar,  // the two decorative bars of the top row, never enabled
+    AboutButton,
+    RightBar,
+    MaxScoreNote,
+    TaskLine,
+    ScoreCaption,
+    Total,
+    Title,
+    SystemUnitButton,
+    EquipmentButton,
+    DoneButton,    // its caption is the quiz's: doneCaption
+    StartButton1,  // one "Начать" button per level, all at one place
+    StartButton2,
+    StartButton3,
+    StartButton4,
+    StartButton5,
+    LevelButton1,
+    LevelButton2,
+    LevelButton3,
+    LevelButton4,
+    LevelButton5,
+    Picture1,  // one client's picture per level
+    Picture2,
+    Picture3,
+    Picture4,
+    Picture5,
 };
-inline constexpr int kMainControlCount = static_cast<int>(MainControl::Image8) + 1;
+inline constexpr int kMainControlCount = static_cast<int>(MainControl::Picture5) + 1;
 
 constexpr int IndexOf(MainControl control) {
     return static_cast<int>(control);
@@ -64,9 +65,9 @@ struct MainWindowState {
     std::array<ControlFlags, kMainControlCount> controls;
     // Captions are always one of the built-in texts, so they are held as views of them; only the
     // total is ever computed.
-    std::string_view doneCaption;    // Command2
-    std::string_view taskLine;       // Label2
-    std::string total;               // Label4, a score text
+    std::string_view doneCaption;
+    std::string_view taskLine;
+    std::string total;               // a score text
     std::string_view windowCaption;  // the main window's title bar
     std::int16_t doneCount = 0;
 

@@ -1,34 +1,37 @@
 #pragma once
 
+#include "input.h"
 #include "main_window_state.h"
 #include "window_registry.h"
 
 namespace kvarcelot {
 
-// The quiz rules. Each verb is one press or tick on screen; the windows call a verb only for a
-// control that is visible and enabled at that moment, so the verbs check no rule of the quiz.
-// A call the screen could never make (a level that does not exist, an item of another window)
-// ends the program with a message (misuse.h).
+// The quiz: one game's records and the one entry that changes them. A front end turns every
+// event into an Input, applies it, then redraws its windows from State() and Registry(); nothing
+// here calls back into a front end.
 class QuizController {
   public:
-    explicit QuizController(WindowRegistry& registry) : registry_(registry) {}
+    // What the input may do is decided here, against the records: a press on a control that is
+    // hidden or disabled, a tick on a locked or ticked box or in a window that is not shown, and a
+    // close of a window that is not shown change nothing. An input that names what does not exist
+    // (a control, item or window out of range) ends the program with a message (misuse.h).
+    void Apply(Input input);
 
+    const MainWindowState& State() const { return state_; }
+    const WindowRegistry& Registry() const { return registry_; }
+
+  private:
+    void Press(MainControl control);
+    void Tick(ItemRef item);
+
+    // The verbs behind the main window's buttons, each the rules' own sequence of changes.
     void StartQuiz();
     void SelectLevel(int level);
     void StartLevel(int level);
-    // The window has already marked the item ticked in its own state.
-    void Pick(CatalogueWindowState& state, int category, int row);
     void Done();
+    void Pick(CatalogueWindowState& window, ItemRef item);
 
-    // What a player's tick on a box does, for every front end: an open box not yet ticked is
-    // marked and picked; a tick on any other box changes nothing. Says whether it picked.
-    bool TickBox(CatalogueWindowState& state, ItemRef item);
-
-    const MainWindowState& State() const { return state_; }
-    WindowRegistry& Registry() { return registry_; }
-
-  private:
-    WindowRegistry& registry_;
+    WindowRegistry registry_;
     MainWindowState state_;
 };
 

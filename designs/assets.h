@@ -17,7 +17,6 @@ std::string_view LevelPictureFile(int level);
 // An icon's files, from the smallest size to the largest.
 // The main window's icon: a monitor.
 std::span<const std::string_view> MainIconFiles();
-// Each secondary window's icon; the equipment icon is also the program's own.
-std::span<const std::string_view> WindowIconFiles(SecondaryWindow window);
+// Each secondary window's icon stands with its window (secondary_windows.h).
 
 }  // namespace kvarcelot::designs

@@ -1,4 +1,5 @@
 #include "designs/catalogue_windows.h"
+#include "designs/secondary_windows.h"
 
 #include <algorithm>
 
@@ -98,18 +99,13 @@ constexpr auto kSystemUnitFocusOrder = Expand<StopsOf(CatalogueForm::Form3)>(kSy
 
 struct CatalogueWindowEntry {
     CatalogueForm form;
-    WindowFrame frame;
     std::span<const FocusStop> focusOrder;
 };
 
 // One entry per catalogue form, in the order of kCatalogueForms, so that a form is its index.
 constexpr std::array<CatalogueWindowEntry, kCatalogueForms.size()> kWindows{{
-    {CatalogueForm::Form2,
-     {MainRowOf(MainControl::Command30).design.caption, {450, 4710, 11295, 4095}, Rgb(0xFFFFFF)},
-     kEquipmentFocusOrder},
-    {CatalogueForm::Form3,
-     {MainRowOf(MainControl::Command29).design.caption, {450, 2550, 11310, 6345}, Rgb(0xFFFFFF)},
-     kSystemUnitFocusOrder},
+    {CatalogueForm::Form2, kEquipmentFocusOrder},
+    {CatalogueForm::Form3, kSystemUnitFocusOrder},
 }};
 
 constexpr bool EachFormIsItsIndex() {
@@ -130,7 +126,7 @@ const CatalogueWindowEntry& EntryOf(CatalogueForm form) {
 }  // namespace
 
 const WindowFrame& CatalogueFrameOf(CatalogueForm form) {
-    return EntryOf(form).frame;
+    return SecondaryWindowDesignOf(AsSecondaryWindow(form)).frame;
 }
 
 ControlDesign HeadingDesign(int category) {

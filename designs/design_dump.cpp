@@ -8,6 +8,7 @@
 
 #include "designs/json_text.h"
 #include "designs/main_window.h"
+#include "designs/secondary_windows.h"
 #include "designs/windows.h"
 
 namespace {
@@ -34,11 +35,9 @@ std::string Control(const PlacedControl& control) {
 }
 
 std::string_view OpenerOf(std::string_view windowName) {
-    for (const kvarcelot::SecondaryWindow window : kvarcelot::kSecondaryWindows) {
-        for (const MainRow& row : kMainRows) {
-            if (WindowName(window) == windowName && row.press == ShowWindow(window)) {
-                return row.design.name;
-            }
+    for (const SecondaryWindowDesign& window : kSecondaryWindowDesigns) {
+        if (window.name == windowName) {
+            return MainRowOf(window.opener).design.name;
         }
     }
     return {};

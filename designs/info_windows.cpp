@@ -5,6 +5,7 @@
 
 #include "catalogue.h"
 #include "designs/main_window.h"
+#include "designs/secondary_windows.h"
 #include "misuse.h"
 
 namespace kvarcelot::designs {
@@ -17,11 +18,8 @@ constexpr std::string_view CaptionOf(MainControl control) {
     return MainRowOf(control).design.caption;
 }
 
-// The windows bear the captions of the main window's buttons that open them.
-constexpr WindowFrame kHelpFrame{
-    CaptionOf(MainControl::Command4), {255, 795, 11370, 8100}, Rgb(0xFFFFFF)};
-constexpr WindowFrame kAboutFrame{
-    CaptionOf(MainControl::Command5), {2985, 4800, 5925, 3615}, Rgb(0xC0C0FF)};
+constexpr const WindowFrame& kHelpFrame = SecondaryWindowDesignOf(SecondaryWindow::Form4).frame;
+constexpr const WindowFrame& kAboutFrame = SecondaryWindowDesignOf(SecondaryWindow::Form5).frame;
 
 // The sample of the task line, shown above and below the sample buttons.
 constexpr std::string_view kTaskSample = "Кварцелот для....";
@@ -59,23 +57,23 @@ constexpr std::string_view kAboutText =
 // and lines from the catalogue (kProductSamples).
 // clang-format off
 constexpr ControlDesign kHelpRows[] = {
-    {"heading", Label, CaptionOf(MainControl::Command4), {3600, 120, 1215, 375},
+    {"heading", Label, CaptionOf(MainControl::HelpButton), {3600, 120, 1215, 375},
      Rgb(0xC0C0FF), kStandardColour, Bold(13.5)},
     {"helpText", Label, kHelpText, {240, 600, 8295, 7335},
      Rgb(0x8080FF), SystemColour(kHighlightTextIndex), Bold(12)},
     {"columnHeading", Label, "Примерный вид надписей и кнопок", {8640, 120, 2295, 495},
      Rgb(0xC0C0FF), kStandardColour, Bold(9.75)},
-    {"startQuizTop", ColouredButton, CaptionOf(MainControl::Command1), {9120, 720, 1455, 375},
+    {"startQuizTop", ColouredButton, CaptionOf(MainControl::StartGame), {9120, 720, 1455, 375},
      Rgb(0x8080FF), kStandardColour, Bold(8.25)},
-    {"level1", ColouredButton, CaptionOf(MainControl::Command7), {9360, 1200, 975, 495},
+    {"level1", ColouredButton, CaptionOf(MainControl::LevelButton1), {9360, 1200, 975, 495},
      Rgb(0xFFFFFF), kStandardColour, kWindowFont},
     {"taskTop", BorderedLabel, kTaskSample, {8640, 1800, 2655, 255},
      Rgb(0xC0C0FF), kStandardColour, Bold(8.25)},
-    {"startLevel", StandardButton, CaptionOf(MainControl::Command17), {9240, 2160, 1215, 495},
+    {"startLevel", StandardButton, CaptionOf(MainControl::StartButton1), {9240, 2160, 1215, 495},
      kStandardColour, kStandardColour, Bold(9.75)},
-    {"systemUnit", ColouredButton, CaptionOf(MainControl::Command29), {8640, 2760, 2535, 495},
+    {"systemUnit", ColouredButton, CaptionOf(MainControl::SystemUnitButton), {8640, 2760, 2535, 495},
      Rgb(0xFFFFFF), kStandardColour, Bold(8.25)},
-    {"equipment", ColouredButton, CaptionOf(MainControl::Command30), {8640, 3360, 2535, 495},
+    {"equipment", ColouredButton, CaptionOf(MainControl::EquipmentButton), {8640, 3360, 2535, 495},
      Rgb(0xFFFFFF), kStandardColour, Bold(8.25)},
     {"tickUpper", CheckBox, "", {8640, 3960, 255, 255},
      Rgb(0xFFFFFF), kStandardColour, kWindowFont, {}, true, "Образец отметки, верхний"},
@@ -85,19 +83,19 @@ constexpr ControlDesign kHelpRows[] = {
      Rgb(0xFFFFFF), kStandardColour, kWindowFont, {}, false, "Образец отметки, нижний"},
     {"productLower", LockedComboBox, "", {8880, 4320, 2295, 315},
      kStandardColour, kStandardColour, kWindowFont},
-    {"scoreCaption", Label, CaptionOf(MainControl::Label3), {8640, 4680, 1455, 615},
+    {"scoreCaption", Label, CaptionOf(MainControl::ScoreCaption), {8640, 4680, 1455, 615},
      Rgb(0x8080FF), Rgb(0xFFFFFF), Bold(24)},
     {"score", Label, "70", {10080, 4680, 975, 615},
      Rgb(0x8080FF), Rgb(0xFFFFFF), Bold(24)},
     {"done", ColouredButton, kDoneCaption, {9000, 5400, 1935, 495},
      SystemColour(kButtonHighlightIndex), kStandardColour, Bold(9.75)},
-    {"level2", ColouredButton, CaptionOf(MainControl::Command9), {9480, 6000, 975, 495},
+    {"level2", ColouredButton, CaptionOf(MainControl::LevelButton2), {9480, 6000, 975, 495},
      Rgb(0xFFFFFF), kStandardColour, kWindowFont},
     {"taskBottom", BorderedLabel, kTaskSample, {8640, 6600, 2655, 255},
      Rgb(0xC0C0FF), kStandardColour, Bold(8.25)},
     {"playAgain", ColouredButton, kPlayAgainCaption, {9000, 6960, 1935, 495},
      SystemColour(kButtonHighlightIndex), kStandardColour, Bold(9.75)},
-    {"startQuizBottom", ColouredButton, CaptionOf(MainControl::Command1), {9240, 7560, 1455, 375},
+    {"startQuizBottom", ColouredButton, CaptionOf(MainControl::StartGame), {9240, 7560, 1455, 375},
      Rgb(0x8080FF), kStandardColour, Bold(8.25)},
 };
 // clang-format on

@@ -1,29 +1,16 @@
 #include "designs/main_window.h"
 
-#include "quiz_controller.h"
+#include "designs/secondary_windows.h"
 
 namespace kvarcelot::designs {
 
-void RunPressAction(PressAction action, QuizController& quiz) {
-    switch (action.verb) {
-        case PressAction::Verb::None:
-            break;
-        case PressAction::Verb::StartQuiz:
-            quiz.StartQuiz();
-            break;
-        case PressAction::Verb::SelectLevel:
-            quiz.SelectLevel(action.level);
-            break;
-        case PressAction::Verb::StartLevel:
-            quiz.StartLevel(action.level);
-            break;
-        case PressAction::Verb::ShowWindow:
-            quiz.Registry().Show(action.window);
-            break;
-        case PressAction::Verb::Done:
-            quiz.Done();
-            break;
+Input InputOfPress(MainControl control) {
+    for (const SecondaryWindowDesign& window : kSecondaryWindowDesigns) {
+        if (window.opener == control) {
+            return Input::Open(window.window);
+        }
     }
+    return Input::Press(control);
 }
 
 std::string_view CaptionIn(const MainWindowState& state, MainControl control) {

@@ -7,134 +7,101 @@
 
 #include "designs/controls.h"
 #include "designs/window_frame.h"
+#include "input.h"
 #include "item_ref.h"
 #include "main_window_state.h"
 
-namespace kvarcelot {
-class QuizController;
-}
-
 namespace kvarcelot::designs {
 
-// What pressing a main window button does: one verb of the quiz.
-struct PressAction {
-    enum class Verb { None, StartQuiz, SelectLevel, StartLevel, ShowWindow, Done };
-    Verb verb = Verb::None;
-    int level = 0;                                    // SelectLevel, StartLevel: 1 to 5
-    SecondaryWindow window = SecondaryWindow::Form2;  // ShowWindow
-
-    friend constexpr bool operator==(PressAction, PressAction) = default;
-};
-
-inline constexpr PressAction kNoAction{};
-inline constexpr PressAction kStartQuiz{PressAction::Verb::StartQuiz};
-inline constexpr PressAction kDone{PressAction::Verb::Done};
-constexpr PressAction SelectLevel(int level) {
-    return {PressAction::Verb::SelectLevel, level};
-}
-constexpr PressAction StartLevel(int level) {
-    return {PressAction::Verb::StartLevel, level};
-}
-constexpr PressAction ShowWindow(SecondaryWindow window) {
-    return {PressAction::Verb::ShowWindow, 0, window};
-}
-
-// Runs the press's verb; None does nothing. A front end calls it for a visible, enabled button
-// only, then shows the controller's record again.
-void RunPressAction(PressAction action, QuizController& quiz);
-
-// One control of Form1: its design and what a press on it does.
+// One control of Form1 and its design.
 struct MainRow {
     MainControl control;
     ControlDesign design;
-    PressAction press = kNoAction;
 };
 
 namespace main_window_detail {
 using enum ControlKind;
 using enum MainControl;
-using enum SecondaryWindow;
 inline constexpr std::string_view kDecorativeBar = "Декоративная полоса";
 
 // The five "Начать" buttons are one button at one place, one for each level, told apart by what
 // a screen reader calls them.
 constexpr MainRow StartButton(MainControl control, std::string_view name,
-                              std::string_view accessibleName, int level) {
+                              std::string_view accessibleName) {
     return {control,
             {.name = name,
              .kind = StandardButton,
              .caption = "Начать",
              .rect = {3360, 4080, 1215, 495},
              .font = Bold(9.75),
-             .accessibleName = accessibleName},
-            StartLevel(level)};
+             .accessibleName = accessibleName}};
 }
 
-// Form1 as designed, in twips, from the top of the window down. Command2, Label2 and Label4
+// Form1 as designed, in twips, from the top of the window down. DoneButton, TaskLine and Total
 // carry no caption here: the quiz owns theirs (kQuizCaptions).
 // clang-format off
 inline constexpr MainRow kRows[] = {
-    {Command1, {"Command1", ColouredButton, "НАЧТЬ ИГРУ",
-        {120, 120, 1335, 495}, Rgb(0x8080FF), kStandardColour, Bold(8.25)}, kStartQuiz},
-    {Command4, {"Command4", ColouredButton, "Помощь",
-        {1560, 120, 1095, 495}, Rgb(0x8080FF), kStandardColour, Bold(8.25)}, ShowWindow(Form4)},
-    {Command3, {"Command3", ColouredButton, "",
+    {StartGame, {"Command1", ColouredButton, "НАЧТЬ ИГРУ",
+        {120, 120, 1335, 495}, Rgb(0x8080FF), kStandardColour, Bold(8.25)}},
+    {HelpButton, {"Command4", ColouredButton, "Помощь",
+        {1560, 120, 1095, 495}, Rgb(0x8080FF), kStandardColour, Bold(8.25)}},
+    {LeftBar, {"Command3", ColouredButton, "",
         {2640, 120, 735, 255}, Rgb(0xC0C0FF), kStandardColour, kWindowFont, {}, false,
         kDecorativeBar}},
-    {Command5, {"Command5", ColouredButton, "О программе",
-        {3360, 120, 1215, 255}, Rgb(0xC0C0FF), kStandardColour, kWindowFont}, ShowWindow(Form5)},
-    {Command6, {"Command6", ColouredButton, "",
+    {AboutButton, {"Command5", ColouredButton, "О программе",
+        {3360, 120, 1215, 255}, Rgb(0xC0C0FF), kStandardColour, kWindowFont}},
+    {RightBar, {"Command6", ColouredButton, "",
         {4560, 120, 2655, 255}, Rgb(0xC0C0FF), kStandardColour, kWindowFont, {}, false,
         kDecorativeBar}},
-    {Label5, {"Label5", BorderedLabel, "    Макс . кол-во очков для каждого уровня 1000",
+    {MaxScoreNote, {"Label5", BorderedLabel, "    Макс . кол-во очков для каждого уровня 1000",
         {2640, 360, 4575, 255}, Rgb(0x8080FF), Rgb(0xFFFFFF), Bold(8.25), {}, false,
         "Максимальное количество очков для каждого уровня: 1000"}},
-    {Label2, {"Label2", BorderedLabel, "",
+    {TaskLine, {"Label2", BorderedLabel, "",
         {2160, 840, 4215, 255}, Rgb(0xC0C0FF), kStandardColour, Bold(8.25), {}, false,
         "Задание"}},
-    {Label3, {"Label3", Label, "Очки:",
+    {ScoreCaption, {"Label3", Label, "Очки:",
         {2760, 1320, 1455, 615}, Rgb(0x8080FF), Rgb(0xFFFFFF), Bold(24)}},
-    {Label4, {"Label4", Label, "",
+    {Total, {"Label4", Label, "",
         {4200, 1320, 1455, 615}, Rgb(0x8080FF), Rgb(0xFFFFFF), Bold(24), {}, false,
         "Набранные очки"}},
-    {Label1, {"Label1", Label, "Игра:           Кварцелот",
+    {Title, {"Label1", Label, "Игра:           Кварцелот",
         {1560, 1800, 4575, 1335}, Rgb(0xFFFFFF), kStandardColour, Bold(24), {}, false,
         "Игра: Кварцелот"}},
-    {Command29, {"Command29", ColouredButton, "Системный блок",
-        {1920, 2400, 4455, 495}, Rgb(0xFFFFFF), kStandardColour, Bold(8.25)}, ShowWindow(Form3)},
-    {Command30, {"Command30", ColouredButton, "Оборудование",
-        {1920, 3120, 4455, 495}, Rgb(0xFFFFFF), kStandardColour, Bold(8.25)}, ShowWindow(Form2)},
-    {Command2, {"Command2", ColouredButton, "",
+    {SystemUnitButton, {"Command29", ColouredButton, "Системный блок",
+        {1920, 2400, 4455, 495}, Rgb(0xFFFFFF), kStandardColour, Bold(8.25)}},
+    {EquipmentButton, {"Command30", ColouredButton, "Оборудование",
+        {1920, 3120, 4455, 495}, Rgb(0xFFFFFF), kStandardColour, Bold(8.25)}},
+    {DoneButton, {"Command2", ColouredButton, "",
         {3240, 3960, 1935, 495}, SystemColour(kButtonHighlightIndex), kStandardColour,
-        Bold(9.75)}, kDone},
-    StartButton(Command17, "Command17", "Начать уровень 1", 1),
-    StartButton(Command21, "Command21", "Начать уровень 2", 2),
-    StartButton(Command22, "Command22", "Начать уровень 3", 3),
-    StartButton(Command27, "Command27", "Начать уровень 4", 4),
-    StartButton(Command28, "Command28", "Начать уровень 5", 5),
-    {Command7, {"Command7", ColouredButton, "1 уровень",
-        {120, 1080, 975, 495}, Rgb(0xFFFFFF), kStandardColour, kWindowFont}, SelectLevel(1)},
-    {Command9, {"Command9", ColouredButton, "2 уровень",
-        {120, 1800, 975, 495}, Rgb(0xFFFFFF), kStandardColour, kWindowFont}, SelectLevel(2)},
-    {Command10, {"Command10", ColouredButton, "3 уровень",
-        {120, 2520, 975, 495}, Rgb(0xFF8000), kStandardColour, kWindowFont}, SelectLevel(3)},
-    {Command13, {"Command13", ColouredButton, "4 уровень",
-        {120, 3240, 975, 495}, Rgb(0xC0C0C0), kStandardColour, kWindowFont}, SelectLevel(4)},
-    {Command16, {"Command16", ColouredButton, "5 уровень",
-        {120, 3960, 975, 495}, Rgb(0xFFFF00), kStandardColour, kWindowFont}, SelectLevel(5)},
-    {Image1, {"Image1", Picture, "",
+        Bold(9.75)}},
+    StartButton(StartButton1, "Command17", "Начать уровень 1"),
+    StartButton(StartButton2, "Command21", "Начать уровень 2"),
+    StartButton(StartButton3, "Command22", "Начать уровень 3"),
+    StartButton(StartButton4, "Command27", "Начать уровень 4"),
+    StartButton(StartButton5, "Command28", "Начать уровень 5"),
+    {LevelButton1, {"Command7", ColouredButton, "1 уровень",
+        {120, 1080, 975, 495}, Rgb(0xFFFFFF), kStandardColour, kWindowFont}},
+    {LevelButton2, {"Command9", ColouredButton, "2 уровень",
+        {120, 1800, 975, 495}, Rgb(0xFFFFFF), kStandardColour, kWindowFont}},
+    {LevelButton3, {"Command10", ColouredButton, "3 уровень",
+        {120, 2520, 975, 495}, Rgb(0xFF8000), kStandardColour, kWindowFont}},
+    {LevelButton4, {"Command13", ColouredButton, "4 уровень",
+        {120, 3240, 975, 495}, Rgb(0xC0C0C0), kStandardColour, kWindowFont}},
+    {LevelButton5, {"Command16", ColouredButton, "5 уровень",
+        {120, 3960, 975, 495}, Rgb(0xFFFF00), kStandardColour, kWindowFont}},
+    {Picture1, {"Image1", Picture, "",
         {1320, 1200, 7275, 4800}, kStandardColour, kStandardColour, kWindowFont, {}, false,
         "Писатель за работой"}},
-    {Image3, {"Image3", Picture, "",
+    {Picture2, {"Image3", Picture, "",
         {1320, 1200, 5805, 4650}, kStandardColour, kStandardColour, kWindowFont, {}, false,
         "Офисные работники за ноутбуком"}},
-    {Image4, {"Image4", Picture, "",
+    {Picture3, {"Image4", Picture, "",
         {1320, 1200, 7500, 5670}, kStandardColour, kStandardColour, kWindowFont, {}, false,
         "Мультипликатор рисует на световом столе"}},
-    {Image7, {"Image7", Picture, "",
+    {Picture4, {"Image7", Picture, "",
         {1560, 1200, 5400, 3900}, kStandardColour, kStandardColour, kWindowFont, {}, false,
         "Диджей за проигрывателем"}},
-    {Image8, {"Image8", Picture, "",
+    {Picture5, {"Image8", Picture, "",
         {1680, 1080, 5145, 4200}, kStandardColour, kStandardColour, kWindowFont, {}, false,
         "Программист ликует за клавиатурой"}},
 };
@@ -192,11 +159,12 @@ inline constexpr std::array<MainControl, kMainControlCount> kMainStacking =
 // Tab moves down this chain, skipping what is hidden or disabled, so the two bars are never
 // reached; the first enabled control in it has the focus when the window opens.
 inline constexpr MainControl kMainFocusOrder[] = {
-    MainControl::Command1,  MainControl::Command4,  MainControl::Command5,  MainControl::Command7,
-    MainControl::Command9,  MainControl::Command10, MainControl::Command13, MainControl::Command16,
-    MainControl::Command17, MainControl::Command21, MainControl::Command22, MainControl::Command27,
-    MainControl::Command28, MainControl::Command29, MainControl::Command30, MainControl::Command2,
-    MainControl::Command3,  MainControl::Command6,
+    MainControl::StartGame,    MainControl::HelpButton,       MainControl::AboutButton,
+    MainControl::LevelButton1, MainControl::LevelButton2,     MainControl::LevelButton3,
+    MainControl::LevelButton4, MainControl::LevelButton5,     MainControl::StartButton1,
+    MainControl::StartButton2, MainControl::StartButton3,     MainControl::StartButton4,
+    MainControl::StartButton5, MainControl::SystemUnitButton, MainControl::EquipmentButton,
+    MainControl::DoneButton,   MainControl::LeftBar,          MainControl::RightBar,
 };
 
 // The captions the quiz writes, and where in its record they stand. A label whose caption the
@@ -206,13 +174,17 @@ struct QuizCaption {
     std::string_view (*text)(const MainWindowState&);
 };
 inline constexpr QuizCaption kQuizCaptions[] = {
-    {MainControl::Command2, [](const MainWindowState& state) { return state.doneCaption; }},
-    {MainControl::Label2, [](const MainWindowState& state) { return state.taskLine; }},
-    {MainControl::Label4,
+    {MainControl::DoneButton, [](const MainWindowState& state) { return state.doneCaption; }},
+    {MainControl::TaskLine, [](const MainWindowState& state) { return state.taskLine; }},
+    {MainControl::Total,
      [](const MainWindowState& state) -> std::string_view { return state.total; }},
 };
 
 // The caption a control shows in `state`: the quiz's where it owns it, else the design's.
 std::string_view CaptionIn(const MainWindowState& state, MainControl control);
+
+// What a press on the control is as the quiz takes it: a button that opens a secondary window
+// (kSecondaryWindowDesigns) opens it, any other press is passed on as it is.
+Input InputOfPress(MainControl control);
 
 }  // namespace kvarcelot::designs

@@ -58,17 +58,17 @@ int main() {
     Assign("equipment_caption", designs::CatalogueFrameOf(CatalogueForm::Form2).caption);
     AssignPerLevel("level_prompts", [](const LevelDefinition& level) { return level.prompt; });
 
-    Assign("start_quiz_at", CentreOf(MainControl::Command1));
+    Assign("start_quiz_at", CentreOf(MainControl::StartGame));
     AssignPerLevel("level_button_at",
                    [](const LevelDefinition& level) { return CentreOf(level.levelButton); });
     AssignPerLevel("start_button_at",
                    [](const LevelDefinition& level) { return CentreOf(level.startButton); });
-    Assign("equipment_at", CentreOf(MainControl::Command30));
-    Assign("done_at", CentreOf(MainControl::Command2));
+    Assign("equipment_at", CentreOf(MainControl::EquipmentButton));
+    Assign("done_at", CentreOf(MainControl::DoneButton));
 
     // The total's label as ImageMagick crops it: WIDTHxHEIGHT+LEFT+TOP.
     const designs::PixelRect total =
-        designs::InPixels(designs::MainRowOf(MainControl::Label4).design.rect);
+        designs::InPixels(designs::MainRowOf(MainControl::Total).design.rect);
     Assign("total_crop", std::to_string(total.width) + 'x' + std::to_string(total.height) + '+' +
                              std::to_string(total.left) + '+' + std::to_string(total.top));
     // "Мониторы" row 4 in the "Оборудование" window: its box, and the item as "CATEGORY ROW".

@@ -9,13 +9,9 @@
 
 namespace kvarcelot::designs {
 
-// The windows' design names, by which tools and tests know them.
+// The main window's design name, by which tools and tests know it; the secondary windows'
+// stand in secondary_windows.h.
 inline constexpr std::string_view kMainWindowName = "Form1";
-constexpr std::string_view WindowName(SecondaryWindow window) {
-    constexpr std::array<std::string_view, kSecondaryWindowCount> kNames{"Form2", "Form3", "Form4",
-                                                                         "Form5"};
-    return kNames[static_cast<std::size_t>(IndexOf(window))];
-}
 
 // The design-time frame that every window shares. The layout is fixed: resizing the window
 // moves and scales nothing, and the client area cuts off what lies past its edge.

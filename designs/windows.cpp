@@ -4,6 +4,7 @@
 #include "designs/assets.h"
 #include "designs/info_windows.h"
 #include "designs/main_window.h"
+#include "designs/secondary_windows.h"
 #include "main_window_state.h"
 
 namespace kvarcelot::designs {
@@ -32,10 +33,10 @@ WindowDesign MainWindowDesign() {
     return window;
 }
 
-WindowDesign CatalogueWindowDesign(CatalogueForm form) {
-    const SecondaryWindow which = AsSecondaryWindow(form);
-    WindowDesign window{
-        WindowName(which), CatalogueFrameOf(form), {}, FrameLinesOf(form), WindowIconFiles(which)};
+WindowDesign CatalogueWindowDesign(const SecondaryWindowDesign& design) {
+    const SecondaryWindow which = design.window;
+    const CatalogueForm form = *CatalogueFormOf(which);
+    WindowDesign window{design.name, design.frame, {}, FrameLinesOf(form), design.iconFiles};
     for (int category : Catalogue::CategoriesOf(which)) {
         PlacedControl heading = Placed(HeadingDesign(category));
         heading.name = HeadingName(category);
@@ -60,9 +61,9 @@ WindowDesign CatalogueWindowDesign(CatalogueForm form) {
     return window;
 }
 
-WindowDesign InfoWindowDesign(SecondaryWindow which) {
-    const InfoWindowParts parts = InfoWindowOf(which);
-    WindowDesign window{WindowName(which), parts.frame, {}, {}, WindowIconFiles(which)};
+WindowDesign InfoWindowDesign(const SecondaryWindowDesign& design) {
+    const InfoWindowParts parts = InfoWindowOf(design.window);
+    WindowDesign window{design.name, design.frame, {}, {}, design.iconFiles};
     for (const ControlDesign& row : parts.controls) {
         window.controls.push_back(Placed(row));
     }
@@ -75,11 +76,10 @@ WindowDesign InfoWindowDesign(SecondaryWindow which) {
 std::vector<WindowDesign> AllWindowDesigns() {
     std::vector<WindowDesign> windows;
     windows.push_back(MainWindowDesign());
-    for (CatalogueForm form : kCatalogueForms) {
-        windows.push_back(CatalogueWindowDesign(form));
+    for (const SecondaryWindowDesign& design : kSecondaryWindowDesigns) {
+        windows.push_back(design.kind == WindowKind::Catalogue ? CatalogueWindowDesign(design)
+                                                               : InfoWindowDesign(design));
     }
-    windows.push_back(InfoWindowDesign(SecondaryWindow::Form4));
-    windows.push_back(InfoWindowDesign(SecondaryWindow::Form5));
     return windows;
 }
 

@@ -27,10 +27,10 @@ const designs::MainRow* RowNamed(std::string_view name) {
 // What the live region says of the total while it is shown: the caption beside it ("Очки:"),
 // then the total.
 std::string TotalAnnouncement(const MainWindowState& state) {
-    if (!state.IsVisible(MainControl::Label4)) {
+    if (!state.IsVisible(MainControl::Total)) {
         return {};
     }
-    return std::string(designs::CaptionIn(state, MainControl::Label3)) + " " + state.total;
+    return std::string(designs::CaptionIn(state, MainControl::ScoreCaption)) + " " + state.total;
 }
 
 }  // namespace

@@ -25,16 +25,16 @@ TEST(LevelTable, LevelsNameTheirControlsAndClients) {
         MainControl picture;
         MainControl startButton;
     } cases[kLevelCount] = {
-        {MainControl::Command7, "Кварцелот для писателя", MainControl::Image1,
-         MainControl::Command17},
-        {MainControl::Command9, "Кварцелот для офисного работника", MainControl::Image3,
-         MainControl::Command21},
-        {MainControl::Command10, "Кварцелот для мультипликатора", MainControl::Image4,
-         MainControl::Command22},
-        {MainControl::Command13, "Кварцелот для ДиДжея", MainControl::Image7,
-         MainControl::Command27},
-        {MainControl::Command16, "Кварцелот для программиста", MainControl::Image8,
-         MainControl::Command28},
+        {MainControl::LevelButton1, "Кварцелот для писателя", MainControl::Picture1,
+         MainControl::StartButton1},
+        {MainControl::LevelButton2, "Кварцелот для офисного работника", MainControl::Picture2,
+         MainControl::StartButton2},
+        {MainControl::LevelButton3, "Кварцелот для мультипликатора", MainControl::Picture3,
+         MainControl::StartButton3},
+        {MainControl::LevelButton4, "Кварцелот для ДиДжея", MainControl::Picture4,
+         MainControl::StartButton4},
+        {MainControl::LevelButton5, "Кварцелот для программиста", MainControl::Picture5,
+         MainControl::StartButton5},
     };
     for (int level = 1; level <= kLevelCount; ++level) {
         const LevelDefinition& definition = LevelTable::Level(level);

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     window.Refresh();
-    const QPixmap total = window.Control(MainControl::Label4)->grab();
+    const QPixmap total = window.Control(MainControl::Total)->grab();
     if (!total.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "total_reference: cannot write %s\n", argv[1]);
         return 1;

@@ -107,13 +107,13 @@ struct ModelLevel {
 };
 
 inline constexpr std::array<ModelLevel, 5> kModelLevels{{
-    {MainControl::Command7, MainControl::Image1, MainControl::Command17, "Кварцелот для писателя"},
-    {MainControl::Command9, MainControl::Image3, MainControl::Command21,
+    {MainControl::LevelButton1, MainControl::Picture1, MainControl::StartButton1, "Кварцелот для писателя"},
+    {MainControl::LevelButton2, MainControl::Picture2, MainControl::StartButton2,
      "Кварцелот для офисного работника"},
-    {MainControl::Command10, MainControl::Image4, MainControl::Command22,
+    {MainControl::LevelButton3, MainControl::Picture3, MainControl::StartButton3,
      "Кварцелот для мультипликатора"},
-    {MainControl::Command13, MainControl::Image7, MainControl::Command27, "Кварцелот для ДиДжея"},
-    {MainControl::Command16, MainControl::Image8, MainControl::Command28,
+    {MainControl::LevelButton4, MainControl::Picture4, MainControl::StartButton4, "Кварцелот для ДиДжея"},
+    {MainControl::LevelButton5, MainControl::Picture5, MainControl::StartButton5,
      "Кварцелот для программиста"},
 }};
 
@@ -123,16 +123,16 @@ struct ShowButton {
 };
 
 inline constexpr std::array<ShowButton, 4> kShowButtons{{
-    {MainControl::Command30, SecondaryWindow::Form2},
-    {MainControl::Command29, SecondaryWindow::Form3},
-    {MainControl::Command4, SecondaryWindow::Form4},
-    {MainControl::Command5, SecondaryWindow::Form5},
+    {MainControl::EquipmentButton, SecondaryWindow::Form2},
+    {MainControl::SystemUnitButton, SecondaryWindow::Form3},
+    {MainControl::HelpButton, SecondaryWindow::Form4},
+    {MainControl::AboutButton, SecondaryWindow::Form5},
 }};
 
 // "Начать" shows these and Done hides them; levels 2 to 5 hide them when selected.
 inline constexpr std::array<MainControl, 5> kPlayControls{
-    MainControl::Command29, MainControl::Command30, MainControl::Command2, MainControl::Label3,
-    MainControl::Label4};
+    MainControl::SystemUnitButton, MainControl::EquipmentButton, MainControl::DoneButton, MainControl::ScoreCaption,
+    MainControl::Total};
 
 inline constexpr bool IsCatalogueWindow(SecondaryWindow window) {
     return window == SecondaryWindow::Form2 || window == SecondaryWindow::Form3;
@@ -204,13 +204,13 @@ class QuizModel {
 
     QuizModel() {
         for (MainControl control :
-             {MainControl::Command1, MainControl::Command4, MainControl::Command3,
-              MainControl::Command5, MainControl::Command6, MainControl::Label5,
-              MainControl::Label1}) {
+             {MainControl::StartGame, MainControl::HelpButton, MainControl::LeftBar,
+              MainControl::AboutButton, MainControl::RightBar, MainControl::MaxScoreNote,
+              MainControl::Title}) {
             At(control).visible = true;
         }
-        At(MainControl::Command3).enabled = false;
-        At(MainControl::Command6).enabled = false;
+        At(MainControl::LeftBar).enabled = false;
+        At(MainControl::RightBar).enabled = false;
         for (const ModelLevel& level : kModelLevels) {
             At(level.levelButton) = {true, false};
         }
@@ -222,7 +222,7 @@ class QuizModel {
     std::vector<Input> Allowed() const {
         std::vector<Input> allowed;
         allowed.reserve(32);
-        if (Pressable(MainControl::Command1)) {
+        if (Pressable(MainControl::StartGame)) {
             allowed.push_back({InputKind::StartQuiz});
         }
         for (int level = 1; level <= 5; ++level) {
@@ -235,7 +235,7 @@ class QuizModel {
                 allowed.push_back({InputKind::StartLevel, level});
             }
         }
-        if (Pressable(MainControl::Command2)) {
+        if (Pressable(MainControl::DoneButton)) {
             allowed.push_back({InputKind::Done});
         }
         for (const ShowButton& show : kShowButtons) {
@@ -275,10 +275,10 @@ class QuizModel {
         changes_.clear();
         switch (input.kind) {
             case InputKind::StartQuiz:
-                if (doneCount_ != 0 || !At(MainControl::Label1).visible) {
+                if (doneCount_ != 0 || !At(MainControl::Title).visible) {
                     coverage_.Count(Path::StartQuizMidGame);
                 }
-                At(MainControl::Command7).enabled = true;
+                At(MainControl::LevelButton1).enabled = true;
                 break;
             case InputKind::SelectLevel:
                 SelectLevel(input.level);
@@ -290,7 +290,7 @@ class QuizModel {
                 }
                 At(level.picture).visible = false;
                 At(level.startButton).visible = false;
-                At(MainControl::Label2).visible = false;
+                At(MainControl::TaskLine).visible = false;
                 windowCaption_ = level.prompt;
                 break;
             }
@@ -318,7 +318,7 @@ class QuizModel {
                 window.ticked[index] = true;
                 window.locked[input.item.category - 1] = true;
                 total_ += ModelValue(window.scores[index]);
-                if (!At(MainControl::Label4).visible) {
+                if (!At(MainControl::Total).visible) {
                     coverage_.Count(Path::TickWhileHidden);
                 }
                 if (!window.levelWritten) {
@@ -374,7 +374,7 @@ class QuizModel {
             coverage_.Count(Path::SelectWhileShown);
         }
         if (number == 1) {
-            At(MainControl::Label1).visible = false;
+            At(MainControl::Title).visible = false;
         } else {
             const ModelLevel& previous = kModelLevels[number - 2];
             if (number == 5) {
@@ -388,7 +388,7 @@ class QuizModel {
         }
         At(level.picture).visible = true;
         At(level.startButton).visible = true;
-        At(MainControl::Label2).visible = true;
+        At(MainControl::TaskLine).visible = true;
         taskLine_ = level.prompt;
 
         for (SecondaryWindow which : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
@@ -423,7 +423,7 @@ class QuizModel {
         }
         coverage_.Count(Path::PlayAgain);
         total_ = 0;
-        At(MainControl::Command16).enabled = false;
+        At(MainControl::LevelButton5).enabled = false;
         doneCaption_ = kDoneCaption;
     }
 

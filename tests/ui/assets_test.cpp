@@ -168,29 +168,29 @@ class AssetsTest : public QObject {
             return qobject_cast<QLabel*>(window.Control(control))->pixmap().size();
         };
 
-        press(MainControl::Command1);
-        press(MainControl::Command7);
-        QVERIFY(visible(MainControl::Image1));
-        QCOMPARE(pictureSize(MainControl::Image1), QSize(485, 320));
-        QCOMPARE(window.Control(MainControl::Image1)->size(), QSize(485, 320));
-        press(MainControl::Command17);
-        QVERIFY(!visible(MainControl::Image1));
-        press(MainControl::Command2);
-        press(MainControl::Command9);
-        QVERIFY(visible(MainControl::Image3));
-        QCOMPARE(pictureSize(MainControl::Image3), QSize(387, 310));
-        QVERIFY(!visible(MainControl::Image1));
-        QCOMPARE(pictureSize(MainControl::Image1), QSize(485, 320));  // kept once decoded
-        press(MainControl::Command2);
-        press(MainControl::Command10);
-        QVERIFY(visible(MainControl::Image4));
-        QVERIFY(!visible(MainControl::Image3));
+        press(MainControl::StartGame);
+        press(MainControl::LevelButton1);
+        QVERIFY(visible(MainControl::Picture1));
+        QCOMPARE(pictureSize(MainControl::Picture1), QSize(485, 320));
+        QCOMPARE(window.Control(MainControl::Picture1)->size(), QSize(485, 320));
+        press(MainControl::StartButton1);
+        QVERIFY(!visible(MainControl::Picture1));
+        press(MainControl::DoneButton);
+        press(MainControl::LevelButton2);
+        QVERIFY(visible(MainControl::Picture2));
+        QCOMPARE(pictureSize(MainControl::Picture2), QSize(387, 310));
+        QVERIFY(!visible(MainControl::Picture1));
+        QCOMPARE(pictureSize(MainControl::Picture1), QSize(485, 320));  // kept once decoded
+        press(MainControl::DoneButton);
+        press(MainControl::LevelButton3);
+        QVERIFY(visible(MainControl::Picture3));
+        QVERIFY(!visible(MainControl::Picture2));
 
         // "НАЧТЬ ИГРУ" and "1 уровень" again: level 1's picture beside level 3's.
-        press(MainControl::Command1);
-        press(MainControl::Command7);
-        QVERIFY(visible(MainControl::Image1));
-        QVERIFY(visible(MainControl::Image4));
+        press(MainControl::StartGame);
+        press(MainControl::LevelButton1);
+        QVERIFY(visible(MainControl::Picture1));
+        QVERIFY(visible(MainControl::Picture3));
     }
 
     void startLiesOverItsPictureAndTakesThePress() {
@@ -201,8 +201,8 @@ class AssetsTest : public QObject {
         quiz.StartQuiz();
         quiz.SelectLevel(1);
         window.Refresh();
-        QWidget* start = window.Control(MainControl::Command17);
-        QWidget* picture = window.Control(MainControl::Image1);
+        QWidget* start = window.Control(MainControl::StartButton1);
+        QWidget* picture = window.Control(MainControl::Picture1);
         const QPoint centre = start->geometry().center();
         QVERIFY(picture->geometry().contains(centre));
         // The press goes to whatever lies on top at that point.
@@ -221,8 +221,8 @@ class AssetsTest : public QObject {
         window.show();
         quiz.SelectLevel(5);
         window.Refresh();
-        QWidget* task = window.Control(MainControl::Label2);
-        QWidget* picture = window.Control(MainControl::Image8);
+        QWidget* task = window.Control(MainControl::TaskLine);
+        QWidget* picture = window.Control(MainControl::Picture5);
         // The picture's top row is the task line's bottom border.
         const QPoint border(task->geometry().center().x(), task->geometry().bottom());
         QVERIFY(picture->geometry().contains(border));

@@ -48,7 +48,7 @@ struct ButtonInput {
 
 // Every button that does something, in the order in which the model lists the inputs.
 std::vector<ButtonInput> PressableButtons() {
-    std::vector<ButtonInput> buttons{{MainControl::Command1, {InputKind::StartQuiz}}};
+    std::vector<ButtonInput> buttons{{MainControl::StartGame, {InputKind::StartQuiz}}};
     for (int level = 1; level <= 5; ++level) {
         buttons.push_back(
             {model::kModelLevels[level - 1].levelButton, {InputKind::SelectLevel, level}});
@@ -57,7 +57,7 @@ std::vector<ButtonInput> PressableButtons() {
         buttons.push_back(
             {model::kModelLevels[level - 1].startButton, {InputKind::StartLevel, level}});
     }
-    buttons.push_back({MainControl::Command2, {InputKind::Done}});
+    buttons.push_back({MainControl::DoneButton, {InputKind::Done}});
     for (const model::ShowButton& show : model::kShowButtons) {
         buttons.push_back({show.button, {InputKind::Show, 0, show.window}});
     }
@@ -383,9 +383,9 @@ class WidgetGame {
                        std::to_string(state.IsEnabled(control));
             }
         }
-        const auto* done = static_cast<const QPushButton*>(window.Control(MainControl::Command2));
-        const auto* task = static_cast<const QLabel*>(window.Control(MainControl::Label2));
-        const auto* total = static_cast<const QLabel*>(window.Control(MainControl::Label4));
+        const auto* done = static_cast<const QPushButton*>(window.Control(MainControl::DoneButton));
+        const auto* task = static_cast<const QLabel*>(window.Control(MainControl::TaskLine));
+        const auto* total = static_cast<const QLabel*>(window.Control(MainControl::Total));
         const struct {
             const char* what;
             QString shows;

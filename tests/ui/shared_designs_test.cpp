@@ -146,11 +146,11 @@ class SharedDesignsTest : public QObject {
         }
         // What a standard button and a label without colours of their own really get.
         Windows windows;
-        QWidget* start = windows.main.Control(MainControl::Command17);
+        QWidget* start = windows.main.Control(MainControl::StartButton1);
         QCOMPARE(Rgb(start->palette().color(QPalette::Button)),
                  designs::StandardRgb(StandardRole::ButtonFace));
         QCOMPARE(
-            Rgb(windows.main.Control(MainControl::Label1)->palette().color(QPalette::WindowText)),
+            Rgb(windows.main.Control(MainControl::Title)->palette().color(QPalette::WindowText)),
             designs::StandardRgb(StandardRole::ButtonText));
     }
 

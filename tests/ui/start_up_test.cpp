@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         }
         Expect(program.Window().windowTitle() == QStringLiteral("Игра: Кварцелот"),
                "the window caption at start");
-        Expect(QApplication::focusWidget() == program.Window().Control(MainControl::Command1),
+        Expect(QApplication::focusWidget() == program.Window().Control(MainControl::StartGame),
                "the focus starts on \"НАЧТЬ ИГРУ\"");
         Expect(QCoreApplication::applicationName() == QStringLiteral("kvarcelot"),
                "the application name");

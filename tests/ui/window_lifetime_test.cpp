@@ -93,15 +93,15 @@ void Close(QWidget* window, int way) {
 MainControl ButtonOf(SecondaryWindow window) {
     switch (window) {
         case SecondaryWindow::Form2:
-            return MainControl::Command30;
+            return MainControl::EquipmentButton;
         case SecondaryWindow::Form3:
-            return MainControl::Command29;
+            return MainControl::SystemUnitButton;
         case SecondaryWindow::Form4:
-            return MainControl::Command4;
+            return MainControl::HelpButton;
         case SecondaryWindow::Form5:
-            return MainControl::Command5;
+            return MainControl::AboutButton;
     }
-    return MainControl::Command4;
+    return MainControl::HelpButton;
 }
 
 // The row that scores 100 in a category: the best pick of the level.
@@ -124,7 +124,7 @@ struct Screen {
     void Press(MainControl control) { Click(Button(control)); }
     QWidget* WindowOf(SecondaryWindow window) { return program.Layer().WindowOf(window); }
     QString Total() {
-        return static_cast<QLabel*>(program.Window().Control(MainControl::Label4))->text();
+        return static_cast<QLabel*>(program.Window().Control(MainControl::Total))->text();
     }
 
     Program program;
@@ -167,9 +167,9 @@ void WindowLifetimeTest::openingAndClosingAWindowLeavesNoWidget() {
     QVERIFY(QTest::qWaitForWindowExposed(&screen.program.Window()));
     // The catalogue buttons come with a level; its selection creates both catalogue windows,
     // hidden, and they stay so.
-    screen.Press(MainControl::Command1);
-    screen.Press(MainControl::Command7);
-    screen.Press(MainControl::Command17);
+    screen.Press(MainControl::StartGame);
+    screen.Press(MainControl::LevelButton1);
+    screen.Press(MainControl::StartButton1);
     QVERIFY(screen.Button(ButtonOf(window))->isVisible());
     if (screen.WindowOf(window) != nullptr) {
         screen.Press(ButtonOf(window));
@@ -224,7 +224,7 @@ void WindowLifetimeTest::wholePassesLeaveNoWidget() {
     const WidgetCount start = CountWidgets();
     int closes = 0;
     for (int pass = 1; pass <= passes; ++pass) {
-        screen.Press(MainControl::Command1);
+        screen.Press(MainControl::StartGame);
         for (int level = 1; level <= kLevelCount; ++level) {
             const LevelDefinition& definition = LevelTable::Level(level);
             screen.Press(definition.levelButton);
@@ -253,9 +253,9 @@ void WindowLifetimeTest::wholePassesLeaveNoWidget() {
                 level < kLevelCount ? std::optional(LevelTable::Level(level + 1).levelButton)
                                     : std::nullopt;
             for (int press = 0; press < 2; ++press) {
-                screen.Press(MainControl::Command2);
+                screen.Press(MainControl::DoneButton);
                 if (next ? screen.Button(*next)->isEnabled()
-                         : !screen.Button(MainControl::Command2)->isVisible()) {
+                         : !screen.Button(MainControl::DoneButton)->isVisible()) {
                     break;
                 }
             }
@@ -274,12 +274,12 @@ void WindowLifetimeTest::closingTheMainWindowTakesEveryWindow() {
     Screen screen;
     QVERIFY(QTest::qWaitForWindowExposed(&screen.program.Window()));
     const WidgetCount start = CountWidgets();
-    screen.Press(MainControl::Command1);
-    screen.Press(MainControl::Command7);  // both catalogue windows created, hidden
-    screen.Press(MainControl::Command17);
-    screen.Press(MainControl::Command30);
-    screen.Press(MainControl::Command4);
-    screen.Press(MainControl::Command5);
+    screen.Press(MainControl::StartGame);
+    screen.Press(MainControl::LevelButton1);  // both catalogue windows created, hidden
+    screen.Press(MainControl::StartButton1);
+    screen.Press(MainControl::EquipmentButton);
+    screen.Press(MainControl::HelpButton);
+    screen.Press(MainControl::AboutButton);
     std::vector<QPointer<QWidget>> windows;
     for (SecondaryWindow which : {SecondaryWindow::Form2, SecondaryWindow::Form3,
                                   SecondaryWindow::Form4, SecondaryWindow::Form5}) {

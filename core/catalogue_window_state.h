@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "catalogue.h"
+#include "item_ref.h"
+#include "score_text.h"
+
+namespace kvarcelot {
+
+// A new catalogue window carries one score before any level has written its own: "10" beside
+// the first monitor. A window that is closed and opened again during a level starts from this,
+// not from the level's scores.
+inline constexpr ItemRef kNewWindowScoredItem{1, 1};
+inline constexpr std::string_view kNewWindowScoreText = "10";
+
+// The item state of one catalogue window instance: Form2 covers categories 1 to 4, Form3
+// categories 5 to 10. Ticks only ever go on and locks only ever close; a new instance starts
+// afresh. Every operation takes only items of its own window's categories; any other item (or
+// category) ends the program with a message (misuse.h).
+class CatalogueWindowState {
+  public:
+    explicit CatalogueWindowState(CatalogueForm form);
+
+    CatalogueForm Form() const { return form_; }
+    SecondaryWindow Window() const { return AsSecondaryWindow(form_); }
+    // Whether the item is one of this window's: the only items the operations below accept.
+    bool Covers(ItemRef item) const;
+
+    std::string_view GetScoreText(ItemRef item) const;
+    void SetScoreText(ItemRef item, std::string_view text);
+    void MarkTicked(ItemRef item);
+    void LockCategory(int category);
+    bool IsTicked(ItemRef item) const;
+    bool IsEnabled(ItemRef item) const;
+
+  private:
+    // A score text is held in place, in as many characters as any score can be written in
+    // (kScoreTextCapacity), so that writing one never allocates. A longer text would keep its
+    // first characters.
+    struct ItemState {
+        std::array<char, kScoreTextCapacity> scoreText{};
+        std::uint8_t scoreTextLength = 0;
+        bool ticked = false;
+        bool enabled = true;
+    };
+    // Room for the window with the most categories, so that every state has one size and
+    // allocates nothing; the equipment window leaves the rest unused.
+    static constexpr int kMaxItems = kMostCategoriesInAWindow * kRowsPerCategory;
+
+    // The item's state; an item of another window is refused in the name of `operation`.
+    ItemState& At(ItemRef item, const char* operation);
+    const ItemState& At(ItemRef item, const char* operation) const;
+    std::size_t ItemIndex(ItemRef item, const char* operation) const;
+
+    CatalogueForm form_;
+    // The window's categories are one run of numbers (core/catalogue.cpp makes sure).
+    int firstCategory_;
+    int lastCategory_;
+    std::array<ItemState, kMaxItems> items_;
+};
+
+}  // namespace kvarcelot

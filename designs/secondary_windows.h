@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "designs/main_window.h"
+#include "designs/window_frame.h"
+#include "item_ref.h"
+
+namespace kvarcelot::designs {
+
+// How a front end builds a secondary window: the catalogue's rows of products, or one of the
+// two windows of text (Help, About).
+enum class WindowKind { Catalogue, Info };
+
+// One secondary window: its design name, the main window's button that opens it, what kind of
+// window it is, its frame and its icon's files (from the smallest size to the largest; see
+// assets.h for where they are found).
+struct SecondaryWindowDesign {
+    SecondaryWindow window;
+    std::string_view name;
+    MainControl opener;
+    WindowKind kind;
+    WindowFrame frame;
+    std::span<const std::string_view> iconFiles;
+};
+
+namespace secondary_windows_detail {
+// The printer comes in every size a desktop may ask for; the others are 16-pixel icons. The
+// equipment icon is also the program's own.
+inline constexpr std::string_view kEquipmentIcon[] = {
+    "icons/equipment-16.png", "icons/equipment-24.png",  "icons/equipment-32.png",
+    "icons/equipment-48.png", "icons/equipment-128.png",
+};
+inline constexpr std::string_view kSystemUnitIcon[] = {"icons/systemunit.png"};
+inline constexpr std::string_view kHelpIcon[] = {"icons/help.png"};
+inline constexpr std::string_view kAboutIcon[] = {"icons/about.png"};
+
+// A window bears the caption of the button that opens it.
+constexpr SecondaryWindowDesign Entry(SecondaryWindow window, std::string_view name,
+                                      MainControl opener, WindowKind kind, TwipRect client,
+                                      DesignColour background,
+                                      std::span<const std::string_view> iconFiles) {
+    return {window,   name, opener, kind, {MainRowOf(opener).design.caption, client, background},
+            iconFiles};
+}
+}  // namespace secondary_windows_detail
+
+// Form2 to Form5, in the order of SecondaryWindow; each frame's client area is placed on the
+// screen in twips.
+inline constexpr std::array<SecondaryWindowDesign, kSecondaryWindowCount> kSecondaryWindowDesigns{{
+    secondary_windows_detail::Entry(SecondaryWindow::Form2, "Form2", MainControl::EquipmentButton,
+                                    WindowKind::Catalogue, {450, 4710, 11295, 4095}, Rgb(0xFFFFFF),
+                                    secondary_windows_detail::kEquipmentIcon),
+    secondary_windows_detail::Entry(SecondaryWindow::Form3, "Form3", MainControl::SystemUnitButton,
+                                    WindowKind::Catalogue, {450, 2550, 11310, 6345}, Rgb(0xFFFFFF),
+                                    secondary_windows_detail::kSystemUnitIcon),
+    secondary_windows_detail::Entry(SecondaryWindow::Form4, "Form4", MainControl::HelpButton,
+                                    WindowKind::Info, {255, 795, 11370, 8100}, Rgb(0xFFFFFF),
+                                    secondary_windows_detail::kHelpIcon),
+    secondary_windows_detail::Entry(SecondaryWindow::Form5, "Form5", MainControl::AboutButton,
+                                    WindowKind::Info, {2985, 4800, 5925, 3615}, Rgb(0xC0C0FF),
+                                    secondary_windows_detail::kAboutIcon),
+}};
+
+constexpr bool ListedInWindowOrder() {
+    for (int i = 0; i < kSecondaryWindowCount; ++i) {
+        if (IndexOf(kSecondaryWindowDesigns[static_cast<std::size_t>(i)].window) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(ListedInWindowOrder(), "one entry per secondary window, in its order");
+
+constexpr const SecondaryWindowDesign& SecondaryWindowDesignOf(SecondaryWindow window) {
+    return kSecondaryWindowDesigns[static_cast<std::size_t>(IndexOf(window))];
+}
+
+}  // namespace kvarcelot::designs
