@@ -38,10 +38,14 @@ void OnEquipmentState(const std::function<void(CatalogueWindowState&)>& call) {
     call(equipment);
 }
 
-void OnQuiz(const std::function<void(QuizController&, WindowRegistry&)>& call) {
+void OnQuiz(const std::function<void(QuizController&)>& call) {
+    QuizController quiz;
+    call(quiz);
+}
+
+void OnRegistry(const std::function<void(WindowRegistry&)>& call) {
     WindowRegistry registry;
-    QuizController quiz(registry);
-    call(quiz, registry);
+    call(registry);
 }
 
 constexpr auto kNoWindow = static_cast<SecondaryWindow>(kSecondaryWindowCount);
@@ -49,27 +53,43 @@ constexpr auto kNoCatalogueForm = static_cast<CatalogueForm>(IndexOf(SecondaryWi
 
 TEST(Misuse, EndsTheProgramWithAMessage) {
     const std::vector<Misuse> misuses{
-        {"Pick with an item of the other window",
+        {"a tick on a row past the last",
+         [] { OnQuiz([](QuizController& quiz) {
+                  quiz.Apply(Input::Tick({7, 11}));
+              }); },
+         "QuizController::Apply: no product is in category 7, row 11"},
+        {"a tick on row 0",
+         [] { OnQuiz([](QuizController& quiz) {
+                  quiz.Apply(Input::Tick({1, 0}));
+              }); },
+         "QuizController::Apply: no product is in category 1, row 0"},
+        {"a tick in a category past the last",
+         [] { OnQuiz([](QuizController& quiz) {
+                  quiz.Apply(Input::Tick({11, 1}));
+              }); },
+         "QuizController::Apply: no product is in category 11, row 1"},
+        {"a press on a control past the last",
          [] {
-             OnQuiz([](QuizController& quiz, WindowRegistry& registry) {
-                 quiz.Pick(*registry.Obtain(SecondaryWindow::Form2).catalogue, 5, 1);
+             OnQuiz([](QuizController& quiz) {
+                 quiz.Apply(Input::Press(static_cast<MainControl>(kMainControlCount)));
              });
          },
-         "QuizController::Pick: the item \\(category 5, row 1\\) is not in this window"},
-        {"Pick with a row past the last",
+         "QuizController::Apply: no control of the main window has the number 28"},
+        {"an input of no kind",
          [] {
-             OnQuiz([](QuizController& quiz, WindowRegistry& registry) {
-                 quiz.Pick(*registry.Obtain(SecondaryWindow::Form3).catalogue, 7, 11);
+             OnQuiz([](QuizController& quiz) {
+                 Input input;
+                 input.kind = static_cast<Input::Kind>(9);
+                 quiz.Apply(input);
              });
          },
-         "QuizController::Pick: the item \\(category 7, row 11\\) is not in this window"},
-        {"Pick with row 0",
-         [] {
-             OnQuiz([](QuizController& quiz, WindowRegistry& registry) {
-                 quiz.Pick(*registry.Obtain(SecondaryWindow::Form2).catalogue, 1, 0);
-             });
-         },
-         "QuizController::Pick: the item \\(category 1, row 0\\) is not in this window"},
+         "QuizController::Apply: no input is of kind 9"},
+        {"opening a number that is no window",
+         [] { OnQuiz([](QuizController& quiz) { quiz.Apply(Input::Open(kNoWindow)); }); },
+         "WindowRegistry::Obtain: no secondary window has the number 4"},
+        {"closing a number that is no window",
+         [] { OnQuiz([](QuizController& quiz) { quiz.Apply(Input::Close(kNoWindow)); }); },
+         "WindowRegistry::StateOf: no secondary window has the number 4"},
         {"LockCategory with a category of the other window",
          [] { OnEquipmentState([](CatalogueWindowState& state) { state.LockCategory(5); }); },
          "CatalogueWindowState::LockCategory: category 5 is not in this window"},
@@ -111,12 +131,9 @@ TEST(Misuse, EndsTheProgramWithAMessage) {
         {"a catalogue state for a number that is no catalogue window",
          [] { CatalogueWindowState state(kNoCatalogueForm); },
          "CatalogueWindowState: no catalogue window has the number 2"},
-        {"SelectLevel with a level past the last",
-         [] { OnQuiz([](QuizController& quiz, WindowRegistry&) { quiz.SelectLevel(6); }); },
+        {"a level past the last", [] { LevelTable::Level(6); },
          "LevelTable::Level: there is no level 6"},
-        {"StartLevel with level 0",
-         [] { OnQuiz([](QuizController& quiz, WindowRegistry&) { quiz.StartLevel(0); }); },
-         "LevelTable::Level: there is no level 0"},
+        {"level 0", [] { LevelTable::Level(0); }, "LevelTable::Level: there is no level 0"},
         {"a score of an item that does not exist",
          [] {
              LevelTable::ScoreText(1, {1, 11});
@@ -132,26 +149,20 @@ TEST(Misuse, EndsTheProgramWithAMessage) {
          },
          "Catalogue::Item: there is no item \\(category 0, row 1\\)"},
         {"Show with a number that is no window",
-         [] {
-             OnQuiz([](QuizController&, WindowRegistry& registry) { registry.Show(kNoWindow); });
-         },
+         [] { OnRegistry([](WindowRegistry& registry) { registry.Show(kNoWindow); }); },
          "WindowRegistry::Obtain: no secondary window has the number 4"},
         {"Discard with a number that is no window",
-         [] {
-             OnQuiz([](QuizController&, WindowRegistry& registry) { registry.Discard(kNoWindow); });
-         },
+         [] { OnRegistry([](WindowRegistry& registry) { registry.Discard(kNoWindow); }); },
          "WindowRegistry::Discard: no secondary window has the number 4"},
         {"StateOf with a negative number",
          [] {
-             OnQuiz([](QuizController&, WindowRegistry& registry) {
+             OnRegistry([](WindowRegistry& registry) {
                  registry.StateOf(static_cast<SecondaryWindow>(-1));
              });
          },
          "WindowRegistry::StateOf: no secondary window has the number -1"},
         {"Find with a number that is no window",
-         [] {
-             OnQuiz([](QuizController&, WindowRegistry& registry) { registry.Find(kNoWindow); });
-         },
+         [] { OnRegistry([](WindowRegistry& registry) { registry.Find(kNoWindow); }); },
          "WindowRegistry::Find: no secondary window has the number 4"},
     };
     for (const Misuse& misuse : misuses) {

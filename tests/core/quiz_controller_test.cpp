@@ -19,33 +19,55 @@ class Quiz : public ::testing::Test {
   protected:
     const MainWindowState& State() const { return quiz.State(); }
 
-    CatalogueWindowState& Items(SecondaryWindow window) {
-        return *registry.Obtain(window).catalogue;
+    // The item state of a window that exists.
+    const CatalogueWindowState& Items(SecondaryWindow window) const {
+        return *quiz.Registry().Find(window)->catalogue;
     }
 
-    void Tick(ItemRef item) {
-        CatalogueWindowState& state = Items(Catalogue::WindowOf(item.category));
-        state.MarkTicked(item);
-        quiz.Pick(state, item.category, item.row);
+    // The player's inputs, each through the one entry.
+    void Press(MainControl control) { quiz.Apply(Input::Press(control)); }
+    // The rules are also played from states that the screen does not reach that way (level 3
+    // chosen before the game has begun): the button is made pressable for the press, and is
+    // left as the rule leaves it.
+    void PressAnyway(MainControl control) {
+        auto& records = const_cast<MainWindowState&>(quiz.State());
+        const ControlFlags before = records.controls[IndexOf(control)];
+        constexpr ControlFlags kPressable{true, true};
+        records.controls[IndexOf(control)] = kPressable;
+        Press(control);
+        if (records.controls[IndexOf(control)] == kPressable) {
+            records.controls[IndexOf(control)] = before;
+        }
+    }
+    void StartQuiz() { Press(StartGame); }
+    void SelectLevel(int level) { PressAnyway(LevelTable::Level(level).levelButton); }
+    void StartLevel(int level) { PressAnyway(LevelTable::Level(level).startButton); }
+    void Done() { PressAnyway(DoneButton); }
+    void Show(SecondaryWindow window) { quiz.Apply(Input::Open(window)); }
+    void Close(SecondaryWindow window) { quiz.Apply(Input::Close(window)); }
+    void Tick(ItemRef item) { quiz.Apply(Input::Tick(item)); }
+    void OpenCatalogues() {
+        Show(SecondaryWindow::Form2);
+        Show(SecondaryWindow::Form3);
     }
 
     // One level as the help text tells it: select, start, open both catalogues, tick one row
     // in every category, close them, Done.
     void PlayLevel(int level, int row) {
-        quiz.SelectLevel(level);
-        quiz.StartLevel(level);
-        registry.Show(SecondaryWindow::Form2);
-        registry.Show(SecondaryWindow::Form3);
+        SelectLevel(level);
+        StartLevel(level);
+        Show(SecondaryWindow::Form2);
+        Show(SecondaryWindow::Form3);
         for (int category = 1; category <= kCategoryCount; ++category) {
             Tick({category, row});
         }
-        registry.Discard(SecondaryWindow::Form2);
-        registry.Discard(SecondaryWindow::Form3);
-        quiz.Done();
+        Close(SecondaryWindow::Form2);
+        Close(SecondaryWindow::Form3);
+        Done();
     }
 
     void PlayPass(int row) {
-        quiz.StartQuiz();
+        StartQuiz();
         for (int level = 1; level <= kLevelCount; ++level) {
             PlayLevel(level, row);
         }
@@ -63,7 +85,8 @@ class Quiz : public ::testing::Test {
 
     std::vector<MainControl> EnabledLevelButtons() const {
         std::vector<MainControl> enabled;
-        for (MainControl button : {Command7, Command9, Command10, Command13, Command16}) {
+        for (MainControl button :
+             {LevelButton1, LevelButton2, LevelButton3, LevelButton4, LevelButton5}) {
             if (State().IsEnabled(button)) {
                 enabled.push_back(button);
             }
@@ -71,18 +94,18 @@ class Quiz : public ::testing::Test {
         return enabled;
     }
 
-    WindowRegistry registry;
-    QuizController quiz{registry};
+    QuizController quiz;
 };
 
 TEST_F(Quiz, StartsWithTheDesignTimeMainWindow) {
-    EXPECT_EQ(Visible(),
-              (std::vector{Command1, Command4, Command3, Command5, Command6, Label5, Label1,
-                           Command7, Command9, Command10, Command13, Command16}));
+    EXPECT_EQ(Visible(), (std::vector{StartGame, HelpButton, LeftBar, AboutButton, RightBar,
+                                      MaxScoreNote, Title, LevelButton1, LevelButton2, LevelButton3,
+                                      LevelButton4, LevelButton5}));
     EXPECT_TRUE(EnabledLevelButtons().empty());
-    EXPECT_FALSE(State().IsEnabled(Command3));
-    EXPECT_FALSE(State().IsEnabled(Command6));
-    for (MainControl enabled : {Command1, Command4, Command5, Command2, Command17, Command29}) {
+    EXPECT_FALSE(State().IsEnabled(LeftBar));
+    EXPECT_FALSE(State().IsEnabled(RightBar));
+    for (MainControl enabled :
+         {StartGame, HelpButton, AboutButton, DoneButton, StartButton1, SystemUnitButton}) {
         EXPECT_TRUE(State().IsEnabled(enabled));
     }
     EXPECT_EQ(State().doneCaption, "Сделано!");
@@ -92,28 +115,28 @@ TEST_F(Quiz, StartsWithTheDesignTimeMainWindow) {
     EXPECT_EQ(State().doneCount, 0);
     for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3,
                                    SecondaryWindow::Form4, SecondaryWindow::Form5}) {
-        EXPECT_EQ(registry.StateOf(window), SlotState::Absent);
+        EXPECT_EQ(quiz.Registry().StateOf(window), SlotState::Absent);
     }
 }
 
 TEST_F(Quiz, AWholePassAddsUpAndPlayAgainClearsIt) {
     // Row 1 of every category, level by level: 820, 690, 330, 500 and 320 points.
     const char* kTotalsAfterLevel[kLevelCount] = {"820", "1510", "1840", "2340", "2660"};
-    quiz.StartQuiz();
+    StartQuiz();
     for (int level = 1; level <= kLevelCount; ++level) {
-        quiz.SelectLevel(level);
+        SelectLevel(level);
         EXPECT_EQ(State().doneCaption, level == 5 ? "Играть снова" : "Сделано!");
-        quiz.StartLevel(level);
+        StartLevel(level);
         EXPECT_EQ(State().windowCaption, LevelTable::Level(level).prompt);
-        registry.Show(SecondaryWindow::Form2);
-        registry.Show(SecondaryWindow::Form3);
+        Show(SecondaryWindow::Form2);
+        Show(SecondaryWindow::Form3);
         for (int category = 1; category <= kCategoryCount; ++category) {
             Tick({category, 1});
         }
         EXPECT_EQ(State().total, kTotalsAfterLevel[level - 1]) << "level " << level;
-        registry.Discard(SecondaryWindow::Form2);
-        registry.Discard(SecondaryWindow::Form3);
-        quiz.Done();
+        Close(SecondaryWindow::Form2);
+        Close(SecondaryWindow::Form3);
+        Done();
         if (level < kLevelCount) {
             EXPECT_EQ(EnabledLevelButtons(), std::vector{LevelTable::Level(level + 1).levelButton});
             EXPECT_EQ(State().total, kTotalsAfterLevel[level - 1]);
@@ -124,16 +147,18 @@ TEST_F(Quiz, AWholePassAddsUpAndPlayAgainClearsIt) {
     EXPECT_EQ(State().doneCount, 5);
     EXPECT_TRUE(EnabledLevelButtons().empty());
     EXPECT_EQ(State().windowCaption, "Кварцелот для программиста");
-    EXPECT_FALSE(State().IsVisible(Label1));
-    EXPECT_EQ(Visible(), (std::vector{Command1, Command4, Command3, Command5, Command6, Label5,
-                                      Command7, Command9, Command10, Command13, Command16}));
+    EXPECT_FALSE(State().IsVisible(Title));
+    EXPECT_EQ(Visible(),
+              (std::vector{StartGame, HelpButton, LeftBar, AboutButton, RightBar, MaxScoreNote,
+                           LevelButton1, LevelButton2, LevelButton3, LevelButton4, LevelButton5}));
 }
 
 TEST_F(Quiz, TheBestPickOfEveryCategoryMakesFiveThousand) {
-    quiz.StartQuiz();
+    StartQuiz();
     for (int level = 1; level <= kLevelCount; ++level) {
-        quiz.SelectLevel(level);
-        quiz.StartLevel(level);
+        SelectLevel(level);
+        StartLevel(level);
+        OpenCatalogues();
         for (int category = 1; category <= kCategoryCount; ++category) {
             int bestRow = 1;
             for (int row = 2; row <= kRowsPerCategory; ++row) {
@@ -145,9 +170,9 @@ TEST_F(Quiz, TheBestPickOfEveryCategoryMakesFiveThousand) {
             Tick({category, bestRow});
         }
         EXPECT_EQ(ScoreValue(State().total), 1000 * level);
-        registry.Discard(SecondaryWindow::Form2);
-        registry.Discard(SecondaryWindow::Form3);
-        quiz.Done();
+        Close(SecondaryWindow::Form2);
+        Close(SecondaryWindow::Form3);
+        Done();
     }
 }
 
@@ -158,32 +183,34 @@ TEST_F(Quiz, DoneFollowsItsCounterThroughTheSixCases) {
         const char* total;
         const char* caption;
     } cases[] = {
-        {1, {Command9}, "80", "Играть снова"},
-        {2, {Command10}, "80", "Играть снова"},
-        {3, {Command13}, "80", "Играть снова"},
-        {4, {Command16}, "80", "Играть снова"},
+        {1, {LevelButton2}, "80", "Играть снова"},
+        {2, {LevelButton3}, "80", "Играть снова"},
+        {3, {LevelButton4}, "80", "Играть снова"},
+        {4, {LevelButton5}, "80", "Играть снова"},
         {5, {}, "0", "Сделано!"},
         {0, {}, "0", "Сделано!"},
     };
-    quiz.StartQuiz();
-    quiz.SelectLevel(5);
-    quiz.StartLevel(5);
+    StartQuiz();
+    SelectLevel(5);
+    StartLevel(5);
+    OpenCatalogues();
     Tick({1, 1});  // 40 and 40 in level 5
     Tick({2, 1});
     for (const auto& c : cases) {
         const MainWindowState before = State();
-        quiz.Done();
+        Done();
         EXPECT_EQ(State().doneCount, c.after);
         EXPECT_EQ(EnabledLevelButtons(), c.enabledAfter) << "case " << c.after;
         EXPECT_EQ(State().total, c.total) << "case " << c.after;
         EXPECT_EQ(State().doneCaption, c.caption) << "case " << c.after;
-        for (MainControl hidden : {Command29, Command30, Command2, Label3, Label4}) {
+        for (MainControl hidden :
+             {SystemUnitButton, EquipmentButton, DoneButton, ScoreCaption, Total}) {
             EXPECT_FALSE(State().IsVisible(hidden)) << "case " << c.after;
         }
         // Done never touches the task, the captions, the title, pictures or Start buttons.
         EXPECT_EQ(State().windowCaption, before.windowCaption);
         EXPECT_EQ(State().taskLine, before.taskLine);
-        for (MainControl untouched : {Label1, Label2, Image8, Command28, Command1}) {
+        for (MainControl untouched : {Title, TaskLine, Picture5, StartButton5, StartGame}) {
             EXPECT_EQ(State().IsVisible(untouched), before.IsVisible(untouched));
         }
         if (c.after == 0) {
@@ -198,67 +225,70 @@ TEST_F(Quiz, TheNextPassBeginsWithADoneThatOnlyWraps) {
     PlayPass(1);
     ASSERT_EQ(State().doneCount, 5);
 
-    quiz.StartQuiz();
-    quiz.SelectLevel(1);
-    quiz.StartLevel(1);
+    StartQuiz();
+    SelectLevel(1);
+    StartLevel(1);
+    OpenCatalogues();
     Tick({1, 2});  // 40 in level 1
     MainWindowState wrapped = State();
     wrapped.doneCount = 0;
-    quiz.Done();
+    Done();
     EXPECT_EQ(State(), wrapped);
-    EXPECT_TRUE(State().IsVisible(Command2));
-    EXPECT_EQ(EnabledLevelButtons(), std::vector{Command7});
+    EXPECT_TRUE(State().IsVisible(DoneButton));
+    EXPECT_EQ(EnabledLevelButtons(), std::vector{LevelButton1});
 
-    quiz.Done();
+    Done();
     EXPECT_EQ(State().doneCount, 1);
-    EXPECT_EQ(EnabledLevelButtons(), std::vector{Command9});
+    EXPECT_EQ(EnabledLevelButtons(), std::vector{LevelButton2});
     EXPECT_EQ(State().total, "40");
-    EXPECT_FALSE(State().IsVisible(Command2));
+    EXPECT_FALSE(State().IsVisible(DoneButton));
 }
 
 TEST_F(Quiz, StartQuizMidGameOnlyEnablesLevelOne) {
-    quiz.StartQuiz();
+    StartQuiz();
     PlayLevel(1, 3);  // 560
     PlayLevel(2, 3);  // 590
-    quiz.SelectLevel(3);
-    quiz.StartLevel(3);
+    SelectLevel(3);
+    StartLevel(3);
+    OpenCatalogues();
     Tick({5, 4});  // 30
     ASSERT_EQ(State().total, "1180");
 
     MainWindowState expected = State();
-    expected.SetEnabled(Command7, true);
-    quiz.StartQuiz();
+    expected.SetEnabled(LevelButton1, true);
+    StartQuiz();
     EXPECT_EQ(State(), expected);
 
     // Level 1 shows its task, picture and Start button beside everything already shown.
-    quiz.SelectLevel(1);
-    for (MainControl shown :
-         {Image1, Command17, Label2, Command29, Command30, Command2, Label3, Label4}) {
+    SelectLevel(1);
+    for (MainControl shown : {Picture1, StartButton1, TaskLine, SystemUnitButton, EquipmentButton,
+                              DoneButton, ScoreCaption, Total}) {
         EXPECT_TRUE(State().IsVisible(shown));
     }
-    EXPECT_FALSE(State().IsVisible(Label1));
+    EXPECT_FALSE(State().IsVisible(Title));
     EXPECT_EQ(State().taskLine, "Кварцелот для писателя");
     EXPECT_EQ(State().windowCaption, "Кварцелот для мультипликатора");
     EXPECT_EQ(State().total, "1180");
     EXPECT_EQ(State().doneCount, 2);
 
     // Done acts on its counter (case 3), not on the level on screen.
-    quiz.Done();
-    EXPECT_EQ(EnabledLevelButtons(), (std::vector{Command7, Command13}));
+    Done();
+    EXPECT_EQ(EnabledLevelButtons(), (std::vector{LevelButton1, LevelButton4}));
 }
 
 TEST_F(Quiz, DoneWithNothingPickedAdvancesAllTheSame) {
-    quiz.StartQuiz();
-    quiz.SelectLevel(1);
-    quiz.StartLevel(1);
+    StartQuiz();
+    SelectLevel(1);
+    StartLevel(1);
+    OpenCatalogues();
     Tick({7, 6});  // one category of ten: 100
-    quiz.Done();
-    quiz.SelectLevel(2);
-    quiz.StartLevel(2);
-    quiz.Done();
+    Done();
+    SelectLevel(2);
+    StartLevel(2);
+    Done();
     EXPECT_EQ(State().total, "100");
     EXPECT_EQ(State().doneCount, 2);
-    EXPECT_EQ(EnabledLevelButtons(), std::vector{Command10});
+    EXPECT_EQ(EnabledLevelButtons(), std::vector{LevelButton3});
 }
 
 TEST_F(Quiz, SelectingALevelSetsUpItsTask) {
@@ -267,27 +297,27 @@ TEST_F(Quiz, SelectingALevelSetsUpItsTask) {
         MainControl previousPicture;
         MainControl previousStart;
     } cases[] = {
-        {2, Image1, Command17},
-        {3, Image3, Command21},
-        {4, Image4, Command22},
-        {5, Image7, Command27},
+        {2, Picture1, StartButton1},
+        {3, Picture2, StartButton2},
+        {4, Picture3, StartButton3},
+        {5, Picture4, StartButton4},
     };
     for (const auto& c : cases) {
-        WindowRegistry windows;
-        QuizController fresh(windows);
-        fresh.SelectLevel(c.level - 1);
-        fresh.StartLevel(c.level - 1);
-        fresh.SelectLevel(c.level - 1);  // the previous level's picture and Start are up again
-        fresh.SelectLevel(c.level);
+        quiz = QuizController();
+        SelectLevel(c.level - 1);
+        StartLevel(c.level - 1);
+        SelectLevel(c.level - 1);  // the previous level's picture and Start are up again
+        SelectLevel(c.level);
         const LevelDefinition& level = LevelTable::Level(c.level);
-        const MainWindowState& state = fresh.State();
+        const MainWindowState& state = quiz.State();
         EXPECT_TRUE(state.IsVisible(level.picture));
         EXPECT_TRUE(state.IsVisible(level.startButton));
-        EXPECT_TRUE(state.IsVisible(Label2));
+        EXPECT_TRUE(state.IsVisible(TaskLine));
         EXPECT_EQ(state.taskLine, level.prompt);
         EXPECT_FALSE(state.IsVisible(c.previousPicture));
         EXPECT_FALSE(state.IsVisible(c.previousStart));
-        for (MainControl hidden : {Command29, Command30, Command2, Label3, Label4}) {
+        for (MainControl hidden :
+             {SystemUnitButton, EquipmentButton, DoneButton, ScoreCaption, Total}) {
             EXPECT_FALSE(state.IsVisible(hidden)) << "level " << c.level;
         }
         EXPECT_EQ(state.windowCaption, LevelTable::Level(c.level - 1).prompt)
@@ -297,33 +327,27 @@ TEST_F(Quiz, SelectingALevelSetsUpItsTask) {
 }
 
 TEST_F(Quiz, SelectingLevelOneAgainHidesNothing) {
-    quiz.SelectLevel(3);
-    quiz.SelectLevel(1);
-    EXPECT_TRUE(State().IsVisible(Image4));
-    EXPECT_TRUE(State().IsVisible(Command22));
-    EXPECT_TRUE(State().IsVisible(Image1));
-    EXPECT_TRUE(State().IsVisible(Command17));
-    quiz.StartLevel(1);
-    EXPECT_TRUE(State().IsVisible(Image4)) << "Начать hides only its own picture";
-    EXPECT_FALSE(State().IsVisible(Image1));
-    EXPECT_FALSE(State().IsVisible(Label2));
+    SelectLevel(3);
+    SelectLevel(1);
+    EXPECT_TRUE(State().IsVisible(Picture3));
+    EXPECT_TRUE(State().IsVisible(StartButton3));
+    EXPECT_TRUE(State().IsVisible(Picture1));
+    EXPECT_TRUE(State().IsVisible(StartButton1));
+    StartLevel(1);
+    EXPECT_TRUE(State().IsVisible(Picture3)) << "Начать hides only its own picture";
+    EXPECT_FALSE(State().IsVisible(Picture1));
+    EXPECT_FALSE(State().IsVisible(TaskLine));
     EXPECT_EQ(State().windowCaption, "Кварцелот для писателя");
 }
 
 TEST_F(Quiz, SelectingALevelCreatesBothCataloguesHiddenEquipmentFirst) {
-    struct Order : RegistryObserver {
-        std::vector<SecondaryWindow> created;
-        void SlotChanged(SecondaryWindow window, SlotChange change) override {
-            EXPECT_EQ(change, SlotChange::Created);
-            created.push_back(window);
-        }
-    } order;
-    registry.SetObserver(&order);
-    quiz.SelectLevel(4);
-    EXPECT_EQ(order.created, (std::vector{SecondaryWindow::Form2, SecondaryWindow::Form3}));
-    EXPECT_EQ(registry.StateOf(SecondaryWindow::Form2), SlotState::Hidden);
-    EXPECT_EQ(registry.StateOf(SecondaryWindow::Form3), SlotState::Hidden);
-    EXPECT_EQ(registry.StateOf(SecondaryWindow::Form4), SlotState::Absent);
+    SelectLevel(4);
+    const auto equipment = quiz.Registry().Find(SecondaryWindow::Form2)->serial;
+    const auto systemUnit = quiz.Registry().Find(SecondaryWindow::Form3)->serial;
+    EXPECT_LT(equipment, systemUnit);
+    EXPECT_EQ(quiz.Registry().StateOf(SecondaryWindow::Form2), SlotState::Hidden);
+    EXPECT_EQ(quiz.Registry().StateOf(SecondaryWindow::Form3), SlotState::Hidden);
+    EXPECT_EQ(quiz.Registry().StateOf(SecondaryWindow::Form4), SlotState::Absent);
     for (int category = 1; category <= kCategoryCount; ++category) {
         for (int row = 1; row <= kRowsPerCategory; ++row) {
             const ItemRef item{category, row};
@@ -331,19 +355,21 @@ TEST_F(Quiz, SelectingALevelCreatesBothCataloguesHiddenEquipmentFirst) {
                       ScoreText(LevelTable::Score(4, item)));
         }
     }
-    quiz.SelectLevel(4);
-    EXPECT_EQ(order.created.size(), 2u) << "existing windows are reused";
-    registry.SetObserver(nullptr);
+    SelectLevel(4);
+    EXPECT_EQ(quiz.Registry().Find(SecondaryWindow::Form2)->serial, equipment)
+        << "existing windows are reused";
+    EXPECT_EQ(quiz.Registry().Find(SecondaryWindow::Form3)->serial, systemUnit);
+    EXPECT_EQ(quiz.Registry().Find(SecondaryWindow::Form2)->shownStamp, 0u) << "never shown";
 }
 
 TEST_F(Quiz, AReopenedCatalogueScoresItsDefaultsUntilTheNextSelection) {
-    quiz.StartQuiz();
-    quiz.SelectLevel(1);
-    quiz.StartLevel(1);
-    registry.Show(SecondaryWindow::Form2);
+    StartQuiz();
+    SelectLevel(1);
+    StartLevel(1);
+    Show(SecondaryWindow::Form2);
     Tick({1, 4});  // 100
-    registry.Discard(SecondaryWindow::Form2);
-    registry.Show(SecondaryWindow::Form2);
+    Close(SecondaryWindow::Form2);
+    Show(SecondaryWindow::Form2);
     EXPECT_TRUE(Items(SecondaryWindow::Form2).IsEnabled({1, 4})) << "a new window, open again";
 
     const struct {
@@ -354,27 +380,27 @@ TEST_F(Quiz, AReopenedCatalogueScoresItsDefaultsUntilTheNextSelection) {
         Tick(t.item);
         EXPECT_EQ(State().total, t.total);
     }
-    quiz.SelectLevel(1);
-    EXPECT_EQ(registry.StateOf(SecondaryWindow::Form2), SlotState::Shown);
+    SelectLevel(1);
+    EXPECT_EQ(quiz.Registry().StateOf(SecondaryWindow::Form2), SlotState::Shown);
     Tick({3, 2});  // 100 now that level 1's scores are back
     EXPECT_EQ(State().total, "210");
 }
 
 TEST_F(Quiz, ALevelSelectedWhileAWindowIsShownKeepsItsTicksAndLocks) {
-    quiz.StartQuiz();
-    quiz.SelectLevel(1);
-    quiz.StartLevel(1);
-    registry.Show(SecondaryWindow::Form3);
+    StartQuiz();
+    SelectLevel(1);
+    StartLevel(1);
+    Show(SecondaryWindow::Form3);
     Tick({6, 1});  // 100
-    quiz.Done();
+    Done();
     Tick({8, 2});  // 60, made while the total is hidden
-    EXPECT_FALSE(State().IsVisible(Label4));
+    EXPECT_FALSE(State().IsVisible(Total));
     EXPECT_EQ(State().total, "160");
 
-    const auto serial = registry.Find(SecondaryWindow::Form3)->serial;
-    quiz.SelectLevel(2);
-    EXPECT_EQ(registry.StateOf(SecondaryWindow::Form3), SlotState::Shown);
-    EXPECT_EQ(registry.Find(SecondaryWindow::Form3)->serial, serial);
+    const auto serial = quiz.Registry().Find(SecondaryWindow::Form3)->serial;
+    SelectLevel(2);
+    EXPECT_EQ(quiz.Registry().StateOf(SecondaryWindow::Form3), SlotState::Shown);
+    EXPECT_EQ(quiz.Registry().Find(SecondaryWindow::Form3)->serial, serial);
     const CatalogueWindowState& items = Items(SecondaryWindow::Form3);
     EXPECT_TRUE(items.IsTicked({6, 1}));
     EXPECT_FALSE(items.IsEnabled({6, 5}));
@@ -386,33 +412,44 @@ TEST_F(Quiz, ALevelSelectedWhileAWindowIsShownKeepsItsTicksAndLocks) {
     EXPECT_EQ(State().total, "260");
 }
 
-TEST_F(Quiz, ATickCountsOnlyOnAnOpenBoxNotYetTicked) {
-    quiz.SelectLevel(1);
-    quiz.StartLevel(1);
-    CatalogueWindowState& equipment = Items(SecondaryWindow::Form2);
+TEST_F(Quiz, ATickCountsOnlyOnAnOpenBoxNotYetTickedInAShownWindow) {
+    SelectLevel(1);
+    StartLevel(1);
     const ItemRef first{1, 4};
     const ItemRef sameCategory{1, 5};
     const std::string scored = ScoreText(LevelTable::Score(1, first));
 
-    EXPECT_TRUE(quiz.TickBox(equipment, first));
+    // The level made the window, but it is not on screen: nothing there can be ticked.
+    Tick(first);
+    EXPECT_FALSE(Items(SecondaryWindow::Form2).IsTicked(first));
+    EXPECT_EQ(State().total, "0");
+
+    Show(SecondaryWindow::Form2);
+    const CatalogueWindowState& equipment = Items(SecondaryWindow::Form2);
+    Tick(first);
     EXPECT_EQ(State().total, scored);
     EXPECT_TRUE(equipment.IsTicked(first));
 
     // A second tick on the same box, and a tick in its now locked category, change nothing.
-    EXPECT_FALSE(quiz.TickBox(equipment, first));
-    EXPECT_FALSE(quiz.TickBox(equipment, sameCategory));
+    const MainWindowState before = State();
+    Tick(first);
+    Tick(sameCategory);
     EXPECT_FALSE(equipment.IsTicked(sameCategory));
-    EXPECT_EQ(State().total, scored);
+    EXPECT_EQ(State(), before);
+
+    // Nor does a tick in the other catalogue while it is absent.
+    Tick({5, 1});
+    EXPECT_EQ(State(), before);
 }
 
 TEST_F(Quiz, StartingALevelShowsItsControlsAndCaption) {
-    quiz.SelectLevel(1);
-    quiz.SelectLevel(2);
-    quiz.StartLevel(2);
-    for (MainControl shown : {Command29, Command30, Command2, Label3, Label4}) {
+    SelectLevel(1);
+    SelectLevel(2);
+    StartLevel(2);
+    for (MainControl shown : {SystemUnitButton, EquipmentButton, DoneButton, ScoreCaption, Total}) {
         EXPECT_TRUE(State().IsVisible(shown));
     }
-    for (MainControl hidden : {Image3, Command21, Label2, Image1, Command17}) {
+    for (MainControl hidden : {Picture2, StartButton2, TaskLine, Picture1, StartButton1}) {
         EXPECT_FALSE(State().IsVisible(hidden));
     }
     EXPECT_EQ(State().windowCaption, "Кварцелот для офисного работника");
@@ -424,17 +461,17 @@ TEST_F(Quiz, StartingALevelShowsItsControlsAndCaption) {
 TEST_F(Quiz, TheTotalKeepsCountingPastWhatOnePassCanReach) {
     // Closing and reopening a catalogue re-opens its categories, so a patient player can tick
     // far more than ten times a level; the total must keep exact count.
-    quiz.SelectLevel(1);
-    quiz.StartLevel(1);
+    SelectLevel(1);
+    StartLevel(1);
     Score expected = 0;
     for (int reopen = 0; reopen < 200; ++reopen) {
-        registry.Show(SecondaryWindow::Form3);
-        quiz.SelectLevel(1);
+        Show(SecondaryWindow::Form3);
+        SelectLevel(1);
         for (int category = 5; category <= kCategoryCount; ++category) {
             Tick({category, 1});
             expected += LevelTable::Score(1, {category, 1});
         }
-        registry.Discard(SecondaryWindow::Form3);
+        Close(SecondaryWindow::Form3);
     }
     EXPECT_EQ(State().total, ScoreText(expected));
     EXPECT_EQ(ScoreValue(State().total), 200 * (70 + 100 + 90 + 100 + 60 + 70));

@@ -45,9 +45,9 @@ TEST(RandomPlay, CoreFollowsTheRulesThroughALongGame) {
     ASSERT_EQ(game.CheckNow(), std::nullopt) << "at start-up";
     std::deque<std::string> recent;
     for (std::uint64_t step = 1; step <= steps; ++step) {
-        const std::vector<Input> allowed = game.Allowed();
-        ASSERT_FALSE(allowed.empty()) << "nothing to press at step " << step;
-        const Input input = PickWeighted(allowed, random);
+        const std::vector<Input> offered = game.Offered();
+        ASSERT_FALSE(offered.empty()) << "nothing to press at step " << step;
+        const Input input = PickWeighted(game.Model(), offered, random);
         recent.push_back(Describe(input));
         if (recent.size() > kRecentInputs) {
             recent.pop_front();
@@ -110,43 +110,50 @@ struct Tampering {
     const char* reported;  // part of the message the check must give
 };
 
+// The records of the game's core, to change them behind the model's back; they are the core's
+// own objects, read-only only through its interface.
+MainWindowState& Records(Game& game) {
+    return const_cast<MainWindowState&>(game.Quiz().State());
+}
+WindowRegistry& Windows(Game& game) {
+    return const_cast<WindowRegistry&>(game.Quiz().Registry());
+}
+CatalogueWindowState& Items(Game& game, SecondaryWindow window) {
+    return *Windows(game).Find(window)->catalogue;
+}
+
 TEST(RandomPlay, CheckSeesACoreThatStrays) {
     const std::vector<Tampering> tamperings{
-        {"an extra Done", [](Game& game) { game.Quiz().Done(); }, "done counter"},
-        {"an extra pick",
-         [](Game& game) {
-             auto& items = *game.Registry().Find(SecondaryWindow::Form2)->catalogue;
-             game.Quiz().Pick(items, 3, 4);
-         },
-         "total"},
+        {"an extra Done", [](Game& game) { ++Records(game).doneCount; }, "done counter"},
+        {"an extra pick", [](Game& game) { Records(game).total = "35"; }, "total"},
         {"a tick that leaves its category open",
          [](Game& game) {
-             game.Registry().Find(SecondaryWindow::Form2)->catalogue->MarkTicked({4, 1});
+             Items(game, SecondaryWindow::Form2).MarkTicked({4, 1});
          },
          "category 4 row 1 ticked"},
         {"a score text rewritten",
          [](Game& game) {
-             game.Registry().Find(SecondaryWindow::Form3)->catalogue->SetScoreText({7, 2}, "55");
+             Items(game, SecondaryWindow::Form3).SetScoreText({7, 2}, "55");
          },
          "category 7 row 2 score text"},
         {"a window closed unseen",
-         [](Game& game) { game.Registry().Discard(SecondaryWindow::Form2); }, "slot state"},
+         [](Game& game) { Windows(game).Discard(SecondaryWindow::Form2); }, "slot state"},
         {"a window replaced by a fresh one",
          [](Game& game) {
-             game.Registry().Discard(SecondaryWindow::Form5);
-             game.Registry().Show(SecondaryWindow::Form5);
+             Windows(game).Discard(SecondaryWindow::Form5);
+             Windows(game).Show(SecondaryWindow::Form5);
          },
          "without being closed"},
-        {"a level button enabled", [](Game& game) { game.Quiz().StartQuiz(); }, "Command7"},
+        {"a window brought forward unasked",
+         [](Game& game) { Windows(game).Show(SecondaryWindow::Form2); }, "without being opened"},
+        {"a level button enabled",
+         [](Game& game) { Records(game).SetEnabled(MainControl::LevelButton1, true); }, "Command7"},
     };
     const std::vector<Input> prelude{
-        {InputKind::StartQuiz},
-        {InputKind::SelectLevel, 1},
-        {InputKind::StartLevel, 1},
-        {InputKind::Show, 0, SecondaryWindow::Form2},
-        {InputKind::Show, 0, SecondaryWindow::Form5},
-        {InputKind::Tick, 0, SecondaryWindow::Form2, {2, 3}},
-        {InputKind::Done},
+        Input::Press(MainControl::StartGame),    Input::Press(MainControl::LevelButton1),
+        Input::Press(MainControl::StartButton1), Input::Open(SecondaryWindow::Form2),
+        Input::Open(SecondaryWindow::Form5),     Input::Tick({2, 3}),
+        Input::Press(MainControl::DoneButton),
     };
     for (const Tampering& tampering : tamperings) {
         SCOPED_TRACE(tampering.name);

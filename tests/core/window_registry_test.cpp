@@ -84,15 +84,6 @@ TEST(CatalogueWindowState, HoldsEveryScoreTextAndCutsLongerOnes) {
     EXPECT_EQ(state.GetScoreText({3, 2}), widest);
 }
 
-// Records every slot change, as the window layer sees them.
-class ChangeLog : public RegistryObserver {
-  public:
-    void SlotChanged(SecondaryWindow window, SlotChange change) override {
-        changes.emplace_back(window, change);
-    }
-    std::vector<std::pair<SecondaryWindow, SlotChange>> changes;
-};
-
 class WindowRegistryTest : public ::testing::Test {
   protected:
     WindowRegistry registry;
@@ -100,36 +91,35 @@ class WindowRegistryTest : public ::testing::Test {
 
 TEST_F(WindowRegistryTest, FollowsTheSlotStateTable) {
     using enum SlotState;
-    using SlotChange::Created, SlotChange::Raised, SlotChange::Discarded;
-    constexpr SlotChange WentOnScreen = SlotChange::Shown;
     constexpr auto W = SecondaryWindow::Form4;
     enum class Event { Obtain, Show, Discard };
+    // `stamped`: the event moves the window's shown stamp past every stamp before, which is how
+    // a window layer learns to bring it to the front.
     const struct {
         SlotState from;
         Event event;
         SlotState to;
-        std::vector<SlotChange> reported;
+        bool stamped;
     } cases[] = {
-        {Absent, Event::Obtain, Hidden, {Created}},
-        {Absent, Event::Show, Shown, {Created, WentOnScreen}},
-        {Hidden, Event::Obtain, Hidden, {}},
-        {Hidden, Event::Show, Shown, {WentOnScreen}},
-        {Shown, Event::Obtain, Shown, {}},
-        {Shown, Event::Show, Shown, {Raised}},
-        {Shown, Event::Discard, Absent, {Discarded}},
+        {Absent, Event::Obtain, Hidden, false}, {Absent, Event::Show, Shown, true},
+        {Hidden, Event::Obtain, Hidden, false}, {Hidden, Event::Show, Shown, true},
+        {Shown, Event::Obtain, Shown, false},   {Shown, Event::Show, Shown, true},
+        {Shown, Event::Discard, Absent, false}, {Absent, Event::Discard, Absent, false},
     };
     for (const auto& c : cases) {
         WindowRegistry fresh;
-        ChangeLog changes;
+        // Another window shown first, so that a stamp must pass one that is not its own.
+        fresh.Show(SecondaryWindow::Form5);
+        const std::uint64_t otherStamp = fresh.Find(SecondaryWindow::Form5)->shownStamp;
         if (c.from != Absent) {
             fresh.Obtain(W);
         }
         if (c.from == Shown) {
             fresh.Show(W);
         }
-        fresh.SetObserver(&changes);
         const WindowInstance* before = fresh.Find(W);
         const std::uint64_t serialBefore = before ? before->serial : 0;
+        const std::uint64_t stampBefore = before ? before->shownStamp : 0;
         switch (c.event) {
             case Event::Obtain:
                 fresh.Obtain(W);
@@ -142,18 +132,21 @@ TEST_F(WindowRegistryTest, FollowsTheSlotStateTable) {
                 break;
         }
         EXPECT_EQ(fresh.StateOf(W), c.to);
-        std::vector<SlotChange> reported;
-        for (const auto& [window, change] : changes.changes) {
-            EXPECT_EQ(window, W);
-            reported.push_back(change);
-        }
-        EXPECT_EQ(reported, c.reported);
         if (before != nullptr && c.to != Absent) {
             EXPECT_EQ(fresh.Find(W)->serial, serialBefore) << "the same instance is kept";
         }
         if (c.to == Absent) {
             EXPECT_EQ(fresh.Find(W), nullptr);
+            continue;
         }
+        const std::uint64_t stamp = fresh.Find(W)->shownStamp;
+        if (c.stamped) {
+            EXPECT_GT(stamp, std::max(stampBefore, otherStamp));
+        } else {
+            EXPECT_EQ(stamp, stampBefore);
+        }
+        EXPECT_EQ(fresh.Find(SecondaryWindow::Form5)->shownStamp, otherStamp)
+            << "another window's stamp stays";
     }
 }
 
@@ -200,24 +193,6 @@ TEST_F(WindowRegistryTest, AReopenedWindowIsANewInstanceAtItsDefaults) {
         EXPECT_TRUE(second->catalogue->IsEnabled(item));
         EXPECT_EQ(second->catalogue->GetScoreText(item), "");
     });
-}
-
-TEST_F(WindowRegistryTest, TheLayerHearsOfADiscardWhileTheInstanceStillExists) {
-    struct Witness : RegistryObserver {
-        WindowRegistry* registry = nullptr;
-        bool instanceAliveAtDiscard = false;
-        void SlotChanged(SecondaryWindow window, SlotChange change) override {
-            if (change == SlotChange::Discarded) {
-                instanceAliveAtDiscard = registry->Find(window) != nullptr;
-            }
-        }
-    } witness;
-    witness.registry = &registry;
-    registry.Show(SecondaryWindow::Form5);
-    registry.SetObserver(&witness);
-    registry.Discard(SecondaryWindow::Form5);
-    EXPECT_TRUE(witness.instanceAliveAtDiscard);
-    EXPECT_EQ(registry.StateOf(SecondaryWindow::Form5), SlotState::Absent);
 }
 
 TEST_F(WindowRegistryTest, SlotsAreIndependentAndSerialsNeverRepeat) {

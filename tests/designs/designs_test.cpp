@@ -10,6 +10,7 @@
 #include "designs/catalogue_windows.h"
 #include "designs/info_windows.h"
 #include "designs/main_window.h"
+#include "designs/secondary_windows.h"
 #include "designs/windows.h"
 #include "level_table.h"
 #include "quiz_controller.h"
@@ -122,53 +123,64 @@ TEST(CatalogueWindows, ABoxIsNamedByCategoryRowAndBrand) {
     EXPECT_EQ(HeadingName(9), "heading 9");
 }
 
-// Which button opens which window is part of the design: each runs Show on its window alone.
-TEST(MainWindow, WindowButtonsShowTheirWindows) {
+// Which button opens which window is part of the design: each opens its window alone.
+TEST(MainWindow, WindowButtonsOpenTheirWindows) {
     const struct {
         MainControl button;
         SecondaryWindow window;
     } cases[] = {
-        {Command30, SecondaryWindow::Form2},
-        {Command29, SecondaryWindow::Form3},
-        {Command4, SecondaryWindow::Form4},
-        {Command5, SecondaryWindow::Form5},
+        {EquipmentButton, SecondaryWindow::Form2},
+        {SystemUnitButton, SecondaryWindow::Form3},
+        {HelpButton, SecondaryWindow::Form4},
+        {AboutButton, SecondaryWindow::Form5},
     };
     for (const auto& c : cases) {
-        WindowRegistry registry;
-        QuizController quiz(registry);
-        RunPressAction(MainRowOf(c.button).press, quiz);
+        EXPECT_EQ(InputOfPress(c.button), Input::Open(c.window)) << IndexOf(c.button);
+        EXPECT_EQ(SecondaryWindowDesignOf(c.window).opener, c.button);
+        QuizController quiz;
+        quiz.Apply(InputOfPress(c.button));
         for (SecondaryWindow window : kSecondaryWindows) {
-            EXPECT_EQ(registry.StateOf(window),
+            EXPECT_EQ(quiz.Registry().StateOf(window),
                       window == c.window ? SlotState::Shown : SlotState::Absent)
                 << IndexOf(c.button);
         }
     }
+    for (const MainRow& row : kMainRows) {
+        const bool opener =
+            std::ranges::any_of(cases, [&row](const auto& c) { return c.button == row.control; });
+        EXPECT_EQ(InputOfPress(row.control).kind, opener ? Input::Kind::Open : Input::Kind::Press)
+            << row.design.name;
+    }
 }
 
-// The level table names each level's buttons; their presses must run that level's verbs.
-TEST(MainWindow, LevelButtonsRunTheirLevelsVerbs) {
+// The level table names each level's buttons; their presses must run that level's rules.
+TEST(MainWindow, LevelButtonsRunTheirLevelsRules) {
+    QuizController quiz;
+    quiz.Apply(InputOfPress(StartGame));
     for (int level = 1; level <= kLevelCount; ++level) {
         const LevelDefinition& definition = LevelTable::Level(level);
-        EXPECT_EQ(MainRowOf(definition.levelButton).press, SelectLevel(level)) << level;
-        EXPECT_EQ(MainRowOf(definition.startButton).press, StartLevel(level)) << level;
+        ASSERT_TRUE(quiz.State().IsEnabled(definition.levelButton)) << level;
+        quiz.Apply(InputOfPress(definition.levelButton));
+        EXPECT_EQ(quiz.State().taskLine, definition.prompt) << level;
+        quiz.Apply(InputOfPress(definition.startButton));
+        EXPECT_EQ(quiz.State().windowCaption, definition.prompt) << level;
+        EXPECT_TRUE(quiz.State().IsVisible(DoneButton));
+        const std::string before = quiz.State().total;
+        quiz.Apply(InputOfPress(DoneButton));
+        EXPECT_EQ(quiz.State().doneCount, level);
+        EXPECT_EQ(quiz.State().total, level == kLevelCount ? "0" : before);
     }
-    WindowRegistry registry;
-    QuizController quiz(registry);
-    RunPressAction(MainRowOf(Command1).press, quiz);
-    RunPressAction(MainRowOf(Command7).press, quiz);
-    RunPressAction(MainRowOf(Command17).press, quiz);
-    EXPECT_TRUE(quiz.State().IsVisible(Command2));
-    const std::string before = quiz.State().total;
-    RunPressAction(MainRowOf(Command2).press, quiz);
-    EXPECT_EQ(quiz.State().doneCount, 1);
-    EXPECT_EQ(quiz.State().total, before);
 }
 
-TEST(MainWindow, OnlyTheTwoBarsAmongTheButtonsDoNothing) {
-    for (const MainRow& row : kMainRows) {
-        const bool bar = row.control == Command3 || row.control == Command6;
-        EXPECT_EQ(row.press == kNoAction, bar || !IsButton(row.design.kind)) << row.design.name;
+// The two bars look like buttons but are never enabled: pressing them does nothing.
+TEST(MainWindow, TheTwoBarsDoNothing) {
+    QuizController quiz;
+    const MainWindowState before = quiz.State();
+    for (MainControl bar : {LeftBar, RightBar}) {
+        EXPECT_TRUE(IsButton(MainRowOf(bar).design.kind));
+        quiz.Apply(InputOfPress(bar));
     }
+    EXPECT_EQ(quiz.State(), before);
 }
 
 TEST(MainWindow, ButtonsStandAboveLabelsAndLabelsAbovePictures) {
@@ -179,9 +191,9 @@ TEST(MainWindow, ButtonsStandAboveLabelsAndLabelsAbovePictures) {
     for (int level = 1; level <= kLevelCount; ++level) {
         const LevelDefinition& definition = LevelTable::Level(level);
         EXPECT_GT(height(definition.startButton), height(definition.picture)) << level;
-        EXPECT_GT(height(Label2), height(definition.picture)) << level;
+        EXPECT_GT(height(TaskLine), height(definition.picture)) << level;
     }
-    EXPECT_GT(height(Command2), height(Label4));
+    EXPECT_GT(height(DoneButton), height(Total));
     std::set<MainControl> every(kMainStacking.begin(), kMainStacking.end());
     EXPECT_EQ(every.size(), static_cast<std::size_t>(kMainControlCount));
 }

@@ -20,6 +20,9 @@
 #include <string_view>
 #include <vector>
 
+#include "designs/main_window.h"
+#include "designs/secondary_windows.h"
+#include "input.h"
 #include "item_ref.h"
 #include "level_table.h"
 #include "main_window_state.h"
@@ -41,59 +44,41 @@ inline std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Inputs
+// Inputs: the core's own (core/input.h), sorted here by what the model expects of each
 
-enum class InputKind { StartQuiz, SelectLevel, StartLevel, Done, Show, Tick, Close };
-inline constexpr int kInputKindCount = 7;
+// What an input does by the model's rules, for weighting the random choice and counting what
+// was played. Refused: an input the screen never makes but the core must take without a change
+// (a press on a hidden or disabled control, a tick on a locked box or in a window that is not
+// shown, a close of a window that is not shown).
+enum class InputKind { StartQuiz, SelectLevel, StartLevel, Done, Show, Tick, Close, Refused };
+inline constexpr int kInputKindCount = 8;
 inline constexpr std::array<std::string_view, kInputKindCount> kInputKindNames{
-    "StartQuiz", "SelectLevel", "StartLevel", "Done", "Show", "Tick", "Close"};
+    "StartQuiz", "SelectLevel", "StartLevel", "Done", "Show", "Tick", "Close", "Refused"};
 
 constexpr int IndexOf(InputKind kind) {
     return static_cast<int>(kind);
 }
 
-// One press or tick that the player can make.
-struct Input {
-    InputKind kind = InputKind::StartQuiz;
-    int level = 0;                                    // SelectLevel, StartLevel
-    SecondaryWindow window = SecondaryWindow::Form2;  // Show, Tick, Close
-    ItemRef item{};                                   // Tick
-
-    friend bool operator==(const Input&, const Input&) = default;
-};
-
-inline constexpr std::array<std::string_view, 4> kSlotChangeNames{"Created", "Shown", "Raised",
-                                                                  "Discarded"};
-
-inline constexpr std::array<std::string_view, kMainControlCount> kMainControlNames{
-    "Command1",  "Command4",  "Command3",  "Command5",  "Command6",  "Label5",   "Label2",
-    "Label3",    "Label4",    "Label1",    "Command29", "Command30", "Command2", "Command17",
-    "Command21", "Command22", "Command27", "Command28", "Command7",  "Command9", "Command10",
-    "Command13", "Command16", "Image1",    "Image3",    "Image4",    "Image7",   "Image8"};
-
-inline constexpr std::array<std::string_view, kSecondaryWindowCount> kWindowNames{"Form2", "Form3",
-                                                                                  "Form4", "Form5"};
+inline std::string_view NameOf(MainControl control) {
+    return designs::MainRowOf(control).design.name;
+}
+inline std::string_view NameOf(SecondaryWindow window) {
+    return designs::SecondaryWindowDesignOf(window).name;
+}
 
 inline std::string Describe(const Input& input) {
-    std::string text(kInputKindNames[IndexOf(input.kind)]);
     switch (input.kind) {
-        case InputKind::SelectLevel:
-        case InputKind::StartLevel:
-            text += "(" + std::to_string(input.level) + ")";
-            break;
-        case InputKind::Show:
-        case InputKind::Close:
-            text += "(" + std::string(kWindowNames[IndexOf(input.window)]) + ")";
-            break;
-        case InputKind::Tick:
-            text += "(" + std::string(kWindowNames[IndexOf(input.window)]) + ", " +
-                    std::to_string(input.item.category) + "/" + std::to_string(input.item.row) +
-                    ")";
-            break;
-        default:
-            break;
+        case Input::Kind::Press:
+            return "Press(" + std::string(NameOf(input.control)) + ")";
+        case Input::Kind::Tick:
+            return "Tick(" + std::to_string(input.item.category) + "/" +
+                   std::to_string(input.item.row) + ")";
+        case Input::Kind::Open:
+            return "Open(" + std::string(NameOf(input.window)) + ")";
+        case Input::Kind::Close:
+            return "Close(" + std::string(NameOf(input.window)) + ")";
     }
-    return text;
+    return "?";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -107,32 +92,22 @@ struct ModelLevel {
 };
 
 inline constexpr std::array<ModelLevel, 5> kModelLevels{{
-    {MainControl::LevelButton1, MainControl::Picture1, MainControl::StartButton1, "Кварцелот для писателя"},
+    {MainControl::LevelButton1, MainControl::Picture1, MainControl::StartButton1,
+     "Кварцелот для писателя"},
     {MainControl::LevelButton2, MainControl::Picture2, MainControl::StartButton2,
      "Кварцелот для офисного работника"},
     {MainControl::LevelButton3, MainControl::Picture3, MainControl::StartButton3,
      "Кварцелот для мультипликатора"},
-    {MainControl::LevelButton4, MainControl::Picture4, MainControl::StartButton4, "Кварцелот для ДиДжея"},
+    {MainControl::LevelButton4, MainControl::Picture4, MainControl::StartButton4,
+     "Кварцелот для ДиДжея"},
     {MainControl::LevelButton5, MainControl::Picture5, MainControl::StartButton5,
      "Кварцелот для программиста"},
 }};
 
-struct ShowButton {
-    MainControl button;
-    SecondaryWindow window;
-};
-
-inline constexpr std::array<ShowButton, 4> kShowButtons{{
-    {MainControl::EquipmentButton, SecondaryWindow::Form2},
-    {MainControl::SystemUnitButton, SecondaryWindow::Form3},
-    {MainControl::HelpButton, SecondaryWindow::Form4},
-    {MainControl::AboutButton, SecondaryWindow::Form5},
-}};
-
 // "Начать" shows these and Done hides them; levels 2 to 5 hide them when selected.
 inline constexpr std::array<MainControl, 5> kPlayControls{
-    MainControl::SystemUnitButton, MainControl::EquipmentButton, MainControl::DoneButton, MainControl::ScoreCaption,
-    MainControl::Total};
+    MainControl::SystemUnitButton, MainControl::EquipmentButton, MainControl::DoneButton,
+    MainControl::ScoreCaption, MainControl::Total};
 
 inline constexpr bool IsCatalogueWindow(SecondaryWindow window) {
     return window == SecondaryWindow::Form2 || window == SecondaryWindow::Form3;
@@ -218,62 +193,135 @@ class QuizModel {
 
     bool Pressable(MainControl control) const { return At(control).visible && At(control).enabled; }
 
+    // What the input does now, by the model's rules.
+    InputKind KindOf(const Input& input) const {
+        switch (input.kind) {
+            case Input::Kind::Press: {
+                if (!Pressable(input.control)) {
+                    return InputKind::Refused;
+                }
+                if (input.control == MainControl::StartGame) {
+                    return InputKind::StartQuiz;
+                }
+                if (input.control == MainControl::DoneButton) {
+                    return InputKind::Done;
+                }
+                for (const ModelLevel& level : kModelLevels) {
+                    if (input.control == level.levelButton) {
+                        return InputKind::SelectLevel;
+                    }
+                    if (input.control == level.startButton) {
+                        return InputKind::StartLevel;
+                    }
+                }
+                // A window's button opens it through Open; pressed as such, like a label or a
+                // picture, it does nothing.
+                return InputKind::Refused;
+            }
+            case Input::Kind::Tick: {
+                const Window& window = Of(WindowOfCategory(input.item.category));
+                return window.slot == SlotState::Shown && !window.locked[input.item.category - 1] &&
+                               !window.ticked[ItemIndex(input.item)]
+                           ? InputKind::Tick
+                           : InputKind::Refused;
+            }
+            case Input::Kind::Open:
+                return InputKind::Show;
+            case Input::Kind::Close:
+                return Of(input.window).slot == SlotState::Shown ? InputKind::Close
+                                                                 : InputKind::Refused;
+        }
+        return InputKind::Refused;
+    }
+
     // Every input the screen allows now, grouped by kind in the order of InputKind.
     std::vector<Input> Allowed() const {
         std::vector<Input> allowed;
         allowed.reserve(32);
         if (Pressable(MainControl::StartGame)) {
-            allowed.push_back({InputKind::StartQuiz});
+            allowed.push_back(Input::Press(MainControl::StartGame));
         }
-        for (int level = 1; level <= 5; ++level) {
-            if (Pressable(kModelLevels[level - 1].levelButton)) {
-                allowed.push_back({InputKind::SelectLevel, level});
+        for (const ModelLevel& level : kModelLevels) {
+            if (Pressable(level.levelButton)) {
+                allowed.push_back(Input::Press(level.levelButton));
             }
         }
-        for (int level = 1; level <= 5; ++level) {
-            if (Pressable(kModelLevels[level - 1].startButton)) {
-                allowed.push_back({InputKind::StartLevel, level});
+        for (const ModelLevel& level : kModelLevels) {
+            if (Pressable(level.startButton)) {
+                allowed.push_back(Input::Press(level.startButton));
             }
         }
         if (Pressable(MainControl::DoneButton)) {
-            allowed.push_back({InputKind::Done});
+            allowed.push_back(Input::Press(MainControl::DoneButton));
         }
-        for (const ShowButton& show : kShowButtons) {
-            if (Pressable(show.button)) {
-                allowed.push_back({InputKind::Show, 0, show.window});
+        for (const designs::SecondaryWindowDesign& window : designs::kSecondaryWindowDesigns) {
+            if (Pressable(window.opener)) {
+                allowed.push_back(Input::Open(window.window));
             }
         }
         for (int category = 1; category <= kCategoryCount; ++category) {
-            const SecondaryWindow window = WindowOfCategory(category);
-            const Window& shown = Of(window);
-            if (shown.slot != SlotState::Shown || shown.locked[category - 1]) {
-                continue;
-            }
             for (int row = 1; row <= kRowsPerCategory; ++row) {
-                if (!shown.ticked[ItemIndex({category, row})]) {
-                    allowed.push_back({InputKind::Tick, 0, window, {category, row}});
+                const Input tick = Input::Tick({category, row});
+                if (KindOf(tick) == InputKind::Tick) {
+                    allowed.push_back(tick);
                 }
             }
         }
-        for (int w = 0; w < kSecondaryWindowCount; ++w) {
-            if (windows_[w].slot == SlotState::Shown) {
-                allowed.push_back({InputKind::Close, 0, static_cast<SecondaryWindow>(w)});
+        for (SecondaryWindow window : kSecondaryWindows) {
+            if (Of(window).slot == SlotState::Shown) {
+                allowed.push_back(Input::Close(window));
             }
         }
         return allowed;
     }
 
-    // What a slot change that the registry reports looks like.
-    struct Change {
+    // Inputs that must change nothing now: presses that do nothing, ticks the rules refuse,
+    // closes of windows not on screen.
+    std::vector<Input> Refused() const {
+        std::vector<Input> refused;
+        for (int c = 0; c < kMainControlCount; ++c) {
+            const Input press = Input::Press(static_cast<MainControl>(c));
+            if (KindOf(press) == InputKind::Refused) {
+                refused.push_back(press);
+            }
+        }
+        for (int category = 1; category <= kCategoryCount; ++category) {
+            for (int row = 1; row <= kRowsPerCategory; ++row) {
+                const Input tick = Input::Tick({category, row});
+                if (KindOf(tick) == InputKind::Refused) {
+                    refused.push_back(tick);
+                }
+            }
+        }
+        for (SecondaryWindow window : kSecondaryWindows) {
+            if (KindOf(Input::Close(window)) == InputKind::Refused) {
+                refused.push_back(Input::Close(window));
+            }
+        }
+        return refused;
+    }
+
+    // What a player could do, and what the core must refuse: the random games through the core
+    // choose among both.
+    std::vector<Input> Offered() const {
+        std::vector<Input> offered = Allowed();
+        const std::vector<Input> refused = Refused();
+        offered.insert(offered.end(), refused.begin(), refused.end());
+        return offered;
+    }
+
+    // The window the last input opened, and whether it was on screen already (then it only comes
+    // to the front).
+    struct Opened {
         SecondaryWindow window;
-        SlotChange change;
-        friend bool operator==(const Change&, const Change&) = default;
+        bool wasShown;
     };
 
     void Apply(const Input& input) {
-        ++coverage_.inputs[IndexOf(input.kind)];
-        changes_.clear();
-        switch (input.kind) {
+        const InputKind kind = KindOf(input);
+        ++coverage_.inputs[IndexOf(kind)];
+        lastOpened_.reset();
+        switch (kind) {
             case InputKind::StartQuiz:
                 if (doneCount_ != 0 || !At(MainControl::Title).visible) {
                     coverage_.Count(Path::StartQuizMidGame);
@@ -281,10 +329,11 @@ class QuizModel {
                 At(MainControl::LevelButton1).enabled = true;
                 break;
             case InputKind::SelectLevel:
-                SelectLevel(input.level);
+                SelectLevel(LevelOfButton(input.control, &ModelLevel::levelButton));
                 break;
             case InputKind::StartLevel: {
-                const ModelLevel& level = kModelLevels[input.level - 1];
+                const ModelLevel& level =
+                    kModelLevels[LevelOfButton(input.control, &ModelLevel::startButton) - 1];
                 for (MainControl control : kPlayControls) {
                     At(control).visible = true;
                 }
@@ -304,16 +353,14 @@ class QuizModel {
                         coverage_.Count(IsCatalogueWindow(input.window) ? Path::CatalogueReopened
                                                                         : Path::InfoReopened);
                     }
-                    Create(window, input.window);
+                    Create(window);
                 }
-                changes_.push_back({input.window, window.slot == SlotState::Shown
-                                                      ? SlotChange::Raised
-                                                      : SlotChange::Shown});
+                lastOpened_ = Opened{input.window, window.slot == SlotState::Shown};
                 window.slot = SlotState::Shown;
                 break;
             }
             case InputKind::Tick: {
-                Window& window = Of(input.window);
+                Window& window = Of(WindowOfCategory(input.item.category));
                 const int index = ItemIndex(input.item);
                 window.ticked[index] = true;
                 window.locked[input.item.category - 1] = true;
@@ -330,9 +377,10 @@ class QuizModel {
                 Window& window = Of(input.window);
                 window.slot = SlotState::Absent;
                 window.everDiscarded = true;
-                changes_.push_back({input.window, SlotChange::Discarded});
                 break;
             }
+            case InputKind::Refused:
+                break;
         }
     }
 
@@ -344,22 +392,29 @@ class QuizModel {
     const std::string& TaskLine() const { return taskLine_; }
     const std::string& WindowCaption() const { return windowCaption_; }
     const Coverage& Counts() const { return coverage_; }
-    // The slot changes that the last input brings, in the order the registry reports them.
-    const std::vector<Change>& Changes() const { return changes_; }
+    const std::optional<Opened>& LastOpened() const { return lastOpened_; }
 
   private:
     Flags& At(MainControl control) { return controls_[IndexOf(control)]; }
     Window& Of(SecondaryWindow window) { return windows_[IndexOf(window)]; }
 
-    void Create(Window& window, SecondaryWindow which) {
-        changes_.push_back({which, SlotChange::Created});
+    static int LevelOfButton(MainControl control, MainControl ModelLevel::*button) {
+        for (int level = 1; level <= 5; ++level) {
+            if (kModelLevels[level - 1].*button == control) {
+                return level;
+            }
+        }
+        return 0;
+    }
+
+    void Create(Window& window) {
         window.slot = SlotState::Hidden;
         ++window.generation;
         window.levelWritten = false;
         window.scores.fill("");
         window.ticked.fill(false);
         window.locked.fill(false);
-        if (which == SecondaryWindow::Form2) {
+        if (&window == &Of(SecondaryWindow::Form2)) {
             window.scores[ItemIndex({1, 1})] = "10";
         }
     }
@@ -394,7 +449,7 @@ class QuizModel {
         for (SecondaryWindow which : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
             Window& window = Of(which);
             if (window.slot == SlotState::Absent) {
-                Create(window, which);
+                Create(window);
             }
             window.levelWritten = true;
         }
@@ -435,43 +490,11 @@ class QuizModel {
     std::string taskLine_;
     std::string windowCaption_{kMainWindowTitle};
     Coverage coverage_;
-    std::vector<Change> changes_;
+    std::optional<Opened> lastOpened_;
 };
 
 // ---------------------------------------------------------------------------------------------
 // Driving the core
-
-// The input as the screen passes it on: a button press calls its verb; a tick marks the box in
-// the window's own state and then calls Pick with that state; a close discards the window.
-inline void ApplyToCore(const Input& input, QuizController& quiz) {
-    WindowRegistry& registry = quiz.Registry();
-    switch (input.kind) {
-        case InputKind::StartQuiz:
-            quiz.StartQuiz();
-            break;
-        case InputKind::SelectLevel:
-            quiz.SelectLevel(input.level);
-            break;
-        case InputKind::StartLevel:
-            quiz.StartLevel(input.level);
-            break;
-        case InputKind::Done:
-            quiz.Done();
-            break;
-        case InputKind::Show:
-            registry.Show(input.window);
-            break;
-        case InputKind::Tick: {
-            CatalogueWindowState& state = *registry.Find(input.window)->catalogue;
-            state.MarkTicked(input.item);
-            quiz.Pick(state, input.item.category, input.item.row);
-            break;
-        }
-        case InputKind::Close:
-            registry.Discard(input.window);
-            break;
-    }
-}
 
 // Compares the core with the model after each input. It remembers the serial of every live
 // instance, so that an instance replaced behind the model's back, or a serial handed out
@@ -497,7 +520,7 @@ class CoreChecker {
             const QuizModel::Flags& expected = model.At(control);
             if (state.IsVisible(control) != expected.visible ||
                 state.IsEnabled(control) != expected.enabled) {
-                return std::string(kMainControlNames[c]) + " visible/enabled " +
+                return std::string(NameOf(control)) + " visible/enabled " +
                        std::to_string(state.IsVisible(control)) + "/" +
                        std::to_string(state.IsEnabled(control)) + ", expected " +
                        std::to_string(expected.visible) + "/" + std::to_string(expected.enabled);
@@ -517,8 +540,9 @@ class CoreChecker {
         }
         // Only const calls: checking never creates a window.
         for (int w = 0; w < kSecondaryWindowCount; ++w) {
-            if (auto failure = CheckWindow(static_cast<SecondaryWindow>(w), model, registry)) {
-                return std::string(kWindowNames[w]) + ": " + *failure;
+            const auto window = static_cast<SecondaryWindow>(w);
+            if (auto failure = CheckWindow(window, model, registry)) {
+                return std::string(NameOf(window)) + ": " + *failure;
             }
         }
         return std::nullopt;
@@ -528,6 +552,7 @@ class CoreChecker {
     struct Seen {
         std::uint64_t generation = 0;
         std::uint64_t serial = 0;
+        std::uint64_t shownStamp = 0;
     };
 
     std::optional<std::string> CheckWindow(SecondaryWindow which, const QuizModel& model,
@@ -555,10 +580,23 @@ class CoreChecker {
                        ", not above the " + std::to_string(highestSerial_) + " handed out before";
             }
             highestSerial_ = instance->serial;
-            seen = {expected.generation, instance->serial};
+            seen = {expected.generation, instance->serial, 0};
         } else if (instance->serial != seen.serial) {
             return "instance changed from serial " + std::to_string(seen.serial) + " to " +
                    std::to_string(instance->serial) + " without being closed";
+        }
+        // The stamp moves on exactly when the player opens the window, past every stamp before.
+        const bool opened = model.LastOpened() && model.LastOpened()->window == which;
+        if (opened) {
+            if (instance->shownStamp <= highestStamp_) {
+                return "opened with the stamp " + std::to_string(instance->shownStamp) +
+                       ", not above the " + std::to_string(highestStamp_) + " before";
+            }
+            highestStamp_ = instance->shownStamp;
+            seen.shownStamp = instance->shownStamp;
+        } else if (instance->shownStamp != seen.shownStamp) {
+            return "shown stamp changed from " + std::to_string(seen.shownStamp) + " to " +
+                   std::to_string(instance->shownStamp) + " without being opened";
         }
         if (!IsCatalogueWindow(which)) {
             if (instance->catalogue) {
@@ -617,6 +655,7 @@ class CoreChecker {
 
     std::array<Seen, kSecondaryWindowCount> seen_{};
     std::uint64_t highestSerial_ = 0;
+    std::uint64_t highestStamp_ = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -624,17 +663,18 @@ class CoreChecker {
 
 // How often each kind of input is chosen when it is on offer, relative to the others. Ticks
 // come often so that windows fill up; closes seldom, so that a window collects several ticks;
-// "НАЧТЬ ИГРУ" rarely, as it matters mostly in the middle of a game.
+// "НАЧТЬ ИГРУ" rarely, as it matters mostly in the middle of a game; refused inputs now and then,
+// enough to reach each way of refusing.
 using KindWeights = std::array<unsigned, kInputKindCount>;
-inline constexpr KindWeights kDefaultWeights{1, 3, 6, 3, 3, 14, 2};
+inline constexpr KindWeights kDefaultWeights{1, 3, 6, 3, 3, 14, 2, 2};
 
 // A kind first, by weight among the kinds on offer, then one of its inputs, evenly.
 template <typename Random>
-Input PickWeighted(std::span<const Input> allowed, Random& random,
+Input PickWeighted(const QuizModel& model, std::span<const Input> allowed, Random& random,
                    const KindWeights& weights = kDefaultWeights) {
     std::array<std::size_t, kInputKindCount> count{};
     for (const Input& input : allowed) {
-        ++count[IndexOf(input.kind)];
+        ++count[IndexOf(model.KindOf(input))];
     }
     unsigned sum = 0;
     for (int k = 0; k < kInputKindCount; ++k) {
@@ -651,7 +691,7 @@ Input PickWeighted(std::span<const Input> allowed, Random& random,
     }
     std::size_t which = std::uniform_int_distribution<std::size_t>(0, count[kind] - 1)(random);
     for (const Input& input : allowed) {
-        if (IndexOf(input.kind) == kind && which-- == 0) {
+        if (IndexOf(model.KindOf(input)) == kind && which-- == 0) {
             return input;
         }
     }
@@ -664,11 +704,11 @@ class BytePicker {
   public:
     explicit BytePicker(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
-    std::optional<Input> Pick(std::span<const Input> allowed) {
+    std::optional<Input> Pick(const QuizModel& model, std::span<const Input> allowed) {
         std::array<std::size_t, kInputKindCount> count{};
         int kinds = 0;
         for (const Input& input : allowed) {
-            kinds += count[IndexOf(input.kind)]++ == 0 ? 1 : 0;
+            kinds += count[IndexOf(model.KindOf(input))]++ == 0 ? 1 : 0;
         }
         if (at_ >= bytes_.size() || kinds == 0) {
             return std::nullopt;
@@ -688,7 +728,7 @@ class BytePicker {
             which = bytes_[at_++] % count[kind];
         }
         for (const Input& input : allowed) {
-            if (IndexOf(input.kind) == kind && which-- == 0) {
+            if (IndexOf(model.KindOf(input)) == kind && which-- == 0) {
                 return input;
             }
         }
@@ -703,76 +743,30 @@ class BytePicker {
 // ---------------------------------------------------------------------------------------------
 // A whole game
 
-// A fresh program: empty registry, new controller, model and checker, played step by step.
-class Game final : private RegistryObserver {
+// A fresh program: a new controller, model and checker, played step by step.
+class Game {
   public:
-    Game() : quiz_(registry_) { registry_.SetObserver(this); }
-    ~Game() { registry_.SetObserver(nullptr); }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
-
-    std::vector<Input> Allowed() const { return model_.Allowed(); }
+    // What a player could do now, and what the core must refuse.
+    std::vector<Input> Offered() const { return model_.Offered(); }
 
     // Plays one input on both sides; the first disagreement, if any.
     std::optional<std::string> Play(const Input& input) {
         model_.Apply(input);
-        changes_.clear();
-        ApplyToCore(input, quiz_);
-        if (!observed_) {
-            observed_ = CheckChanges();
-        }
-        if (observed_) {
-            return observed_;
-        }
+        quiz_.Apply(input);
         return CheckNow();
     }
 
     std::optional<std::string> CheckNow() {
-        return checker_.Check(model_, quiz_.State(), registry_);
+        return checker_.Check(model_, quiz_.State(), quiz_.Registry());
     }
 
     const QuizModel& Model() const { return model_; }
-    QuizController& Quiz() { return quiz_; }
-    WindowRegistry& Registry() { return registry_; }
+    const QuizController& Quiz() const { return quiz_; }
 
   private:
-    // The window layer acts on each change as it is told, so the slot must already, or still,
-    // hold the instance the change is about.
-    void SlotChanged(SecondaryWindow window, SlotChange change) override {
-        changes_.push_back({window, change});
-        const SlotState slot = registry_.StateOf(window);
-        const bool present = registry_.Find(window) != nullptr;
-        const bool fits = change == SlotChange::Created ? slot == SlotState::Hidden && present
-                                                        : slot == SlotState::Shown && present;
-        if (!fits && !observed_) {
-            observed_ = std::string(kWindowNames[IndexOf(window)]) + ": " +
-                        std::string(kSlotChangeNames[static_cast<int>(change)]) +
-                        " reported in slot state #" + std::to_string(static_cast<int>(slot)) +
-                        (present ? "" : " without an instance");
-        }
-    }
-
-    std::optional<std::string> CheckChanges() const {
-        if (changes_ == model_.Changes()) {
-            return std::nullopt;
-        }
-        const auto list = [](const std::vector<QuizModel::Change>& changes) {
-            std::string text;
-            for (const QuizModel::Change& change : changes) {
-                text += " " + std::string(kWindowNames[IndexOf(change.window)]) + ":" +
-                        std::string(kSlotChangeNames[static_cast<int>(change.change)]);
-            }
-            return text.empty() ? std::string(" none") : text;
-        };
-        return "slot changes reported:" + list(changes_) + "; expected:" + list(model_.Changes());
-    }
-
-    WindowRegistry registry_;
     QuizController quiz_;
     QuizModel model_;
     CoreChecker checker_;
-    std::vector<QuizModel::Change> changes_;
-    std::optional<std::string> observed_;
 };
 
 // Plays the inputs that the bytes choose from a fresh start; the first disagreement, with the
@@ -783,8 +777,8 @@ inline std::optional<std::string> ReplayBytes(std::span<const std::uint8_t> byte
     std::optional<std::string> failure = game.CheckNow();
     BytePicker picker(bytes);
     for (std::size_t step = 1; !failure; ++step) {
-        const std::vector<Input> allowed = game.Allowed();
-        const std::optional<Input> input = picker.Pick(allowed);
+        const std::vector<Input> offered = game.Offered();
+        const std::optional<Input> input = picker.Pick(game.Model(), offered);
         if (!input) {
             break;
         }

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "catalogue.h"
+#include "input.h"
 #include "level_table.h"
 #include "quiz_controller.h"
 #include "score_text.h"
@@ -81,9 +82,11 @@ inline std::optional<std::string> PokeStates(std::span<const std::uint8_t> data)
         bytes.Below(static_cast<int>(kCatalogueForms.size())))];
     const SecondaryWindow window = AsSecondaryWindow(form);
     const std::span<const int> categories = Catalogue::CategoriesOf(window);
-    CatalogueWindowState state(form);
-    WindowRegistry registry;
-    QuizController quiz(registry);
+    // The state of a shown window of a real game, so that a tick through the game's one entry
+    // adds what the pokes wrote.
+    QuizController quiz;
+    quiz.Apply(Input::Open(window));
+    auto& state = const_cast<CatalogueWindowState&>(*quiz.Registry().Find(window)->catalogue);
 
     Expected expected;
     for (int category : categories) {
@@ -92,7 +95,7 @@ inline std::optional<std::string> PokeStates(std::span<const std::uint8_t> data)
             expected.scores[Expected::Index(item)] = std::string(state.GetScoreText(item));
         }
     }
-    enum Call { SetScoreText, MarkTicked, LockCategory, Pick, Lookups, kCalls };
+    enum Call { SetScoreText, MarkTicked, LockCategory, Tick, Lookups, kCalls };
     for (int step = 1; !bytes.Empty(); ++step) {
         const int call = bytes.Below(kCalls);
         const ItemRef item{
@@ -121,15 +124,21 @@ inline std::optional<std::string> PokeStates(std::span<const std::uint8_t> data)
                 state.LockCategory(item.category);
                 expected.locked[item.category - 1] = true;
                 break;
-            case Pick: {
+            case Tick: {
+                // An open box not yet ticked is ticked and adds its score, stopping at the top of
+                // the range; any other box changes nothing.
+                const bool picks = state.IsEnabled(item) && !state.IsTicked(item);
                 const Score before = ScoreValue(quiz.State().total);
-                const Score added = ScoreValue(state.GetScoreText(item));
-                quiz.Pick(state, item.category, item.row);
-                expected.locked[item.category - 1] = true;
+                const Score added = picks ? ScoreValue(state.GetScoreText(item)) : 0;
+                quiz.Apply(Input::Tick(item));
+                if (picks) {
+                    expected.ticked[index] = true;
+                    expected.locked[item.category - 1] = true;
+                }
                 const Score after = ScoreValue(quiz.State().total);
                 constexpr Score kMost = std::numeric_limits<Score>::max();
                 if (after != (before > kMost - added ? kMost : before + added)) {
-                    return at("Pick of " + Where(item) + " took the total from " +
+                    return at("a tick of " + Where(item) + " took the total from " +
                               std::to_string(before) + " to " + std::to_string(after) +
                               " with a score of " + std::to_string(added));
                 }
