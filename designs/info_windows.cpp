@@ -4,6 +4,7 @@
 #include <array>
 
 #include "catalogue.h"
+#include "designs/catalogue_windows.h"
 #include "designs/main_window.h"
 #include "designs/secondary_windows.h"
 #include "misuse.h"
@@ -52,63 +53,6 @@ constexpr std::string_view kAboutText =
     "                       "  // 23 blanks, which set the notice of rights apart
     "© 2026 Команда «Кварцелот». Все права защищены.";
 
-// The sample column copies the main window's controls and two processors of the catalogue,
-// with their captions; none of them does anything. The two drop-down fields take their text
-// and lines from the catalogue (kProductSamples).
-// clang-format off
-constexpr ControlDesign kHelpRows[] = {
-    {"heading", Label, CaptionOf(MainControl::HelpButton), {3600, 120, 1215, 375},
-     Rgb(0xC0C0FF), kStandardColour, Bold(13.5)},
-    {"helpText", Label, kHelpText, {240, 600, 8295, 7335},
-     Rgb(0x8080FF), SystemColour(kHighlightTextIndex), Bold(12)},
-    {"columnHeading", Label, "Примерный вид надписей и кнопок", {8640, 120, 2295, 495},
-     Rgb(0xC0C0FF), kStandardColour, Bold(9.75)},
-    {"startQuizTop", ColouredButton, CaptionOf(MainControl::StartGame), {9120, 720, 1455, 375},
-     Rgb(0x8080FF), kStandardColour, Bold(8.25)},
-    {"level1", ColouredButton, CaptionOf(MainControl::LevelButton1), {9360, 1200, 975, 495},
-     Rgb(0xFFFFFF), kStandardColour, kWindowFont},
-    {"taskTop", BorderedLabel, kTaskSample, {8640, 1800, 2655, 255},
-     Rgb(0xC0C0FF), kStandardColour, Bold(8.25)},
-    {"startLevel", StandardButton, CaptionOf(MainControl::StartButton1), {9240, 2160, 1215, 495},
-     kStandardColour, kStandardColour, Bold(9.75)},
-    {"systemUnit", ColouredButton, CaptionOf(MainControl::SystemUnitButton), {8640, 2760, 2535, 495},
-     Rgb(0xFFFFFF), kStandardColour, Bold(8.25)},
-    {"equipment", ColouredButton, CaptionOf(MainControl::EquipmentButton), {8640, 3360, 2535, 495},
-     Rgb(0xFFFFFF), kStandardColour, Bold(8.25)},
-    {"tickUpper", CheckBox, "", {8640, 3960, 255, 255},
-     Rgb(0xFFFFFF), kStandardColour, kWindowFont, {}, true, "Образец отметки, верхний"},
-    {"productUpper", LockedComboBox, "", {8880, 3960, 2295, 315},
-     kStandardColour, kStandardColour, kWindowFont},
-    {"tickLower", CheckBox, "", {8640, 4320, 255, 255},
-     Rgb(0xFFFFFF), kStandardColour, kWindowFont, {}, false, "Образец отметки, нижний"},
-    {"productLower", LockedComboBox, "", {8880, 4320, 2295, 315},
-     kStandardColour, kStandardColour, kWindowFont},
-    {"scoreCaption", Label, CaptionOf(MainControl::ScoreCaption), {8640, 4680, 1455, 615},
-     Rgb(0x8080FF), Rgb(0xFFFFFF), Bold(24)},
-    {"score", Label, "70", {10080, 4680, 975, 615},
-     Rgb(0x8080FF), Rgb(0xFFFFFF), Bold(24)},
-    {"done", ColouredButton, kDoneCaption, {9000, 5400, 1935, 495},
-     SystemColour(kButtonHighlightIndex), kStandardColour, Bold(9.75)},
-    {"level2", ColouredButton, CaptionOf(MainControl::LevelButton2), {9480, 6000, 975, 495},
-     Rgb(0xFFFFFF), kStandardColour, kWindowFont},
-    {"taskBottom", BorderedLabel, kTaskSample, {8640, 6600, 2655, 255},
-     Rgb(0xC0C0FF), kStandardColour, Bold(8.25)},
-    {"playAgain", ColouredButton, kPlayAgainCaption, {9000, 6960, 1935, 495},
-     SystemColour(kButtonHighlightIndex), kStandardColour, Bold(9.75)},
-    {"startQuizBottom", ColouredButton, CaptionOf(MainControl::StartGame), {9240, 7560, 1455, 375},
-     Rgb(0x8080FF), kStandardColour, Bold(8.25)},
-};
-// clang-format on
-
-struct ProductSample {
-    std::string_view control;
-    ItemRef product;
-};
-constexpr ProductSample kProductSamples[] = {
-    {"productUpper", {5, 1}},
-    {"productLower", {5, 2}},
-};
-
 constexpr std::string_view kHelpFocusOrder[] = {
     "startQuizTop", "level1",    "startLevel",      "systemUnit", "equipment",
     "productUpper", "tickUpper", "productLower",    "tickLower",  "done",
@@ -122,18 +66,78 @@ constexpr ControlDesign kAboutControls[] = {
 };
 // clang-format on
 
+// The window's own texts: its heading, the rules and the heading of the sample column.
+// clang-format off
+constexpr ControlDesign kHelpTexts[] = {
+    {"heading", Label, CaptionOf(MainControl::HelpButton), {3600, 120, 1215, 375},
+     Rgb(0xC0C0FF), kStandardColour, Bold(13.5)},
+    {"helpText", Label, kHelpText, {240, 600, 8295, 7335},
+     Rgb(0x8080FF), SystemColour(kHighlightTextIndex), Bold(12)},
+    {"columnHeading", Label, "Примерный вид надписей и кнопок", {8640, 120, 2295, 495},
+     Rgb(0xC0C0FF), kStandardColour, Bold(9.75)},
+};
+// clang-format on
+
+// A sample copies the looks of a control of the main window or the catalogue (its kind,
+// colours, font, caption and list) at a place of its own; none of them does anything, and a
+// screen reader knows them by their captions.
+ControlDesign SampleOf(const ControlDesign& copied, std::string_view name, TwipRect rect,
+                       std::string_view caption) {
+    ControlDesign sample = copied;
+    sample.name = name;
+    sample.rect = rect;
+    sample.caption = caption;
+    sample.accessibleName = {};
+    return sample;
+}
+ControlDesign SampleOf(MainControl copied, std::string_view name, TwipRect rect,
+                       std::string_view caption) {
+    return SampleOf(MainRowOf(copied).design, name, rect, caption);
+}
+ControlDesign SampleOf(MainControl copied, std::string_view name, TwipRect rect) {
+    return SampleOf(copied, name, rect, MainRowOf(copied).design.caption);
+}
+ControlDesign ProductSampleOf(ItemRef product, std::string_view name, TwipRect rect) {
+    const ControlDesign field = FieldDesign(product);
+    return SampleOf(field, name, rect, field.caption);
+}
+// The sample boxes stand on white and are told apart by name; the upper one comes ticked.
+ControlDesign TickSampleOf(std::string_view name, TwipRect rect, bool ticked,
+                           std::string_view accessibleName) {
+    ControlDesign box = SampleOf(BoxDesign({1, 1}), name, rect, {});
+    box.background = Rgb(0xFFFFFF);
+    box.ticked = ticked;
+    box.accessibleName = accessibleName;
+    return box;
+}
+
+// The sample column, from the top down: the main window's buttons and labels in the order a
+// level uses them, and two processors of the catalogue.
 std::span<const ControlDesign> HelpControls() {
+    using enum MainControl;
     static const auto controls = [] {
-        std::array<ControlDesign, std::size(kHelpRows)> rows{};
-        std::copy(std::begin(kHelpRows), std::end(kHelpRows), rows.begin());
-        for (const ProductSample& sample : kProductSamples) {
-            ControlDesign& field = *std::find_if(
-                rows.begin(), rows.end(),
-                [&sample](const ControlDesign& row) { return row.name == sample.control; });
-            const CatalogueItem& product = Catalogue::Item(sample.product);
-            field.caption = product.brandText;
-            field.lines = product.listLines();
-        }
+        const ControlDesign samples[] = {
+            SampleOf(StartGame, "startQuizTop", {9120, 720, 1455, 375}),
+            SampleOf(LevelButton1, "level1", {9360, 1200, 975, 495}),
+            SampleOf(TaskLine, "taskTop", {8640, 1800, 2655, 255}, kTaskSample),
+            SampleOf(StartButton1, "startLevel", {9240, 2160, 1215, 495}),
+            SampleOf(SystemUnitButton, "systemUnit", {8640, 2760, 2535, 495}),
+            SampleOf(EquipmentButton, "equipment", {8640, 3360, 2535, 495}),
+            TickSampleOf("tickUpper", {8640, 3960, 255, 255}, true, "Образец отметки, верхний"),
+            ProductSampleOf({5, 1}, "productUpper", {8880, 3960, 2295, 315}),
+            TickSampleOf("tickLower", {8640, 4320, 255, 255}, false, "Образец отметки, нижний"),
+            ProductSampleOf({5, 2}, "productLower", {8880, 4320, 2295, 315}),
+            SampleOf(ScoreCaption, "scoreCaption", {8640, 4680, 1455, 615}),
+            SampleOf(Total, "score", {10080, 4680, 975, 615}, "70"),
+            SampleOf(DoneButton, "done", {9000, 5400, 1935, 495}, kDoneCaption),
+            SampleOf(LevelButton2, "level2", {9480, 6000, 975, 495}),
+            SampleOf(TaskLine, "taskBottom", {8640, 6600, 2655, 255}, kTaskSample),
+            SampleOf(DoneButton, "playAgain", {9000, 6960, 1935, 495}, kPlayAgainCaption),
+            SampleOf(StartGame, "startQuizBottom", {9240, 7560, 1455, 375}),
+        };
+        std::array<ControlDesign, std::size(kHelpTexts) + std::size(samples)> rows{};
+        std::copy(std::begin(samples), std::end(samples),
+                  std::copy(std::begin(kHelpTexts), std::end(kHelpTexts), rows.begin()));
         return rows;
     }();
     return controls;
