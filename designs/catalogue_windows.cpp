@@ -2,6 +2,8 @@
 #include "designs/secondary_windows.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "catalogue.h"
 #include "designs/main_window.h"
@@ -156,10 +158,40 @@ std::vector<TwipLine> FrameLinesOf(CatalogueForm form) {
     return lines;
 }
 
+namespace {
+// What a screen reader is told of each product's box, made once for the whole catalogue, so that
+// a box's design can hold views of them.
+struct BoxSpeech {
+    std::string name;
+    std::string description;
+};
+const BoxSpeech& BoxSpeechOf(ItemRef item) {
+    static const auto speech = [] {
+        std::array<BoxSpeech, kItemCount> all;
+        for (int category = 1; category <= kCategoryCount; ++category) {
+            for (int row = 1; row <= kRowsPerCategory; ++row) {
+                const ItemRef each{category, row};
+                BoxSpeech& said = all[ItemIndexFrom(1, each)];
+                said.name = BoxAccessibleName(each);
+                for (std::string_view line : Catalogue::Item(each).listLines()) {
+                    said.description += (said.description.empty() ? "" : "\n");
+                    said.description += line;
+                }
+            }
+        }
+        return all;
+    }();
+    return speech[ItemIndexFrom(1, item)];
+}
+}  // namespace
+
 ControlDesign BoxDesign(ItemRef item) {
     ControlDesign box;
     box.kind = ControlKind::CheckBox;
     box.rect = RowPlaceOf(item).box;
+    const BoxSpeech& speech = BoxSpeechOf(item);
+    box.accessibleName = speech.name;
+    box.accessibleDescription = speech.description;
     return box;
 }
 

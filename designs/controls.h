@@ -58,6 +58,9 @@ struct ControlDesign {
     // What a screen reader calls the control where its caption does not say it; empty: the
     // caption serves.
     std::string_view accessibleName = {};
+    // What a screen reader tells of it beside its name (a product's box: the product's lines);
+    // may be empty.
+    std::string_view accessibleDescription = {};
 };
 
 // Where controls overlap, a window stacks them in layers: pictures lie lowest, on the window's

@@ -88,6 +88,7 @@ ControlDesign SampleOf(const ControlDesign& copied, std::string_view name, TwipR
     sample.rect = rect;
     sample.caption = caption;
     sample.accessibleName = {};
+    sample.accessibleDescription = {};
     return sample;
 }
 ControlDesign SampleOf(MainControl copied, std::string_view name, TwipRect rect,

@@ -47,7 +47,6 @@ WindowDesign CatalogueWindowDesign(const SecondaryWindowDesign& design) {
             const ItemRef item{category, row};
             PlacedControl box = Placed(BoxDesign(item));
             box.name = BoxName(item);
-            box.accessibleName = BoxAccessibleName(item);
             window.controls.push_back(std::move(box));
             PlacedControl field = Placed(FieldDesign(item));
             field.name = FieldName(item);
