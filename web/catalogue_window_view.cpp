@@ -1,47 +1,23 @@
 #include "catalogue_window_view.h"
 
-#include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "catalogue.h"
+#include "catalogue_window_state.h"
 #include "control_builder.h"
 #include "design_source.h"
 #include "designs/catalogue_windows.h"
-#include "designs/info_windows.h"
-#include "designs/window_frame.h"
-#include "quiz_controller.h"
-#include "window_registry.h"
 
 namespace kvarcelot::web {
 
-namespace {
-
-bool ParseItemKey(const std::string& key, ItemRef& item) {
-    const char* end = key.data() + key.size();
-    const auto category = std::from_chars(key.data(), end, item.category);
-    if (category.ec != std::errc() || category.ptr == end || *category.ptr != '.') {
-        return false;
-    }
-    return std::from_chars(category.ptr + 1, end, item.row).ec == std::errc();
-}
-
-std::vector<std::string_view> LinesOf(std::span<const std::string_view> lines) {
-    return {lines.begin(), lines.end()};
-}
-
-}  // namespace
-
-CatalogueWindowView::CatalogueWindowView(SecondaryWindow which, CatalogueWindowState& state,
-                                         QuizController& controller,
-                                         std::function<void()> afterPick, val& desktop)
-    : PageWindow(designs::WindowName(which), designs::CatalogueFrameOf(state.Form()),
-                 IconFile(which), true, desktop),
+CatalogueWindowView::CatalogueWindowView(const designs::SecondaryWindowDesign& design,
+                                         const CatalogueWindowState& state, val& desktop)
+    : PageWindow(WindowIndexOf(design.window), design.name, design.frame, design.iconFiles.front(),
+                 desktop),
       state_(state),
-      controller_(controller),
-      afterPick_(std::move(afterPick)),
-      categories_(Catalogue::CategoriesOf(which)) {
-    // The lines lie on the background, under the headings; the rows above both.
+      categories_(Catalogue::CategoriesOf(design.window)) {
+    // The lines lie on the background, under the headings; the rows above both. Each box is
+    // written as the state shows it now.
     std::vector<ControlMarkup> markup;
     for (const PixelRect& line : FrameLineRects(state.Form())) {
         markup.push_back(LineMarkup(line, designs::kFrameLineColour));
@@ -51,124 +27,80 @@ CatalogueWindowView::CatalogueWindowView(SecondaryWindow which, CatalogueWindowS
                                   " data-heading=\"" + std::to_string(category) + "\""));
     }
     const std::size_t firstRow = markup.size();
+    rows_.reserve(categories_.size() * kRowsPerCategory);
     for (int category : categories_) {
         for (int row = 1; row <= kRowsPerCategory; ++row) {
             const ItemRef item{category, row};
-            const std::string key = " data-item=\"" + designs::ItemKey(item) + "\"";
+            const std::string hooks = IndexAttribute(static_cast<int>(rows_.size())) +
+                                      " data-item=\"" + designs::ItemKey(item) + "\"";
             designs::ControlDesign box = designs::BoxDesign(item);
-            const std::string boxName = designs::BoxAccessibleName(item);
-            box.accessibleName = boxName;
-            markup.push_back(MarkupOf(box, key + " data-part=\"box\""));
-            markup.push_back(MarkupOf(designs::FieldDesign(item), key + " data-part=\"field\""));
+            box.ticked = state.IsTicked(item);
+            const bool enabled = state.IsEnabled(item);
+            markup.push_back(MarkupOf(
+                box, hooks + " data-part=\"box\"" + FlagAttributes(box.kind, true, enabled)));
+            markup.push_back(MarkupOf(designs::FieldDesign(item), hooks + " data-part=\"field\""));
+            rows_.push_back({item, val::null(), val::null(), enabled});
         }
     }
     const std::vector<val> built = AppendControls(Client(), markup);
-    rows_.reserve(categories_.size() * kRowsPerCategory);
-    std::size_t at = firstRow;
-    for (int category : categories_) {
-        for (int row = 1; row <= kRowsPerCategory; ++row, at += 2) {
-            rows_.push_back({{category, row}, built[at], built[at + 1]});
-        }
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        rows_[i].box = built[firstRow + 2 * i];
+        rows_[i].field = built[firstRow + 2 * i + 1];
     }
     std::vector<val> order;
     for (const designs::FocusStop& stop : designs::CatalogueFocusOrder(state.Form())) {
-        Row& row = RowOf(stop.item);
+        const Row& row = RowOf(stop.item);
         order.push_back(stop.control == designs::RowControl::Box ? row.box : row.field);
     }
     SetFocusOrder(std::move(order));
-    // Built unticked and enabled, as a new instance's state is; the refresh shows any other.
-    Refresh();
 }
 
 void CatalogueWindowView::Refresh() {
     const val focused = FocusedControl();
     for (Row& row : rows_) {
+        // The browser ticks or unticks a clicked box by itself, before the page hears of the
+        // click; so the state's tick is held against what the box shows, and a tick the quiz
+        // refused is taken back here. Nothing but this window enables or disables a box.
         const bool ticked = state_.IsTicked(row.item);
-        const bool enabled = state_.IsEnabled(row.item);
-        if (row.ticked != ticked) {
+        if (row.box["checked"].isTrue() != ticked) {
             SetProperty(row.box, "checked", val(ticked));
         }
+        const bool enabled = state_.IsEnabled(row.item);
         if (row.enabled != enabled) {
             SetEnabled(row.box, enabled);
+            row.enabled = enabled;
         }
-        row.ticked = ticked;
-        row.enabled = enabled;
     }
     // A ticked box is locked; the focus moves on to the next control.
     PassFocusOn(focused);
 }
 
-void CatalogueWindowView::OnClick(const val& target) {
-    const val box = Closest(target, "input[data-part=box]");
-    Row* row = RowOf(box);
+std::optional<Input> CatalogueWindowView::InputOf(const val& target) const {
+    const Row* row = RowAt(Closest(target, "[data-part=box]"));
     if (row == nullptr) {
-        return;
+        return std::nullopt;
     }
-    // The browser has already toggled the box: the row now holds what the page shows, so that
-    // Refresh, the only writer, puts back a tick the state does not allow.
-    row->ticked = box["checked"].isTrue();
-    const bool picks = row->ticked && controller_.TickBox(state_, row->item);
-    Refresh();
-    if (picks && afterPick_) {
-        afterPick_();
-    }
+    return Input::Tick(row->item);
 }
 
 std::vector<std::string_view> CatalogueWindowView::ListLinesOf(const val& field) const {
-    const Row* row = RowOf(field);
+    const Row* row = RowAt(field);
     if (row == nullptr) {
         return {};
     }
-    return LinesOf(designs::FieldDesign(row->item).lines);
+    const std::span<const std::string_view> lines = designs::FieldDesign(row->item).lines;
+    return {lines.begin(), lines.end()};
 }
 
-CatalogueWindowView::Row* CatalogueWindowView::RowOf(const val& control) {
-    return const_cast<Row*>(std::as_const(*this).RowOf(control));
+const CatalogueWindowView::Row* CatalogueWindowView::RowAt(const val& control) const {
+    const int index = IndexOfControl(control);
+    return index >= 0 && index < static_cast<int>(rows_.size())
+               ? &rows_[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
-const CatalogueWindowView::Row* CatalogueWindowView::RowOf(const val& control) const {
-    ItemRef item;
-    if (IsNull(control) || !ParseItemKey(Attribute(control, "data-item"), item) ||
-        !state_.Covers(item)) {
-        return nullptr;
-    }
-    return &rows_[ItemIndexFrom(categories_.front(), item)];
-}
-
-CatalogueWindowView::Row& CatalogueWindowView::RowOf(ItemRef item) {
+const CatalogueWindowView::Row& CatalogueWindowView::RowOf(ItemRef item) const {
     return rows_[ItemIndexFrom(categories_.front(), item)];
-}
-
-// ---- Help and About ---------------------------------------------------------------------------
-
-InfoWindowView::InfoWindowView(SecondaryWindow which, val& desktop)
-    : PageWindow(designs::WindowName(which), designs::InfoWindowOf(which).frame, IconFile(which),
-                 true, desktop),
-      which_(which) {
-    const designs::InfoWindowParts parts = designs::InfoWindowOf(which);
-    std::vector<ControlMarkup> markup;
-    for (const ControlDesign& design : parts.controls) {
-        markup.push_back(MarkupOf(design));
-    }
-    const std::vector<val> built = AppendControls(Client(), markup);
-    std::vector<val> order;
-    const auto controls = parts.controls;
-    for (std::string_view name : parts.focusOrder) {
-        const auto found = std::find_if(controls.begin(), controls.end(),
-                                        [name](const ControlDesign& c) { return c.name == name; });
-        if (found != controls.end()) {
-            order.push_back(built[static_cast<std::size_t>(found - controls.begin())]);
-        }
-    }
-    SetFocusOrder(std::move(order));
-}
-
-std::vector<std::string_view> InfoWindowView::ListLinesOf(const val& field) const {
-    const auto controls = designs::InfoWindowOf(which_).controls;
-    const std::string name = Attribute(field, "data-control");
-    const auto found = std::find_if(controls.begin(), controls.end(),
-                                    [&name](const ControlDesign& c) { return c.name == name; });
-    return found == controls.end() ? std::vector<std::string_view>{} : LinesOf(found->lines);
 }
 
 }  // namespace kvarcelot::web

@@ -1,63 +1,48 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "designs/secondary_windows.h"
 #include "item_ref.h"
 #include "page_window.h"
 
 namespace kvarcelot {
 class CatalogueWindowState;
-class QuizController;
-}  // namespace kvarcelot
+}
 
 namespace kvarcelot::web {
 
 // "Оборудование" (Form2) or "Системный блок" (Form3): a check box and a locked drop-down field
-// per product, in frames by category. It mirrors the state of its own instance; a tick marks
-// the item, then runs Pick, then `afterPick` lets the main window show the new total.
+// per product, in frames by category. It shows the state of its own instance; a click on a box
+// is a tick, which the quiz takes or refuses.
 class CatalogueWindowView : public PageWindow {
   public:
-    CatalogueWindowView(SecondaryWindow which, CatalogueWindowState& state,
-                        QuizController& controller, std::function<void()> afterPick, val& desktop);
+    CatalogueWindowView(const designs::SecondaryWindowDesign& design,
+                        const CatalogueWindowState& state, val& desktop);
 
     // Shows the state: every box's tick and enabled flag.
-    void Refresh();
+    void Refresh() override;
 
-    void OnClick(const val& target) override;
+    std::optional<Input> InputOf(const val& target) const override;
     std::vector<std::string_view> ListLinesOf(const val& field) const override;
 
   private:
+    // A product's box and field, which carry the row's index in rows_ (IndexAttribute).
     struct Row {
         ItemRef item;
         val box;
         val field;
-        bool ticked = false;
-        bool enabled = true;
+        bool enabled = true;  // as last written
     };
 
-    Row* RowOf(const val& control);
-    const Row* RowOf(const val& control) const;
-    Row& RowOf(ItemRef item);
+    const Row* RowAt(const val& control) const;
+    const Row& RowOf(ItemRef item) const;
 
-    CatalogueWindowState& state_;
-    QuizController& controller_;
-    std::function<void()> afterPick_;
+    const CatalogueWindowState& state_;
     std::span<const int> categories_;
     std::vector<Row> rows_;  // category by category, rows 1 to 10
-};
-
-// Help (Form4) and About (Form5): their designed controls and nothing else; the sample boxes
-// tick and untick as any check box does, and nothing calls the quiz.
-class InfoWindowView : public PageWindow {
-  public:
-    InfoWindowView(SecondaryWindow which, val& desktop);
-
-    std::vector<std::string_view> ListLinesOf(const val& field) const override;
-
-  private:
-    SecondaryWindow which_;
 };
 
 }  // namespace kvarcelot::web

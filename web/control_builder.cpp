@@ -19,15 +19,35 @@ std::string Declaration(std::string_view property, const std::string& value) {
     return std::string(property) + ":" + value + ";";
 }
 
-// A button or check box whose caption does not say what it is gets its own name; labels are
-// read by their text, pictures by their alternative text.
-std::string NameOf(const ControlDesign& design) {
-    const bool named = designs::IsButton(design.kind) || design.kind == ControlKind::CheckBox;
-    return named && !design.accessibleName.empty() ? Attribute("aria-label", design.accessibleName)
-                                                   : std::string();
+// What a screen reader is told of a control, from its design: a button or check box whose
+// caption does not say what it is gets its own name; a label with a name of its own is a named
+// group, read by that name and then by its text (a label whose text the quiz writes: "Набранные
+// очки", then the total); other labels are read by their text, pictures by their alternative
+// text, fields by their text. A description (a product's lines) is told beside the name.
+std::string SpeechOf(const ControlDesign& design) {
+    std::string speech;
+    if (!design.accessibleName.empty()) {
+        if (designs::IsButton(design.kind) || design.kind == ControlKind::CheckBox) {
+            speech += Attribute("aria-label", design.accessibleName);
+        } else if (design.kind == ControlKind::Label || design.kind == ControlKind::BorderedLabel) {
+            speech += " role=\"group\"" + Attribute("aria-label", design.accessibleName);
+        }
+    }
+    if (!design.accessibleDescription.empty()) {
+        speech += Attribute("aria-description", design.accessibleDescription);
+    }
+    return speech;
 }
 
 }  // namespace
+
+std::string IndexAttribute(int index) {
+    return " data-index=\"" + std::to_string(index) + "\"";
+}
+
+int IndexOfControl(const val& control) {
+    return IsNull(control) ? -1 : NumberAttribute(control, "data-index");
+}
 
 std::string Escaped(std::string_view text) {
     std::string escaped;
@@ -59,7 +79,7 @@ ControlMarkup MarkupOf(const ControlDesign& design, std::string_view attributes)
     if (!design.name.empty()) {
         open += Attribute("data-control", design.name);
     }
-    open += NameOf(design);
+    open += SpeechOf(design);
     std::string style = PlaceCss(place) + Declaration("font", FontCss(design.font));
     const std::string caption = Escaped(design.caption);
     switch (design.kind) {

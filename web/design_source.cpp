@@ -12,10 +12,6 @@ std::string_view MainIconFile() {
     return designs::MainIconFiles().front();
 }
 
-std::string_view IconFile(SecondaryWindow window) {
-    return designs::WindowIconFiles(window).front();
-}
-
 std::vector<PixelRect> FrameLineRects(CatalogueForm form) {
     std::vector<PixelRect> rects;
     for (const designs::TwipLine& line : designs::FrameLinesOf(form)) {

@@ -9,9 +9,8 @@
 
 namespace kvarcelot::web {
 
-// The icon a title bar shows: the smallest of the window's icon files.
+// The icon the main window's title bar shows: the smallest of its icon files.
 std::string_view MainIconFile();
-std::string_view IconFile(SecondaryWindow window);
 
 // The frame lines of a catalogue window as one-pixel rectangles in CSS pixels, each covering
 // the pixels a desktop draws for the line, both ends included.

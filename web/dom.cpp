@@ -40,6 +40,11 @@ std::string Attribute(const val& element, std::string_view name) {
     return value.isString() ? value.as<std::string>() : std::string();
 }
 
+int NumberAttribute(const val& element, std::string_view name) {
+    const val value = element.call<val>("getAttribute", Str(name));
+    return value.isString() ? val::global("Number")(value).as<int>() : -1;
+}
+
 void SetStyle(const val& element, std::string_view property, std::string_view value) {
     element["style"].call<void>("setProperty", Str(property), Str(value));
 }

@@ -22,6 +22,9 @@ void SetAttribute(const val& element, std::string_view name, std::string_view va
 void RemoveAttribute(const val& element, std::string_view name);
 void SetFlagAttribute(const val& element, std::string_view name, bool on);
 std::string Attribute(const val& element, std::string_view name);  // "" when absent
+// A whole number written into an attribute, as the page's Number() reads it; -1 when the
+// attribute is absent.
+int NumberAttribute(const val& element, std::string_view name);
 
 void SetStyle(const val& element, std::string_view property, std::string_view value);
 void SetPixels(const val& element, std::string_view property, int pixels);

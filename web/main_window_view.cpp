@@ -1,6 +1,5 @@
 #include "main_window_view.h"
 
-#include <algorithm>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -11,18 +10,10 @@
 #include "designs/main_window.h"
 #include "designs/window_frame.h"
 #include "level_table.h"
-#include "quiz_controller.h"
 
 namespace kvarcelot::web {
 
 namespace {
-
-const designs::MainRow* RowNamed(std::string_view name) {
-    const auto found =
-        std::find_if(designs::kMainRows.begin(), designs::kMainRows.end(),
-                     [name](const designs::MainRow& row) { return row.design.name == name; });
-    return found == designs::kMainRows.end() ? nullptr : &*found;
-}
 
 // What the live region says of the total while it is shown: the caption beside it ("Очки:"),
 // then the total.
@@ -39,21 +30,22 @@ void SetDocumentTitle(std::string_view title) {
     Document().set("title", std::string(title));
 }
 
-MainWindowView::MainWindowView(QuizController& controller, val& desktop)
-    : PageWindow(designs::kMainWindowName, designs::kMainFrame, MainIconFile(), false, desktop),
-      controller_(controller) {
+MainWindowView::MainWindowView(const MainWindowState& state, val& desktop)
+    : PageWindow(kMainWindowIndex, designs::kMainWindowName, designs::kMainFrame, MainIconFile(),
+                 desktop),
+      state_(state) {
     // Built from the lowest to the highest, so that where controls overlap, buttons lie above
     // labels and pictures; a level's "Начать" button stands on its picture.
-    // Each control is written as the controller's first record shows it; later refreshes
-    // write only what changed.
-    const MainWindowState& state = controller_.State();
+    // Each control is written as the record shows it now, with its index among the rows;
+    // later refreshes write only what changed.
     std::vector<ControlMarkup> markup;
     for (MainControl control : designs::kMainStacking) {
         designs::ControlDesign design = designs::MainRowOf(control).design;
         design.caption = designs::CaptionIn(state, control);
         const ControlFlags flags = state.controls[static_cast<std::size_t>(IndexOf(control))];
         markup.push_back(
-            MarkupOf(design, FlagAttributes(design.kind, flags.visible, flags.enabled)));
+            MarkupOf(design, IndexAttribute(IndexOf(control)) +
+                                 FlagAttributes(design.kind, flags.visible, flags.enabled)));
     }
     shown_ = state.controls;
     for (std::size_t i = 0; i < std::size(designs::kQuizCaptions); ++i) {
@@ -84,10 +76,9 @@ MainWindowView::MainWindowView(QuizController& controller, val& desktop)
 }
 
 void MainWindowView::Refresh() {
-    const MainWindowState& state = controller_.State();
     const val focused = FocusedControl();
     for (int i = 0; i < kMainControlCount; ++i) {
-        const ControlFlags flags = state.controls[static_cast<std::size_t>(i)];
+        const ControlFlags flags = state_.controls[static_cast<std::size_t>(i)];
         ControlFlags& shown = shown_[static_cast<std::size_t>(i)];
         val& control = controls_[static_cast<std::size_t>(i)];
         if (shown.visible != flags.visible) {
@@ -102,43 +93,38 @@ void MainWindowView::Refresh() {
     PassFocusOn(focused);
     for (std::size_t i = 0; i < std::size(designs::kQuizCaptions); ++i) {
         const designs::QuizCaption& caption = designs::kQuizCaptions[i];
-        const std::string_view text = caption.text(state);
+        const std::string_view text = caption.text(state_);
         if (shownCaptions_[i] != text) {
             shownCaptions_[i] = text;
             SetControlText(Control(caption.control), text);
         }
     }
-    if (std::string announcement = TotalAnnouncement(state); shownAnnouncement_ != announcement) {
+    if (std::string announcement = TotalAnnouncement(state_); shownAnnouncement_ != announcement) {
         shownAnnouncement_ = std::move(announcement);
         SetText(totalAnnouncer_, shownAnnouncement_);
     }
-    if (shownCaption_ != state.windowCaption) {
-        shownCaption_ = state.windowCaption;
-        SetCaption(state.windowCaption);
-        SetDocumentTitle(state.windowCaption);
+    if (shownCaption_ != state_.windowCaption) {
+        shownCaption_ = state_.windowCaption;
+        SetCaption(state_.windowCaption);
+        SetDocumentTitle(state_.windowCaption);
     }
     // A level's picture is fetched the first time it is shown, not with the page.
     for (int level = 1; level <= kLevelCount; ++level) {
         const MainControl picture = LevelTable::Level(level).picture;
         bool& requested = pictureRequested_[IndexOf(picture)];
-        if (state.IsVisible(picture) && !requested) {
+        if (state_.IsVisible(picture) && !requested) {
             requested = true;
             SetAttribute(Control(picture), "src", designs::LevelPictureFile(level));
         }
     }
 }
 
-void MainWindowView::OnClick(const val& target) {
-    const val button = Closest(target, "button[data-control]");
-    if (IsNull(button) || button["disabled"].isTrue()) {
-        return;
+std::optional<Input> MainWindowView::InputOf(const val& target) const {
+    const int index = IndexOfControl(Closest(target, "button[data-index]"));
+    if (index < 0 || index >= kMainControlCount) {
+        return std::nullopt;
     }
-    const designs::MainRow* row = RowNamed(Attribute(button, "data-control"));
-    if (row == nullptr) {
-        return;
-    }
-    designs::RunPressAction(row->press, controller_);
-    Refresh();
+    return designs::InputOfPress(designs::kMainRows[static_cast<std::size_t>(index)].control);
 }
 
 }  // namespace kvarcelot::web

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,32 +9,30 @@
 #include "main_window_state.h"
 #include "page_window.h"
 
-namespace kvarcelot {
-class QuizController;
-}
-
 namespace kvarcelot::web {
 
-// Form1, the window the quiz is played in. It holds no state of its own: a press runs one
-// verb of the quiz, then the window shows the controller's record again.
+// Form1, the window the quiz is played in. It holds no state of its own: a press on one of its
+// buttons is an input, and after every input the window shows the quiz's record again.
 class MainWindowView : public PageWindow {
   public:
-    MainWindowView(QuizController& controller, val& desktop);
+    MainWindowView(const MainWindowState& state, val& desktop);
 
-    // Shows the controller's record: every control's visible and enabled flag, the captions
-    // the quiz writes, the window caption (and with it the page's title).
-    void Refresh();
+    // Shows the record: every control's visible and enabled flag, the captions the quiz writes,
+    // the window caption (and with it the page's title).
+    void Refresh() override;
 
-    void OnClick(const val& target) override;
+    // A button pressed: the press as the quiz takes it (designs::InputOfPress).
+    std::optional<Input> InputOf(const val& target) const override;
 
     val& Control(MainControl control) {
         return controls_[static_cast<std::size_t>(IndexOf(control))];
     }
 
   private:
-    QuizController& controller_;
+    const MainWindowState& state_;
     std::vector<val> controls_;  // by MainControl
-    // What the page shows now, so that a refresh touches only what changed.
+    // What the window last wrote, so that a refresh touches only what changed; the browser
+    // changes none of it by itself.
     std::array<ControlFlags, kMainControlCount> shown_{};
     std::array<bool, kMainControlCount> pictureRequested_{};
     std::array<std::string, std::size(designs::kQuizCaptions)> shownCaptions_;

@@ -1,6 +1,7 @@
 #include "page.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "game.h"
@@ -55,18 +56,18 @@ void Page::StartGame() {
         ended_ = val::null();
     }
     game_ = std::make_unique<Game>(*this);
-    Activate(game_->main);
-    game_->main.Focus();
+    Activate(game_->Main());
+    game_->Main().Focus();
     SetAttribute(Document()["documentElement"], "data-ready", "true");
 }
 
 void Page::EndGame() {
     list_.Close();
     drag_ = {};
-    // Forgotten first, so that no closing window hands the front and the focus to another.
+    // Forgotten first, so that no closing window hands the front and the focus to another; the
+    // windows leave the page with the game.
     stack_.clear();
     active_ = nullptr;
-    game_->layer.DiscardAll();
     game_.reset();
     SetDocumentTitle(kMainWindowTitle);
     ended_ = CreateElement("div");
@@ -84,11 +85,11 @@ void Page::EndGame() {
 }
 
 void Page::Close(PageWindow& window) {
-    if (&window == &game_->main) {
+    if (const std::optional<SecondaryWindow> secondary = SecondaryWindowAt(window.Index())) {
+        game_->Apply(Input::Close(*secondary));
+    } else {
         EndGame();
-        return;
     }
-    game_->layer.Close(window);
 }
 
 void Page::Opened(PageWindow& window) {
@@ -149,11 +150,11 @@ PageWindow* Page::WindowAt(const val& node) const {
     if (!game_) {
         return nullptr;
     }
-    const val element = Closest(node, "[data-window]");
+    const val element = Closest(node, "[data-window-index]");
     if (IsNull(element)) {
         return nullptr;
     }
-    return game_->WindowNamed(Attribute(element, "data-window"));
+    return game_->WindowAt(NumberAttribute(element, "data-window-index"));
 }
 
 void Page::OnEvent(const val& event) {
@@ -269,7 +270,10 @@ void Page::OnClick(const val& event) {
         Close(*window);
         return;
     }
-    window->OnClick(target);
+    // The window may be gone once the input is applied.
+    if (const std::optional<Input> input = window->InputOf(target)) {
+        game_->Apply(*input);
+    }
 }
 
 void Page::OnKeyDown(const val& event) {
@@ -315,7 +319,7 @@ void Page::OnKeyDown(const val& event) {
         list_.Open(field, window->ListLinesOf(field), stackLevel_ + 1);
         return;
     }
-    if (key == "Escape" && window != &game_->main) {
+    if (key == "Escape" && window->Index() != kMainWindowIndex) {
         Prevent(event);
         Close(*window);
     }

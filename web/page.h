@@ -9,11 +9,12 @@
 namespace kvarcelot::web {
 
 class PageWindow;
-struct Game;
+class Game;
 
-// The page: one game at a time, played in windows on the page's desktop. Every input reaches
-// the page through the few listeners it puts on the document; a press calls one verb of the
-// core through the window it hit, then the windows show the records again.
+// The page: one game at a time, played in windows on the page's desktop. Every event reaches
+// the page through the few listeners it puts on the document; the window it hit turns a click
+// into an input of the quiz, the page turns a close into one, and the game applies it
+// (Game::Apply), after which the windows show the records again.
 class Page {
   public:
     Page();
@@ -24,8 +25,8 @@ class Page {
 
     void OnEvent(const val& event);
 
-    // The window layer tells the page what the registry did with a window.
-    void Opened(PageWindow& window);   // shown for the first time, or brought to the front
+    // The game tells the page what became of a window after an input.
+    void Opened(PageWindow& window);   // asked for: shown for the first time, or again
     void Leaving(PageWindow& window);  // about to be removed
 
     val& Desktop() { return desktop_; }

@@ -8,18 +8,20 @@
 
 namespace kvarcelot::web {
 
-PageWindow::PageWindow(std::string_view name, const WindowFrame& design, std::string_view iconFile,
-                       bool dialog, const val& desktop)
-    : name_(name) {
+PageWindow::PageWindow(int index, std::string_view name, const WindowFrame& design,
+                       std::string_view iconFile, const val& desktop)
+    : index_(index) {
     // The window is written as one piece of markup: the frame, the title bar with the icon
     // (which keeps its place even when its file cannot be had), the caption and the close box,
     // and the client area.
     const std::string closeName = Escaped(kCloseBoxName);
     const std::string html =
-        "<section hidden tabindex=\"-1\" data-window=\"" + Escaped(name) + "\" role=\"" +
-        (dialog ? "dialog" : "region") + "\"><div data-titlebar><img data-icon alt=\"\"" +
-        " draggable=\"false\" width=\"" + std::to_string(kTitleIconSize) + "\" height=\"" +
-        std::to_string(kTitleIconSize) + "\" src=\"" + Escaped(iconFile) +
+        "<section hidden tabindex=\"-1\" data-window=\"" + Escaped(name) +
+        "\" data-window-index=\"" + std::to_string(index) + "\" role=\"" +
+        (index == kMainWindowIndex ? "region" : "dialog") +
+        "\"><div data-titlebar><img data-icon alt=\"\"" + " draggable=\"false\" width=\"" +
+        std::to_string(kTitleIconSize) + "\" height=\"" + std::to_string(kTitleIconSize) +
+        "\" src=\"" + Escaped(iconFile) +
         "\"><span data-caption></span><button type=\"button\" data-close tabindex=\"-1\"" +
         " aria-label=\"" + closeName + "\" title=\"" + closeName +
         "\"></button></div><div data-client></div></section>";

@@ -1,28 +1,50 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "design_types.h"
 #include "dom.h"
+#include "input.h"
+#include "item_ref.h"
 
 namespace kvarcelot::web {
+
+// The page numbers the game's windows: the main window 0, then the secondary windows in their
+// order. A window's element carries its number (data-window-index), so that an event finds the
+// window it hit by that number.
+inline constexpr int kMainWindowIndex = 0;
+constexpr int WindowIndexOf(SecondaryWindow window) {
+    return 1 + IndexOf(window);
+}
+// The secondary window numbered `index`; none for the main window's number or any other.
+constexpr std::optional<SecondaryWindow> SecondaryWindowAt(int index) {
+    for (SecondaryWindow window : kSecondaryWindows) {
+        if (WindowIndexOf(window) == index) {
+            return window;
+        }
+    }
+    return std::nullopt;
+}
 
 // One window inside the page: a frame with a title bar (icon, caption, close box) and the
 // client area at the designed place on the page, which the player can drag by its title bar
 // and resize. The layout inside does not follow the frame: a smaller window cuts it off.
 class PageWindow {
   public:
-    // `dialog`: a secondary window; the main window is a region of the page.
-    PageWindow(std::string_view name, const WindowFrame& design, std::string_view iconFile,
-               bool dialog, const val& desktop);
+    // `index`: the window's number on the page (above); `name`: its design name, which its
+    // element carries for the page's tests. A secondary window is a dialog, the main window a
+    // region of the page.
+    PageWindow(int index, std::string_view name, const WindowFrame& design,
+               std::string_view iconFile, const val& desktop);
     virtual ~PageWindow();
 
     PageWindow(const PageWindow&) = delete;
     PageWindow& operator=(const PageWindow&) = delete;
 
-    const std::string& Name() const { return name_; }
+    int Index() const { return index_; }
     val& Element() { return element_; }
     val& Client() { return client_; }
     bool Contains(const val& node) const;
@@ -47,8 +69,15 @@ class PageWindow {
     // it now. Labels, pictures, the background, the frame and disabled controls take none.
     bool TakesFocus(const val& node) const;
 
-    // A press or tick inside the client area; `target` is the element the event hit.
-    virtual void OnClick(const val& target) { (void)target; }
+    // Shows the records again after an input; a window that shows nothing of the quiz keeps
+    // what it has.
+    virtual void Refresh() {}
+    // The input that a click inside the client area makes, if any; `target` is the element the
+    // event hit.
+    virtual std::optional<Input> InputOf(const val& target) const {
+        (void)target;
+        return std::nullopt;
+    }
     // The list lines of a drop-down field of this window.
     virtual std::vector<std::string_view> ListLinesOf(const val& field) const {
         (void)field;
@@ -70,7 +99,7 @@ class PageWindow {
     // order) by `step` round the order; false when none can.
     bool FocusFirstFrom(int from, int step);
 
-    std::string name_;
+    int index_;
     val element_ = val::null();
     val caption_ = val::null();
     val client_ = val::null();
