@@ -30,7 +30,8 @@ def main(tool):
         seen = set()
         for control in window["controls"]:
             where = f"{window['name']}.{control['name']}"
-            if list(control) != ["name", "kind", "rect", "caption", "visible", "enabled"]:
+            if list(control) != ["name", "kind", "rect", "caption", "visible", "enabled",
+                                 "accessibleName", "accessibleDescription"]:
                 fail(f"{where} has keys {list(control)}")
             if control["kind"] not in KINDS:
                 fail(f"{where} is of kind {control['kind']}")
@@ -40,6 +41,9 @@ def main(tool):
             check_rect(where, control["rect"])
             if not isinstance(control["visible"], bool) or not isinstance(control["enabled"], bool):
                 fail(f"{where} has flags that are not true or false")
+            if not isinstance(control["accessibleName"], str) or not isinstance(
+                    control["accessibleDescription"], str):
+                fail(f"{where} has an accessible name or description that is not a text")
         strays = [name for name in window["focusOrder"] if name not in seen]
         if strays or len(set(window["focusOrder"])) != len(window["focusOrder"]):
             fail(f"{window['name']}'s focus order names {strays or 'a control twice'}")

@@ -73,6 +73,57 @@ async function measure(page, design) {
 
 const controlsOf = (designs, name) => designs.get(name).controls;
 
+// What a screen reader is told of each control of a window, as Chromium's accessibility tree
+// has it, by the control's design name: the DOM and the tree are read once each and joined by
+// their node ids.
+async function speechOf(cdp, windowName) {
+  const { root } = await cdp.send('DOM.getDocument', { depth: -1 });
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  const byNode = new Map(nodes.map((node) => [node.backendDOMNodeId, node]));
+  const speech = new Map();
+  const visit = (node, inWindow) => {
+    const attributes = {};
+    for (let i = 0; i + 1 < (node.attributes ?? []).length; i += 2)
+      attributes[node.attributes[i]] = node.attributes[i + 1];
+    const here = inWindow || attributes['data-window'] === windowName;
+    const name =
+      attributes['data-control'] ??
+      (attributes['data-item'] && `${attributes['data-part']} ${attributes['data-item']}`) ??
+      (attributes['data-heading'] && `heading ${attributes['data-heading']}`);
+    const told = byNode.get(node.backendNodeId);
+    if (here && name && told && !told.ignored)
+      speech.set(name, { name: told.name?.value ?? '', description: told.description?.value ?? '' });
+    for (const child of node.children ?? []) visit(child, here);
+  };
+  visit(root, false);
+  return speech;
+}
+
+// Every shown control tells what the designs say, as the desktop's do: its own name where it
+// has one, else its caption (buttons, fields), and its description (a product's lines). Texts
+// are compared as a screen reader says them, blanks and line breaks alike.
+const spoken = (text) => text.replace(/\s+/g, ' ').trim();
+function compareSpeech(speech, design) {
+  for (const control of design.controls) {
+    if (!control.visible) continue;
+    const what = `${design.name} ${control.name}`;
+    const told = speech.get(control.name);
+    assert.ok(told, `${what} is in the accessibility tree`);
+    const byCaption = control.kind === 'button' || control.kind === 'combobox';
+    if (control.accessibleName || byCaption)
+      assert.equal(
+        spoken(told.name),
+        spoken(control.accessibleName || control.caption),
+        `${what}: name`,
+      );
+    assert.equal(
+      spoken(told.description),
+      spoken(control.accessibleDescription),
+      `${what}: description`,
+    );
+  }
+}
+
 function compare(shown, design) {
   assert.equal(shown.role, design.name === 'Form1' ? 'region' : 'dialog', `${design.name} role`);
   assert.equal(shown.label, design.caption, `${design.name} is named by its caption`);
@@ -93,18 +144,21 @@ function compare(shown, design) {
   });
 }
 
-test('every window and control stands at its designed place and size', async () => {
+test('every window and control stands at its designed place and size, and tells its name', async () => {
     await withBrowser(async (browser, origin) => {
     const game = await openGame(browser, origin);
     const { page } = game;
+    const cdp = await page.context().newCDPSession(page);
     // The main window as it starts; the others as their buttons first open them, the
     // catalogue windows within a started level.
     compare(await measure(page, designs.get('Form1')), designs.get('Form1'));
+    compareSpeech(await speechOf(cdp, 'Form1'), designs.get('Form1'));
     await startLevel(page, await press(page, 'Command1'));
     for (const name of ['Form2', 'Form3', 'Form4', 'Form5']) {
       await main(page, openers[name]).click();
       await page.locator(windowOf(name)).waitFor();
       compare(await measure(page, designs.get(name)), designs.get(name));
+      compareSpeech(await speechOf(cdp, name), designs.get(name));
       // Closed again, so that it covers none of the buttons that open the others.
       await page.locator(`${windowOf(name)} [data-close]`).click();
     }
