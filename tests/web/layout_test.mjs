@@ -92,7 +92,10 @@ async function speechOf(cdp, windowName) {
       (attributes['data-heading'] && `heading ${attributes['data-heading']}`);
     const told = byNode.get(node.backendNodeId);
     if (here && name && told && !told.ignored)
-      speech.set(name, { name: told.name?.value ?? '', description: told.description?.value ?? '' });
+      speech.set(name, {
+        name: told.name?.value ?? '',
+        description: told.description?.value ?? '',
+      });
     for (const child of node.children ?? []) visit(child, here);
   };
   visit(root, false);
@@ -144,7 +147,7 @@ function compare(shown, design) {
   });
 }
 
-test('every window and control stands at its designed place and size, and tells its name', async () => {
+test('every window and control stands at its designed place, and tells its name', async () => {
     await withBrowser(async (browser, origin) => {
     const game = await openGame(browser, origin);
     const { page } = game;

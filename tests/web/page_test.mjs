@@ -330,6 +330,33 @@ test('the page', async (t) => {
       await game.close();
     });
 
+    await t.test('a window asked for again comes to the front as it was', async () => {
+      const game = await openGame(browser, origin);
+      const { page } = game;
+      await startLevel(page, await press(page, 'Command1'));
+      const [category] = categoriesOf(designs.get('Form2'));
+      await main(page, openers.Form2).click();
+      await box(page, 'Form2', category, 1).click();
+      const ticked = await total(page);
+      await tabTo(page, controlSelector('Form2', `field ${category}.2`));
+      // The main window comes to the front by its title bar, and its button asks for the
+      // catalogue window again: the same window, its tick and its focus kept.
+      const titleBar = page.locator(`${windowOf('Form1')} [data-titlebar]`);
+      await titleBar.click({ position: { x: 60, y: 2 } });
+      assert.equal(await page.locator(`${windowOf('Form1')}[data-active]`).count(), 1);
+      await main(page, openers.Form2).click();
+      assert.equal(await page.locator(`${windowOf('Form2')}[data-active]`).count(), 1, 'in front');
+      assert.equal(
+        (await focusInOrder(page, designs.get('Form2'))).focused,
+        `field ${category}.2`,
+        'its focus kept',
+      );
+      assert.equal(await box(page, 'Form2', category, 1).isChecked(), true, 'its tick kept');
+      assert.equal(await total(page), ticked);
+      assert.equal(await page.locator(windowOf('Form2')).count(), 1, 'one window');
+      await game.close();
+    });
+
     await t.test('in forced colours every kind of control and line stays visible', async () => {
       const game = await openGame(browser, origin);
       const { page } = game;
