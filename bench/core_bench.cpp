@@ -1,11 +1,15 @@
-// The quiz core's verbs: time per call, and heap allocations per call counted by replacing the
-// global allocation functions for this program.
+// The quiz core's verbs, each reached as a player reaches it, through QuizController::Apply:
+// time per call, and heap allocations per call counted by replacing the global allocation
+// functions for this program.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 
 #include "catalogue.h"
+#include "input.h"
 #include "level_table.h"
 #include "quiz_controller.h"
 
@@ -34,91 +38,141 @@ void operator delete(void* memory, std::size_t) noexcept {
 namespace kvarcelot {
 namespace {
 
-// Runs `verb` once per iteration and reports the allocations it made per call.
+// Runs `verb` once per iteration and reports the allocations it made per call; an iteration of
+// a benchmark that times several calls at once counts them all.
 template <typename Verb>
-void Measure(benchmark::State& run, Verb verb) {
+void Measure(benchmark::State& run, Verb verb, int callsPerIteration = 1) {
     const std::size_t before = allocations;
     for (auto _ : run) {
         verb();
     }
-    run.counters["allocs_per_call"] = benchmark::Counter(static_cast<double>(allocations - before),
-                                                         benchmark::Counter::kAvgIterations);
+    run.counters["allocs_per_call"] =
+        benchmark::Counter(static_cast<double>(allocations - before) / callsPerIteration,
+                           benchmark::Counter::kAvgIterations);
 }
 
-// A program that has started and played a level, so that every record has reached its size.
-struct Started {
-    Started() {
-        quiz.StartQuiz();
-        quiz.SelectLevel(2);
-        quiz.StartLevel(2);
-        registry.Show(SecondaryWindow::Form2);
-        registry.Show(SecondaryWindow::Form3);
-    }
-    WindowRegistry registry;
-    QuizController quiz{registry};
-};
+Input Press(MainControl control) {
+    return Input::Press(control);
+}
 
+// Plays a level from its selection to "Сделано!" without a tick.
+void PlayThrough(QuizController& quiz, int level) {
+    quiz.Apply(Press(LevelTable::Level(level).levelButton));
+    quiz.Apply(Press(LevelTable::Level(level).startButton));
+    quiz.Apply(Press(MainControl::DoneButton));
+}
+
+// A game that has got to `level` as a player gets there, each level before it played through,
+// with the level started and both catalogue windows open, so that every record has reached its
+// size.
+QuizController StartedAt(int level) {
+    QuizController quiz;
+    quiz.Apply(Press(MainControl::StartGame));
+    for (int before = 1; before < level; ++before) {
+        PlayThrough(quiz, before);
+    }
+    quiz.Apply(Press(LevelTable::Level(level).levelButton));
+    quiz.Apply(Press(LevelTable::Level(level).startButton));
+    quiz.Apply(Input::Open(SecondaryWindow::Form2));
+    quiz.Apply(Input::Open(SecondaryWindow::Form3));
+    return quiz;
+}
+
+// The level buttons, each pressed in a game of its own, since a game only lets its current
+// level be selected again.
 void SelectLevel(benchmark::State& run) {
-    Started program;
+    std::array<QuizController, kLevelCount> games;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        games[level - 1] = StartedAt(level);
+    }
     int level = 0;
-    Measure(run, [&] { program.quiz.SelectLevel(level++ % kLevelCount + 1); });
+    Measure(run, [&] {
+        const int number = level++ % kLevelCount + 1;
+        games[number - 1].Apply(Press(LevelTable::Level(number).levelButton));
+    });
 }
 BENCHMARK(SelectLevel);
 
+// A tick that the game takes: one box in each category of the two catalogue windows, which are
+// closed and opened afresh between the rounds, outside the time. Each round is timed as a whole
+// and its time divided among its ticks.
 void Pick(benchmark::State& run) {
-    Started program;
-    CatalogueWindowState& items = *program.registry.Obtain(SecondaryWindow::Form3).catalogue;
-    int row = 0;
-    Measure(run, [&] {
-        const ItemRef item{5 + row % 6, row % kRowsPerCategory + 1};
-        ++row;
-        items.MarkTicked(item);
-        program.quiz.Pick(items, item.category, item.row);
-    });
+    QuizController quiz = StartedAt(2);
+    int round = 0;
+    Measure(
+        run,
+        [&] {
+            for (CatalogueForm form : kCatalogueForms) {
+                quiz.Apply(Input::Close(AsSecondaryWindow(form)));
+                quiz.Apply(Input::Open(AsSecondaryWindow(form)));
+            }
+            const int row = round++ % kRowsPerCategory + 1;
+            const auto start = std::chrono::steady_clock::now();
+            for (int category = 1; category <= kCategoryCount; ++category) {
+                quiz.Apply(Input::Tick({category, row}));
+            }
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            run.SetIterationTime(took.count() / kCategoryCount);
+        },
+        kCategoryCount);
 }
-BENCHMARK(Pick);
+BENCHMARK(Pick)->UseManualTime();
 
+// "Сделано!" pressed again and again, its count going round all its cases. Each case hides the
+// button; it is put back on screen behind the game's back, as "Начать" would, so that every
+// press is one that the game takes.
 void Done(benchmark::State& run) {
-    Started program;
-    Measure(run, [&] { program.quiz.Done(); });
+    QuizController quiz = StartedAt(2);
+    auto& records = const_cast<MainWindowState&>(quiz.State());
+    Measure(run, [&] {
+        records.SetVisible(MainControl::DoneButton, true);
+        quiz.Apply(Press(MainControl::DoneButton));
+    });
 }
 BENCHMARK(Done);
 
 void ShowShownWindow(benchmark::State& run) {
-    Started program;
-    Measure(run, [&] { program.registry.Show(SecondaryWindow::Form3); });
+    QuizController quiz = StartedAt(2);
+    Measure(run, [&] { quiz.Apply(Input::Open(SecondaryWindow::Form3)); });
 }
 BENCHMARK(ShowShownWindow);
 
 void ShowNewWindowThenClose(benchmark::State& run) {
-    Started program;
+    QuizController quiz = StartedAt(2);
     Measure(run, [&] {
-        program.registry.Show(SecondaryWindow::Form3);
-        program.registry.Discard(SecondaryWindow::Form3);
+        quiz.Apply(Input::Close(SecondaryWindow::Form3));
+        quiz.Apply(Input::Open(SecondaryWindow::Form3));
     });
 }
 BENCHMARK(ShowNewWindowThenClose);
 
+// One level after another, each as the rules play it: "НАЧТЬ ИГРУ", the level selected and
+// started, both catalogue windows opened, a tick in every category, both closed, "Сделано!".
+// After level 5 the game starts again at level 1, where the first "Сделано!" only turns the
+// count over and a second one is pressed.
 void WholeLevel(benchmark::State& run) {
-    Started program;
-    int level = 0;
+    QuizController quiz = StartedAt(2);
+    quiz.Apply(Input::Close(SecondaryWindow::Form2));
+    quiz.Apply(Input::Close(SecondaryWindow::Form3));
+    quiz.Apply(Press(MainControl::DoneButton));
+    int level = 2;
     Measure(run, [&] {
-        const int number = level++ % kLevelCount + 1;
-        QuizController& quiz = program.quiz;
-        WindowRegistry& registry = program.registry;
-        quiz.StartQuiz();
-        quiz.SelectLevel(number);
-        quiz.StartLevel(number);
-        registry.Show(SecondaryWindow::Form2);
-        registry.Show(SecondaryWindow::Form3);
+        const LevelDefinition& played = LevelTable::Level(level % kLevelCount + 1);
+        ++level;
+        quiz.Apply(Press(MainControl::StartGame));
+        quiz.Apply(Press(played.levelButton));
+        quiz.Apply(Press(played.startButton));
+        quiz.Apply(Input::Open(SecondaryWindow::Form2));
+        quiz.Apply(Input::Open(SecondaryWindow::Form3));
         for (int category = 1; category <= kCategoryCount; ++category) {
-            CatalogueWindowState& items = *registry.Obtain(Catalogue::WindowOf(category)).catalogue;
-            items.MarkTicked({category, 1});
-            quiz.Pick(items, category, 1);
+            quiz.Apply(Input::Tick({category, 1}));
         }
-        registry.Discard(SecondaryWindow::Form2);
-        registry.Discard(SecondaryWindow::Form3);
-        quiz.Done();
+        quiz.Apply(Input::Close(SecondaryWindow::Form2));
+        quiz.Apply(Input::Close(SecondaryWindow::Form3));
+        quiz.Apply(Press(MainControl::DoneButton));
+        if (quiz.State().IsVisible(MainControl::DoneButton)) {
+            quiz.Apply(Press(MainControl::DoneButton));
+        }
     });
 }
 BENCHMARK(WholeLevel);

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace kvarcelot::bench {
@@ -46,8 +47,8 @@ inline void Report(const char* key, long long value) {
     std::printf("%s %lld\n", key, value);
     std::fflush(stdout);
 }
-inline void Report(const char* key, const char* name, long long value) {
-    std::printf("%s %s %lld\n", key, name, value);
+inline void Report(const char* key, std::string_view name, long long value) {
+    std::printf("%s %.*s %lld\n", key, static_cast<int>(name.size()), name.data(), value);
     std::fflush(stdout);
 }
 

@@ -36,6 +36,8 @@
 #include <string_view>
 #include <vector>
 
+#include "designs/secondary_windows.h"
+
 extern char** environ;
 
 namespace {
@@ -474,17 +476,6 @@ Options ParseOptions(int argc, char** argv) {
     return options;
 }
 
-struct WindowName {
-    const char* key;
-    const char* caption;
-};
-constexpr WindowName kWindows[] = {
-    {"Form2", "Оборудование"},
-    {"Form3", "Системный блок"},
-    {"Form4", "Помощь"},
-    {"Form5", "О программе"},
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -576,21 +567,21 @@ int main(int argc, char** argv) {
         Summarise({One(windows, "peak_all_windows_kb") / 1024}), 1);
 
     Heading("Opening a secondary window: button click() to its first frame, a new instance each");
-    for (const WindowName& window : kWindows) {
-        const std::vector<double> open =
-            Scaled(All(windows, std::string("open_ns ") + window.key), 1e-6);
-        const std::vector<double> empty =
-            Scaled(All(windows, std::string("empty_ns ") + window.key), 1e-6);
+    for (const kvarcelot::designs::SecondaryWindowDesign& window :
+         kvarcelot::designs::kSecondaryWindowDesigns) {
+        const std::string key(window.name);
+        const std::vector<double> open = Scaled(All(windows, "open_ns " + key), 1e-6);
+        const std::vector<double> empty = Scaled(All(windows, "empty_ns " + key), 1e-6);
         const Summary ratio = Summarise(Ratios(open, empty));
-        const bool counts = std::string_view(window.key) == "Form3";
-        Row(window.caption, "ms", Summarise(open), 2);
-        if (std::string_view(window.key) == "Form2" || std::string_view(window.key) == "Form3") {
+        // The target is set on the largest window, the system unit's.
+        const bool counts = window.window == kvarcelot::SecondaryWindow::Form3;
+        Row(std::string(window.frame.caption), "ms", Summarise(open), 2);
+        if (window.kind == kvarcelot::designs::WindowKind::Catalogue) {
             Row("  built hidden by a level's selection, shown", "ms",
-                Summarise(Scaled(All(windows, std::string("show_built_ns ") + window.key), 1e-6)),
-                2);
+                Summarise(Scaled(All(windows, "show_built_ns " + key), 1e-6)), 2);
         }
         Row("  first open in the process", "ms",
-            Summarise({One(windows, std::string("first_open_ns ") + window.key) / 1e6}), 2);
+            Summarise({One(windows, "first_open_ns " + key) / 1e6}), 2);
         Row("  empty QWidget of the same size and place", "ms", Summarise(empty), 2);
         Row("  ratio window / empty", "x", ratio, 2, counts ? "<= 2" : "",
             counts ? std::optional<bool>(ratio.median <= 2.0) : std::nullopt);

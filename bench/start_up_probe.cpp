@@ -4,9 +4,9 @@
 //   start_up_probe start-up       prints the time of the first frame and the peak resident
 //                                 size, then closes the main window
 //   start_up_probe windows RUNS   the same, then opens every secondary window once and keeps
-//                                 them all open (peak resident size), then RUNS times shows
-//                                 each catalogue window built hidden beforehand, as a level's
-//                                 selection builds it, then RUNS times opens each window anew
+//                                 them all open (peak resident size), then RUNS times selects
+//                                 the level again, which builds the catalogue windows hidden,
+//                                 and shows each of them, then RUNS times opens each window anew
 //                                 by its button, each followed by an empty top-level widget of
 //                                 the same size and place
 //
@@ -20,6 +20,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "designs/secondary_windows.h"
 #include "main_window_state.h"
 #include "probe_support.h"
 #include "start_up.h"
@@ -28,17 +29,8 @@
 namespace kvarcelot::bench {
 namespace {
 
-struct Opened {
-    SecondaryWindow window;
-    MainControl button;
-    const char* name;
-};
-constexpr std::array<Opened, 4> kOpened{{
-    {SecondaryWindow::Form2, MainControl::EquipmentButton, "Form2"},
-    {SecondaryWindow::Form3, MainControl::SystemUnitButton, "Form3"},
-    {SecondaryWindow::Form4, MainControl::HelpButton, "Form4"},
-    {SecondaryWindow::Form5, MainControl::AboutButton, "Form5"},
-}};
+using designs::kSecondaryWindowDesigns;
+using designs::SecondaryWindowDesign;
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "start_up_probe: %s\n", what);
@@ -56,9 +48,9 @@ void Press(ui::Program& program, MainControl control) {
 // Presses the window's button, as the player would, and returns the time from the press to the
 // window's first frame. The slot must be absent or hidden: the press builds a new instance, or
 // shows the hidden one.
-std::int64_t OpenByButton(ui::Program& program, const Opened& opened) {
+std::int64_t OpenByButton(ui::Program& program, const SecondaryWindowDesign& opened) {
     const std::int64_t pressNs = MonotonicNs();
-    Press(program, opened.button);
+    Press(program, opened.opener);
     QWidget* window = program.Layer().WindowOf(opened.window);
     if (window == nullptr || !window->isVisible()) {
         Fail("a button press showed no window");
@@ -85,15 +77,17 @@ std::int64_t OpenEmptyWidget(const QRect& geometry) {
     return frameNs - startNs;
 }
 
+// Closes the window as the player closes it, if it is there; only a window on screen can be
+// closed, so a hidden one (a catalogue window that a level's selection made) is shown first.
 void Close(ui::Program& program, SecondaryWindow window) {
-    // A hidden window (a catalogue window that a level's selection made) is discarded directly;
-    // a shown one is closed as the player closes it, which discards it through the layer.
-    if (QWidget* widget = program.Layer().WindowOf(window);
-        widget != nullptr && widget->isVisible()) {
-        widget->close();
-    } else {
-        program.Registry().Discard(window);
+    if (program.Registry().StateOf(window) == SlotState::Absent) {
+        return;
     }
+    if (program.Registry().StateOf(window) == SlotState::Hidden) {
+        program.Apply(Input::Open(window));
+        Settle();
+    }
+    program.Layer().WindowOf(window)->close();
     Settle();
 }
 
@@ -104,38 +98,40 @@ void OpenEveryWindow(ui::Program& program, int runs) {
     Press(program, MainControl::LevelButton1);
     Press(program, MainControl::StartButton1);
     Settle();
-    for (const Opened& opened : kOpened) {
+    for (const SecondaryWindowDesign& opened : kSecondaryWindowDesigns) {
         Close(program, opened.window);
     }
 
     // Every window once, all of them left open.
-    std::array<QRect, kOpened.size()> geometries;
-    for (std::size_t i = 0; i < kOpened.size(); ++i) {
-        Report("first_open_ns", kOpened[i].name, OpenByButton(program, kOpened[i]));
-        geometries[i] = program.Layer().WindowOf(kOpened[i].window)->geometry();
+    std::array<QRect, kSecondaryWindowDesigns.size()> geometries;
+    for (const SecondaryWindowDesign& opened : kSecondaryWindowDesigns) {
+        Report("first_open_ns", opened.name, OpenByButton(program, opened));
+        geometries[IndexOf(opened.window)] = program.Layer().WindowOf(opened.window)->geometry();
         Settle();
     }
     Report("peak_all_windows_kb", PeakResidentKb());
-    for (const Opened& opened : kOpened) {
+    for (const SecondaryWindowDesign& opened : kSecondaryWindowDesigns) {
         Close(program, opened.window);
     }
 
-    // A catalogue window as a level's selection leaves it, built and hidden: the press only
-    // shows it. Then each window anew, then the empty widget in its place: pairs in one process.
+    // The catalogue windows as a level's selection leaves them, built and hidden: the press only
+    // shows one. The level is selected again for each round.
     for (int run = 0; run < runs; ++run) {
-        for (std::size_t i = 0; i < 2; ++i) {
-            program.Registry().Obtain(kOpened[i].window);
-            Settle();
-            Report("show_built_ns", kOpened[i].name, OpenByButton(program, kOpened[i]));
-            Close(program, kOpened[i].window);
+        Press(program, MainControl::LevelButton1);
+        Settle();
+        for (const SecondaryWindowDesign& opened : kSecondaryWindowDesigns) {
+            if (opened.kind == designs::WindowKind::Catalogue) {
+                Report("show_built_ns", opened.name, OpenByButton(program, opened));
+                Close(program, opened.window);
+            }
         }
     }
-    // Each window anew, then the empty widget in its place.
+    // Each window anew, then the empty widget in its place: pairs in one process.
     for (int run = 0; run < runs; ++run) {
-        for (std::size_t i = 0; i < kOpened.size(); ++i) {
-            Report("open_ns", kOpened[i].name, OpenByButton(program, kOpened[i]));
-            Close(program, kOpened[i].window);
-            Report("empty_ns", kOpened[i].name, OpenEmptyWidget(geometries[i]));
+        for (const SecondaryWindowDesign& opened : kSecondaryWindowDesigns) {
+            Report("open_ns", opened.name, OpenByButton(program, opened));
+            Close(program, opened.window);
+            Report("empty_ns", opened.name, OpenEmptyWidget(geometries[IndexOf(opened.window)]));
             Settle();
         }
     }

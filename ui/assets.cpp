@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "designs/assets.h"
+#include "designs/secondary_windows.h"
 
 // The resource file's own registration; kvarcelot_ui is a static library, so it is called
 // rather than left to a static initialiser that the linker may drop.
@@ -49,7 +50,7 @@ QIcon MainWindowIcon() {
 
 QIcon WindowIcon(SecondaryWindow window) {
     RegisterAssets();
-    return IconFrom(designs::WindowIconFiles(window));
+    return IconFrom(designs::SecondaryWindowDesignOf(window).iconFiles);
 }
 
 }  // namespace kvarcelot::ui

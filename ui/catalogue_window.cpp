@@ -3,18 +3,16 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
-#include <QStringList>
 #include <utility>
 #include <vector>
 
 #include "catalogue.h"
+#include "catalogue_window_state.h"
 #include "designs/catalogue_windows.h"
 #include "form_builder.h"
 #include "locked_combo_box.h"
 #include "looks.h"
-#include "quiz_controller.h"
 #include "twips.h"
-#include "window_registry.h"
 
 namespace kvarcelot::ui {
 
@@ -26,12 +24,10 @@ QLine InPixels(designs::TwipLine line) {
 
 }  // namespace
 
-CatalogueWindow::CatalogueWindow(SecondaryWindow which, CatalogueWindowState& state,
-                                 QuizController& controller, std::function<void()> afterPick)
+CatalogueWindow::CatalogueWindow(const CatalogueWindowState& state, InputEntry apply)
     : state_(state),
-      controller_(controller),
-      afterPick_(std::move(afterPick)),
-      categories_(Catalogue::CategoriesOf(which)),
+      apply_(std::move(apply)),
+      categories_(Catalogue::CategoriesOf(state.Window())),
       framePen_(Resolve(designs::kFrameLineColour, Qt::black), 1) {
     SetUpWindow(*this, designs::CatalogueFrameOf(state.Form()));
     BuildFrames();
@@ -57,18 +53,19 @@ void CatalogueWindow::BuildRows() {
         for (int row = 1; row <= kRowsPerCategory; ++row) {
             const ItemRef item{category, row};
             auto* box = static_cast<QCheckBox*>(BuildControl(designs::BoxDesign(item), this));
-            box->setAccessibleName(FromUtf8(designs::BoxAccessibleName(item)));
-            QStringList lines;
-            for (std::string_view line : Catalogue::Item(item).listLines()) {
-                lines.append(FromUtf8(line));
-            }
-            box->setAccessibleDescription(lines.join(QLatin1Char('\n')));
             auto* field =
                 static_cast<LockedComboBox*>(BuildControl(designs::FieldDesign(item), this));
 
-            // `clicked` comes only from the player (mouse or space bar), never from Refresh.
-            connect(box, &QCheckBox::clicked, this,
-                    [this, item](bool checked) { OnBoxClicked(item, checked); });
+            // `clicked` comes only from the player (mouse or space bar), never from Refresh. A
+            // tick goes to the quiz, whose redraw shows the lock or puts the box back; a click
+            // that would take a tick away is nothing the quiz knows, and the box is put back here.
+            connect(box, &QCheckBox::clicked, this, [this, item](bool checked) {
+                if (checked) {
+                    apply_(Input::Tick(item));
+                } else {
+                    Refresh();
+                }
+            });
             rows_.push_back({item, box, field});
         }
     }
@@ -91,15 +88,6 @@ void CatalogueWindow::Refresh() {
     for (const Row& row : rows_) {
         row.box->setChecked(state_.IsTicked(row.item));
         row.box->setEnabled(state_.IsEnabled(row.item));
-    }
-}
-
-void CatalogueWindow::OnBoxClicked(ItemRef item, bool checked) {
-    const bool picks = checked && controller_.TickBox(state_, item);
-    // Shows the lock, or puts back a box whose state does not allow the change.
-    Refresh();
-    if (picks && afterPick_) {
-        afterPick_();
     }
 }
 

@@ -4,10 +4,10 @@
 #include <QList>
 #include <QPen>
 #include <QWidget>
-#include <functional>
 #include <span>
 #include <vector>
 
+#include "input_entry.h"
 #include "item_ref.h"
 
 class QCheckBox;
@@ -15,7 +15,6 @@ class QLabel;
 
 namespace kvarcelot {
 class CatalogueWindowState;
-class QuizController;
 }  // namespace kvarcelot
 
 namespace kvarcelot::ui {
@@ -23,12 +22,12 @@ namespace kvarcelot::ui {
 class LockedComboBox;
 
 // "Оборудование" (Form2) or "Системный блок" (Form3): a check box and a locked drop-down field
-// per product, in frames by category. It mirrors the state of its own instance; a tick marks
-// the item, then runs Pick, then `afterPick` lets the main window show the new total.
+// per product, in frames by category. It shows the state of its own instance, which it only
+// reads: a click on a box becomes Input::Tick for the entry, and Refresh shows the state again,
+// putting back a box the quiz did not let the click change.
 class CatalogueWindow : public QWidget {
   public:
-    CatalogueWindow(SecondaryWindow which, CatalogueWindowState& state, QuizController& controller,
-                    std::function<void()> afterPick);
+    CatalogueWindow(const CatalogueWindowState& state, InputEntry apply);
 
     // Shows the state: every box's tick and enabled flag.
     void Refresh();
@@ -51,12 +50,10 @@ class CatalogueWindow : public QWidget {
     void BuildFrames();
     void BuildRows();
     void BuildTabOrder();
-    void OnBoxClicked(ItemRef item, bool checked);
     const Row& RowOf(ItemRef item) const;
 
-    CatalogueWindowState& state_;
-    QuizController& controller_;
-    std::function<void()> afterPick_;
+    const CatalogueWindowState& state_;
+    InputEntry apply_;
     std::span<const int> categories_;
     std::vector<Row> rows_;          // category by category, rows 1 to 10
     std::vector<QLabel*> headings_;  // in the order of `categories_`

@@ -155,6 +155,9 @@ QWidget* BuildControl(const ControlDesign& design, QWidget* parent) {
     if (!design.accessibleName.empty()) {
         control->setAccessibleName(FromUtf8(design.accessibleName));
     }
+    if (!design.accessibleDescription.empty()) {
+        control->setAccessibleDescription(FromUtf8(design.accessibleDescription));
+    }
     // A control in the window's own font inherits it: a font set on a drop-down field would
     // build its list ahead of its first opening.
     const QFont font = MakeFont(design.font);

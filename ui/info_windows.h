@@ -2,18 +2,22 @@
 
 #include <QWidget>
 
+#include "item_ref.h"
+
 namespace kvarcelot::ui {
 
-// "Помощь" (Form4): the rules as one block of text and a column of inert sample controls.
-class HelpWindow : public QWidget {
+// A window of text (kind Info in designs/secondary_windows.h): "Помощь" (Form4), the rules as
+// one block of text and a column of inert sample controls, or "О программе" (Form5), one block of
+// text about the program. It shows nothing of the quiz and sends it nothing.
+class InfoWindow : public QWidget {
   public:
-    HelpWindow();
-};
+    // Any window but Form4 and Form5 is refused (designs::InfoWindowOf).
+    explicit InfoWindow(SecondaryWindow window);
 
-// "О программе" (Form5): one block of text about the program.
-class AboutWindow : public QWidget {
-  public:
-    AboutWindow();
+    SecondaryWindow Window() const { return window_; }
+
+  private:
+    SecondaryWindow window_;
 };
 
 }  // namespace kvarcelot::ui

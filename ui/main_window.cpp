@@ -11,7 +11,6 @@
 #include "designs/main_window.h"
 #include "form_builder.h"
 #include "level_table.h"
-#include "quiz_controller.h"
 
 namespace kvarcelot::ui {
 
@@ -30,17 +29,16 @@ void SetCaption(QWidget* control, const QString& caption) {
 
 }  // namespace
 
-MainWindow::MainWindow(QuizController& controller) : controller_(controller) {
+MainWindow::MainWindow(const MainWindowState& state, InputEntry apply)
+    : state_(state), apply_(std::move(apply)) {
     SetUpWindow(*this, designs::kMainFrame);
     for (const designs::MainRow& row : designs::kMainRows) {
         QWidget* control = BuildControl(row.design, this);
         controls_[IndexOf(row.control)] = control;
-        if (row.press != designs::kNoAction) {
+        // Every button hands its press on; whether it does anything now is the quiz's to say.
+        if (designs::IsButton(row.design.kind)) {
             connect(static_cast<QPushButton*>(control), &QPushButton::clicked, this,
-                    [this, press = row.press] {
-                        designs::RunPressAction(press, controller_);
-                        Refresh();
-                    });
+                    [this, input = designs::InputOfPress(row.control)] { apply_(input); });
         }
     }
     for (MainControl control : designs::kMainStacking) {
@@ -55,21 +53,20 @@ MainWindow::MainWindow(QuizController& controller) : controller_(controller) {
 }
 
 void MainWindow::Refresh() {
-    const MainWindowState& state = controller_.State();
     for (int i = 0; i < kMainControlCount; ++i) {
-        controls_[i]->setVisible(state.controls[i].visible);
-        controls_[i]->setEnabled(state.controls[i].enabled);
+        controls_[i]->setVisible(state_.controls[i].visible);
+        controls_[i]->setEnabled(state_.controls[i].enabled);
     }
     for (const designs::QuizCaption& caption : designs::kQuizCaptions) {
-        SetCaption(Control(caption.control), FromUtf8(caption.text(state)));
+        SetCaption(Control(caption.control), FromUtf8(caption.text(state_)));
     }
-    setWindowTitle(FromUtf8(state.windowCaption));
+    setWindowTitle(FromUtf8(state_.windowCaption));
     // A level's picture is decoded the first time it is shown and kept from then on, so that
     // start-up neither waits for five pictures nor holds them before a level is chosen.
     for (int level = 1; level <= kLevelCount; ++level) {
         const MainControl control = LevelTable::Level(level).picture;
         auto* picture = static_cast<QLabel*>(Control(control));
-        if (state.IsVisible(control) && picture->pixmap().isNull()) {
+        if (state_.IsVisible(control) && picture->pixmap().isNull()) {
             picture->setPixmap(LevelPicture(level));
         }
     }

@@ -4,25 +4,19 @@
 #include <array>
 #include <functional>
 
+#include "input_entry.h"
 #include "main_window_state.h"
-
-class QLabel;
-class QPushButton;
-
-namespace kvarcelot {
-class QuizController;
-}
 
 namespace kvarcelot::ui {
 
-// Form1, the window the quiz is played in. It holds no state of its own: a press runs one
-// verb of the quiz, then the window shows the controller's record again.
+// Form1, the window the quiz is played in. It holds no state of its own: a press of one of its
+// buttons becomes an Input for the entry, and Refresh shows the record again.
 class MainWindow : public QWidget {
   public:
-    explicit MainWindow(QuizController& controller);
+    MainWindow(const MainWindowState& state, InputEntry apply);
 
-    // Shows the controller's record: every control's visible and enabled flag, the captions the
-    // quiz writes and the window caption.
+    // Shows the record: every control's visible and enabled flag, the captions the quiz writes
+    // and the window caption.
     void Refresh();
 
     // Runs when the player closes the window; closing it ends the program.
@@ -34,7 +28,8 @@ class MainWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QuizController& controller_;
+    const MainWindowState& state_;
+    InputEntry apply_;
     std::array<QWidget*, kMainControlCount> controls_{};
     std::function<void()> onClose_;
 };

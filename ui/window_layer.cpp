@@ -4,99 +4,124 @@
 
 #include "assets.h"
 #include "catalogue_window.h"
+#include "designs/secondary_windows.h"
 #include "info_windows.h"
-#include "quiz_controller.h"
 
 namespace kvarcelot::ui {
 
-WindowLayer::WindowLayer(QuizController& controller, std::function<void()> afterPick)
-    : controller_(controller), afterPick_(std::move(afterPick)) {
-    controller_.Registry().SetObserver(this);
-}
+namespace {
+
+// Hands the player's request to close one secondary window on as Input::Close. The close is
+// taken here, so that the window's own handlers never run against an instance that the input
+// discards.
+class CloseWatcher : public QObject {
+  public:
+    CloseWatcher(SecondaryWindow window, InputEntry apply, QObject* parent)
+        : QObject(parent), window_(window), apply_(std::move(apply)) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close) {
+            return false;
+        }
+        event->accept();
+        apply_(Input::Close(window_));
+        return true;
+    }
+
+  private:
+    SecondaryWindow window_;
+    InputEntry apply_;
+};
+
+}  // namespace
+
+WindowLayer::WindowLayer(const WindowRegistry& registry, InputEntry apply)
+    : registry_(registry), apply_(std::move(apply)) {}
 
 WindowLayer::~WindowLayer() {
-    controller_.Registry().SetObserver(nullptr);
-    for (auto& window : windows_) {
-        delete window.data();
+    for (View& view : views_) {
+        delete view.widget.data();
     }
 }
 
-QWidget* WindowLayer::Create(SecondaryWindow window) {
-    switch (window) {
-        case SecondaryWindow::Form2:
-        case SecondaryWindow::Form3:
-            return new CatalogueWindow(window, *controller_.Registry().Find(window)->catalogue,
-                                       controller_, afterPick_);
-        case SecondaryWindow::Form4:
-            return new HelpWindow;
-        case SecondaryWindow::Form5:
-            return new AboutWindow;
-    }
-    return nullptr;
-}
-
-void WindowLayer::SlotChanged(SecondaryWindow window, SlotChange change) {
-    QPointer<QWidget>& widget = windows_[IndexOf(window)];
-    switch (change) {
-        case SlotChange::Created:
-            // Parentless: a parent would keep the window on top of the main window.
-            widget = Create(window);
-            widget->setWindowIcon(WindowIcon(window));
-            // Only the main window ends the program.
-            widget->setAttribute(Qt::WA_QuitOnClose, false);
-            widget->installEventFilter(this);
-            break;
-        case SlotChange::Shown:
-            widget->show();
-            break;
-        case SlotChange::Raised:
-            // A window the player minimised comes back at its place and size; maximised or
-            // full screen, it stays so.
-            widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
-            widget->raise();
-            widget->activateWindow();
-            break;
-        case SlotChange::Discarded:
-            Destroy(window);
-            break;
-    }
-}
-
-void WindowLayer::Destroy(SecondaryWindow window) {
-    QPointer<QWidget>& widget = windows_[IndexOf(window)];
-    if (widget.isNull()) {
-        return;
-    }
-    // The instance's state dies as soon as this returns: the widget leaves the screen now and
-    // is no longer reachable from here, and its deletion waits until Qt is done delivering the
-    // event that closed it.
-    QWidget* leaving = widget.data();
-    widget = nullptr;
-    leaving->removeEventFilter(this);
-    leaving->hide();
-    leaving->deleteLater();
-}
-
-void WindowLayer::DiscardAll() {
-    for (SecondaryWindow window : kSecondaryWindows) {
-        controller_.Registry().Discard(window);
-    }
-}
-
-bool WindowLayer::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Close) {
-        return false;
-    }
-    for (SecondaryWindow window : kSecondaryWindows) {
-        if (windows_[IndexOf(window)] == watched) {
-            // The close is taken here, so that the window's own handlers never run against a
-            // state that Discard has destroyed.
-            event->accept();
-            controller_.Registry().Discard(window);
-            return true;
+void WindowLayer::Follow() {
+    for (const designs::SecondaryWindowDesign& design : designs::kSecondaryWindowDesigns) {
+        View& view = views_[IndexOf(design.window)];
+        const WindowInstance* instance = registry_.Find(design.window);
+        if (instance == nullptr || (!view.widget.isNull() && view.serial != instance->serial)) {
+            Destroy(view);
+        }
+        if (instance == nullptr) {
+            continue;
+        }
+        const bool built = view.widget.isNull();
+        if (built) {
+            Build(view, design, *instance);
+        }
+        if (registry_.StateOf(design.window) != SlotState::Shown) {
+            continue;
+        }
+        // A view just built shows its state already.
+        if (view.catalogue != nullptr && !built) {
+            view.catalogue->Refresh();
+        }
+        if (instance->shownStamp != view.shownStamp) {
+            BringForward(view, *instance);
         }
     }
-    return false;
+}
+
+void WindowLayer::Build(View& view, const designs::SecondaryWindowDesign& design,
+                        const WindowInstance& instance) {
+    // Parentless: a parent would keep the window on top of the main window.
+    QWidget* widget = nullptr;
+    switch (design.kind) {
+        case designs::WindowKind::Catalogue:
+            view.catalogue = new CatalogueWindow(*instance.catalogue, apply_);
+            widget = view.catalogue;
+            break;
+        case designs::WindowKind::Info:
+            widget = new InfoWindow(design.window);
+            break;
+    }
+    widget->setWindowIcon(WindowIcon(design.window));
+    // Only the main window ends the program.
+    widget->setAttribute(Qt::WA_QuitOnClose, false);
+    view.closeWatcher = new CloseWatcher(design.window, apply_, widget);
+    widget->installEventFilter(view.closeWatcher);
+    view.widget = widget;
+    view.serial = instance.serial;
+    view.shownStamp = 0;
+}
+
+void WindowLayer::BringForward(View& view, const WindowInstance& instance) {
+    QWidget& widget = *view.widget;
+    if (view.shownStamp == 0) {
+        widget.show();
+    } else {
+        // A window the player minimised comes back at its place and size; maximised or full
+        // screen, it stays so.
+        widget.setWindowState(widget.windowState() & ~Qt::WindowMinimized);
+        widget.raise();
+        widget.activateWindow();
+    }
+    view.shownStamp = instance.shownStamp;
+}
+
+void WindowLayer::Destroy(View& view) {
+    QWidget* leaving = view.widget.data();
+    QObject* closeWatcher = view.closeWatcher;
+    view = {};
+    if (leaving == nullptr) {
+        return;
+    }
+    // The instance's state is gone already: the widget leaves the screen now, no longer reachable
+    // from here, and its deletion waits until Qt is done delivering the event that may have closed
+    // it.
+    leaving->removeEventFilter(closeWatcher);
+    leaving->hide();
+    leaving->deleteLater();
 }
 
 }  // namespace kvarcelot::ui

@@ -4,47 +4,57 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
-#include <functional>
+#include <cstdint>
 
+#include "input_entry.h"
 #include "window_registry.h"
 
-namespace kvarcelot {
-class QuizController;
+namespace kvarcelot::designs {
+struct SecondaryWindowDesign;
 }
 
 namespace kvarcelot::ui {
 
-// Keeps the real secondary windows in step with the registry: a window exists exactly while
-// its slot is hidden or shown, and closing one on screen discards its instance. The layer
-// hooks itself into the controller's registry for its own lifetime.
-class WindowLayer : public QObject, public RegistryObserver {
+class CatalogueWindow;
+
+// Keeps the real secondary windows in step with the registry. The layer only reads the records:
+// after each input the program calls Follow, and a window exists exactly while its slot is
+// hidden or shown, is on screen while it is shown, comes to the front when the player asked for
+// it again, and shows its instance's state. A close on screen is handed on as Input::Close.
+class WindowLayer {
   public:
-    // `afterPick` runs after every tick in a catalogue window, so that the main window can
-    // show the new total.
-    WindowLayer(QuizController& controller, std::function<void()> afterPick);
-    ~WindowLayer() override;
+    WindowLayer(const WindowRegistry& registry, InputEntry apply);
+    ~WindowLayer();
 
     WindowLayer(const WindowLayer&) = delete;
     WindowLayer& operator=(const WindowLayer&) = delete;
 
-    void SlotChanged(SecondaryWindow window, SlotChange change) override;
-
-    // Discards every secondary window, shown or hidden; the program is ending.
-    void DiscardAll();
+    // For each secondary window: an absent slot loses its view; a slot holding another instance
+    // than the view's gets a new view; a hidden slot has its view built and left hidden; a shown
+    // slot whose shown stamp moved on since the view saw it has its view shown, or brought to the
+    // front if it was on screen already. Then every catalogue window on screen shows its state.
+    void Follow();
 
     // The real window of a slot, or nullptr while the slot is absent.
-    QWidget* WindowOf(SecondaryWindow window) const { return windows_[IndexOf(window)]; }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QWidget* WindowOf(SecondaryWindow window) const { return views_[IndexOf(window)].widget; }
 
   private:
-    QWidget* Create(SecondaryWindow window);
-    void Destroy(SecondaryWindow window);
+    struct View {
+        QPointer<QWidget> widget;
+        CatalogueWindow* catalogue = nullptr;  // the same widget, for a catalogue window
+        QObject* closeWatcher = nullptr;       // a child of the widget
+        std::uint64_t serial = 0;              // of the instance it shows
+        std::uint64_t shownStamp = 0;          // the instance's stamp when it was last shown
+    };
 
-    QuizController& controller_;
-    std::function<void()> afterPick_;
-    std::array<QPointer<QWidget>, kSecondaryWindowCount> windows_;
+    void Build(View& view, const designs::SecondaryWindowDesign& design,
+               const WindowInstance& instance);
+    static void BringForward(View& view, const WindowInstance& instance);
+    static void Destroy(View& view);
+
+    const WindowRegistry& registry_;
+    InputEntry apply_;
+    std::array<View, kSecondaryWindowCount> views_;
 };
 
 }  // namespace kvarcelot::ui

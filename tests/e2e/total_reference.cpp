@@ -13,11 +13,12 @@
 #include <string_view>
 
 #include "catalogue.h"
+#include "input.h"
 #include "item_ref.h"
+#include "level_table.h"
 #include "looks.h"
 #include "main_window.h"
 #include "quiz_controller.h"
-#include "window_registry.h"
 
 namespace {
 
@@ -45,17 +46,28 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     ui::InstallLooks(app);
 
-    WindowRegistry registry;
-    QuizController quiz(registry);
-    ui::MainWindow window(quiz);
-    quiz.StartQuiz();
-    quiz.SelectLevel(*level);
-    quiz.StartLevel(*level);
+    if (*level < 1 || *level > kLevelCount) {
+        std::fprintf(stderr, "total_reference: there is no level %d\n", *level);
+        return 2;
+    }
+    // The game played up to the level as a player gets there, each level before it started and
+    // done without a tick, then the item ticked in its window; the main window shows the records
+    // after it. It sends nothing, and no other window is built on the display.
+    QuizController quiz;
+    ui::MainWindow window(quiz.State(), [](Input) {});
+    quiz.Apply(Input::Press(MainControl::StartGame));
+    for (int before = 1; before < *level; ++before) {
+        quiz.Apply(Input::Press(LevelTable::Level(before).levelButton));
+        quiz.Apply(Input::Press(LevelTable::Level(before).startButton));
+        quiz.Apply(Input::Press(MainControl::DoneButton));
+    }
+    quiz.Apply(Input::Press(LevelTable::Level(*level).levelButton));
+    quiz.Apply(Input::Press(LevelTable::Level(*level).startButton));
     const ItemRef item{*category, *row};
-    // The window's items as the level has set them, the scores among them.
-    CatalogueWindowState& catalogue =
-        *registry.Obtain(Catalogue::WindowOf(item.category)).catalogue;
-    if (!quiz.TickBox(catalogue, item)) {
+    const SecondaryWindow catalogue = Catalogue::WindowOf(item.category);
+    quiz.Apply(Input::Open(catalogue));
+    quiz.Apply(Input::Tick(item));
+    if (!quiz.Registry().Find(catalogue)->catalogue->IsTicked(item)) {
         std::fprintf(stderr, "total_reference: the tick picks nothing\n");
         return 1;
     }

@@ -9,7 +9,6 @@
 #include "assets.h"
 #include "level_table.h"
 #include "main_window.h"
-#include "quiz_controller.h"
 #include "start_up.h"
 
 using namespace kvarcelot;
@@ -142,9 +141,8 @@ class AssetsTest : public QObject {
     }
 
     void noPictureIsShownAtStart() {
-        WindowRegistry registry;
-        QuizController quiz(registry);
-        MainWindow window(quiz);
+        Program program;
+        MainWindow& window = program.Window();
         window.show();
         for (int level = 1; level <= kLevelCount; ++level) {
             auto* picture = qobject_cast<QLabel*>(window.Control(LevelTable::Level(level).picture));
@@ -155,9 +153,8 @@ class AssetsTest : public QObject {
     }
 
     void picturesFollowTheLevels() {
-        WindowRegistry registry;
-        QuizController quiz(registry);
-        MainWindow window(quiz);
+        Program program;
+        MainWindow& window = program.Window();
         window.show();
         auto visible = [&](MainControl control) { return window.Control(control)->isVisible(); };
         auto press = [&](MainControl control) {
@@ -181,6 +178,8 @@ class AssetsTest : public QObject {
         QCOMPARE(pictureSize(MainControl::Picture2), QSize(387, 310));
         QVERIFY(!visible(MainControl::Picture1));
         QCOMPARE(pictureSize(MainControl::Picture1), QSize(485, 320));  // kept once decoded
+        // "Сделано!" is on screen, and so pressed to any effect, once the level is started.
+        press(MainControl::StartButton2);
         press(MainControl::DoneButton);
         press(MainControl::LevelButton3);
         QVERIFY(visible(MainControl::Picture3));
@@ -194,13 +193,11 @@ class AssetsTest : public QObject {
     }
 
     void startLiesOverItsPictureAndTakesThePress() {
-        WindowRegistry registry;
-        QuizController quiz(registry);
-        MainWindow window(quiz);
+        Program program;
+        MainWindow& window = program.Window();
         window.show();
-        quiz.StartQuiz();
-        quiz.SelectLevel(1);
-        window.Refresh();
+        program.Apply(Input::Press(MainControl::StartGame));
+        program.Apply(Input::Press(MainControl::LevelButton1));
         QWidget* start = window.Control(MainControl::StartButton1);
         QWidget* picture = window.Control(MainControl::Picture1);
         const QPoint centre = start->geometry().center();
@@ -215,12 +212,18 @@ class AssetsTest : public QObject {
     }
 
     void picturesLieUnderTheTaskLine() {
-        WindowRegistry registry;
-        QuizController quiz(registry);
-        MainWindow window(quiz);
+        Program program;
+        MainWindow& window = program.Window();
         window.show();
-        quiz.SelectLevel(5);
-        window.Refresh();
+        // Levels 1 to 4 played through, then level 5 chosen.
+        program.Apply(Input::Press(MainControl::StartGame));
+        for (int level = 1; level < kLevelCount; ++level) {
+            program.Apply(Input::Press(LevelTable::Level(level).levelButton));
+            program.Apply(Input::Press(LevelTable::Level(level).startButton));
+            program.Apply(Input::Press(MainControl::DoneButton));
+        }
+        program.Apply(Input::Press(LevelTable::Level(kLevelCount).levelButton));
+        QVERIFY(window.Control(MainControl::Picture5)->isVisible());
         QWidget* task = window.Control(MainControl::TaskLine);
         QWidget* picture = window.Control(MainControl::Picture5);
         // The picture's top row is the task line's bottom border.
@@ -234,7 +237,7 @@ class AssetsTest : public QObject {
     void everyWindowCarriesItsIcon() {
         Program program;
         for (SecondaryWindow window : kSecondaryWindows) {
-            program.Registry().Obtain(window);
+            program.Apply(Input::Open(window));
         }
         const struct {
             const char* name;

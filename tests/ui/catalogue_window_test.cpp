@@ -20,15 +20,14 @@
 #include "looks.h"
 #include "quiz_controller.h"
 #include "twips.h"
-#include "window_registry.h"
 
 using kvarcelot::Catalogue;
 using kvarcelot::CatalogueWindowState;
+using kvarcelot::Input;
 using kvarcelot::ItemRef;
 using kvarcelot::kRowsPerCategory;
 using kvarcelot::QuizController;
 using kvarcelot::SecondaryWindow;
-using kvarcelot::WindowRegistry;
 using kvarcelot::ui::CatalogueWindow;
 using kvarcelot::ui::FromUtf8;
 using kvarcelot::ui::LockedComboBox;
@@ -42,16 +41,32 @@ Q_DECLARE_METATYPE(TwipRect)
 
 namespace {
 
-// One catalogue window over its own registry instance, as the window layer builds it.
+// The item state of a shown window of a game of its own, after `inputs`.
+const CatalogueWindowState& OpenedIn(QuizController& game, SecondaryWindow which,
+                                     std::initializer_list<Input> inputs = {}) {
+    game.Apply(Input::Open(which));
+    for (const Input& input : inputs) {
+        game.Apply(input);
+    }
+    return *game.Registry().Find(which)->catalogue;
+}
+
+// One catalogue window over its own game's shown instance, as the window layer builds it, with
+// an entry that applies what the window sends and redraws the window, as the program does.
 struct Fixture {
     explicit Fixture(SecondaryWindow which)
-        : controller(registry),
-          state(*registry.Obtain(which).catalogue),
-          window(which, state, controller, [this] { OnPick(); }) {}
+        : state(const_cast<CatalogueWindowState&>(OpenedIn(controller, which))),
+          window(state, [this](Input input) { OnInput(input); }) {}
 
-    void OnPick() {
-        ++picks;
-        totalsSeenAfterPick.push_back(controller.State().total);
+    void OnInput(Input input) {
+        ++inputs;
+        const bool wasTicked = input.kind == Input::Kind::Tick && state.IsTicked(input.item);
+        controller.Apply(input);
+        if (input.kind == Input::Kind::Tick && !wasTicked && state.IsTicked(input.item)) {
+            ++picks;
+            totalsSeenAfterPick.push_back(controller.State().total);
+        }
+        window.Refresh();
     }
 
     void Show() {
@@ -63,10 +78,11 @@ struct Fixture {
     QCheckBox* Box(ItemRef item) const { return window.Box(item); }
     std::string Total() const { return controller.State().total; }
 
-    WindowRegistry registry;
     QuizController controller;
+    // The game's own record, which the tests write scores into behind its back, as a level would.
     CatalogueWindowState& state;
-    int picks = 0;
+    int inputs = 0;
+    int picks = 0;  // ticks that the game took
     std::vector<std::string> totalsSeenAfterPick;
     CatalogueWindow window;
 };
@@ -203,6 +219,7 @@ class CatalogueWindowTest : public QObject {
     void choosingAListLineChangesNothing();
     void windowOverTickedStateShowsTheTicks();
     void refreshPutsBackWhatTheStateSays();
+    void aClickOnABoxShownTickedBehindTheStatesBackSendsNothing();
     void tabWalksTheDesignedOrder_data();
     void tabWalksTheDesignedOrder();
     void tabSkipsLockedBoxes();
@@ -514,6 +531,7 @@ void CatalogueWindowTest::lockedBoxesIgnoreClicks() {
 
     QCOMPARE(fixture.Total(), "50");
     QCOMPARE(fixture.picks, 1);
+    QCOMPARE(fixture.inputs, 1);  // a locked box sends nothing
     QVERIFY(fixture.Box({3, 5})->isChecked());
     QVERIFY(!fixture.Box({3, 6})->isChecked());
     QVERIFY(!fixture.state.IsTicked({3, 6}));
@@ -528,6 +546,7 @@ void CatalogueWindowTest::doubleClickAddsOnce() {
 
     QCOMPARE(fixture.Total(), "80");
     QCOMPARE(fixture.picks, 1);
+    QCOMPARE(fixture.inputs, 1);
     QVERIFY(fixture.Box({7, 2})->isChecked());
     QVERIFY(!fixture.Box({7, 2})->isEnabled());
 }
@@ -590,15 +609,11 @@ void CatalogueWindowTest::choosingAListLineChangesNothing() {
 }
 
 void CatalogueWindowTest::windowOverTickedStateShowsTheTicks() {
-    WindowRegistry registry;
-    QuizController controller(registry);
-    CatalogueWindowState& state = *registry.Obtain(SecondaryWindow::Form3).catalogue;
-    for (ItemRef ticked : {ItemRef{7, 2}, ItemRef{10, 9}}) {
-        state.MarkTicked(ticked);
-        state.LockCategory(ticked.category);
-    }
+    QuizController game;
+    const CatalogueWindowState& state =
+        OpenedIn(game, SecondaryWindow::Form3, {Input::Tick({7, 2}), Input::Tick({10, 9})});
 
-    CatalogueWindow window(SecondaryWindow::Form3, state, controller, [] {});
+    CatalogueWindow window(state, [](Input) {});
 
     for (ItemRef item : ItemsOf(SecondaryWindow::Form3)) {
         const bool locked = item.category == 7 || item.category == 10;
@@ -621,6 +636,23 @@ void CatalogueWindowTest::refreshPutsBackWhatTheStateSays() {
     QVERIFY(!fixture.Box({2, 2})->isEnabled());
     QVERIFY(!fixture.Box({3, 3})->isChecked());
     QVERIFY(fixture.Box({3, 3})->isEnabled());
+}
+
+// A box made to show a tick that its state does not hold takes a click as an untick: that is no
+// input of the quiz, and the box shows its state again.
+void CatalogueWindowTest::aClickOnABoxShownTickedBehindTheStatesBackSendsNothing() {
+    Fixture fixture(SecondaryWindow::Form2);
+    fixture.state.SetScoreText({3, 3}, "30");
+    fixture.Show();
+    fixture.Box({3, 3})->setChecked(true);
+
+    ClickOn(fixture.Box({3, 3}));
+
+    QCOMPARE(fixture.inputs, 0);
+    QCOMPARE(fixture.Total(), "0");
+    QVERIFY(!fixture.Box({3, 3})->isChecked());
+    QVERIFY(fixture.Box({3, 3})->isEnabled());
+    QVERIFY(!fixture.state.IsTicked({3, 3}));
 }
 
 void CatalogueWindowTest::tabWalksTheDesignedOrder_data() {
@@ -687,14 +719,11 @@ void CatalogueWindowTest::windowOpensWithFocusOnTheFirstControlOfItsOrder() {
     QFETCH(SecondaryWindow, which);
     QFETCH(int, lockedCategory);
     QFETCH(int, first);
-    WindowRegistry registry;
-    QuizController controller(registry);
-    CatalogueWindowState& state = *registry.Obtain(which).catalogue;
-    if (lockedCategory != 0) {
-        state.MarkTicked({lockedCategory, 1});
-        state.LockCategory(lockedCategory);
-    }
-    CatalogueWindow window(which, state, controller, [] {});
+    QuizController game;
+    const CatalogueWindowState& state =
+        lockedCategory != 0 ? OpenedIn(game, which, {Input::Tick({lockedCategory, 1})})
+                            : OpenedIn(game, which);
+    CatalogueWindow window(state, [](Input) {});
     QWidget* expected = ControlAt(window, TabOrderOf(which)[static_cast<std::size_t>(first)]);
     // Kept as the window's focus widget until it is shown, however the window gets shown.
     QCOMPARE(window.focusWidget(), expected);

@@ -16,6 +16,7 @@
 #include "locked_combo_box.h"
 #include "looks.h"
 
+using kvarcelot::SecondaryWindow;
 using namespace kvarcelot::ui;
 
 namespace {
@@ -24,10 +25,8 @@ namespace {
 const QColor kStandard;
 
 std::unique_ptr<QWidget> MakeWindow(const QString& which) {
-    if (which == "help") {
-        return std::make_unique<HelpWindow>();
-    }
-    return std::make_unique<AboutWindow>();
+    return std::make_unique<InfoWindow>(which == "help" ? SecondaryWindow::Form4
+                                                        : SecondaryWindow::Form5);
 }
 
 QWidget* Control(QWidget& window, const QString& name) {
@@ -324,7 +323,7 @@ void InfoWindowsTest::everyTextFitsItsControl() {
 }
 
 void InfoWindowsTest::helpTextIsOneLineOf1352Characters() {
-    HelpWindow help;
+    InfoWindow help(SecondaryWindow::Form4);
     const QString text = Control<QLabel>(help, "helpText")->text();
     QCOMPARE(text.size(), 1352);
     QVERIFY(text.startsWith(" Для начала игры нажмите \"Начать игру\""));
@@ -334,7 +333,7 @@ void InfoWindowsTest::helpTextIsOneLineOf1352Characters() {
 }
 
 void InfoWindowsTest::aboutTextHasItsCreditShape() {
-    AboutWindow about;
+    InfoWindow about(SecondaryWindow::Form5);
     const QString text = Control<QLabel>(about, "aboutText")->text();
     QVERIFY(!text.contains('\n'));
 
@@ -405,13 +404,13 @@ void InfoWindowsTest::resizingMovesScalesAndRewrapsNothing() {
 }
 
 void InfoWindowsTest::topSampleButtonHasTheFocusWhenShown() {
-    HelpWindow help;
+    InfoWindow help(SecondaryWindow::Form4);
     ShowAndActivate(help);
     QCOMPARE(FocusedControl(help), QString("startQuizTop"));
 }
 
 void InfoWindowsTest::tabWalksDownTheSampleColumn() {
-    HelpWindow help;
+    InfoWindow help(SecondaryWindow::Form4);
     ShowAndActivate(help);
     Control(help, kHelpFocusOrder.front())->setFocus(Qt::TabFocusReason);
 
@@ -432,7 +431,7 @@ void InfoWindowsTest::tabWalksDownTheSampleColumn() {
 
 void InfoWindowsTest::sampleTicksToggleAndANewWindowStartsAfresh() {
     {
-        HelpWindow help;
+        InfoWindow help(SecondaryWindow::Form4);
         ShowAndActivate(help);
         auto* upper = Control<QCheckBox>(help, "tickUpper");
         auto* lower = Control<QCheckBox>(help, "tickLower");
@@ -452,13 +451,13 @@ void InfoWindowsTest::sampleTicksToggleAndANewWindowStartsAfresh() {
         QTest::mouseClick(upper, Qt::LeftButton);
         QVERIFY(!upper->isChecked());
     }
-    HelpWindow reopened;
+    InfoWindow reopened(SecondaryWindow::Form4);
     QVERIFY(Control<QCheckBox>(reopened, "tickUpper")->isChecked());
     QVERIFY(!Control<QCheckBox>(reopened, "tickLower")->isChecked());
 }
 
 void InfoWindowsTest::sampleButtonsDoNothing() {
-    HelpWindow help;
+    InfoWindow help(SecondaryWindow::Form4);
     ShowAndActivate(help);
     const QStringList before = Snapshot(help);
 
@@ -493,7 +492,7 @@ void InfoWindowsTest::productFieldsKeepTheirTextWhenALineIsChosen() {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
 
-    HelpWindow help;
+    InfoWindow help(SecondaryWindow::Form4);
     ShowAndActivate(help);
     auto* field = Control<LockedComboBox>(help, name);
 
@@ -546,7 +545,7 @@ void InfoWindowsTest::screenReadersCanNameEveryControl() {
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, accessibleName);
 
-    HelpWindow help;
+    InfoWindow help(SecondaryWindow::Form4);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Control(help, name));
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->role(), role);

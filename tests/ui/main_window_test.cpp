@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -12,9 +13,11 @@
 #include <QTimer>
 #include <QWindow>
 #include <memory>
+#include <string>
 
 #include "catalogue.h"
 #include "catalogue_window.h"
+#include "designs/secondary_windows.h"
 #include "level_table.h"
 #include "looks.h"
 #include "score_text.h"
@@ -95,11 +98,11 @@ struct Level {
     const char* prompt;
 };
 const Level kLevels[] = {
-    {1, Command7, Command17, Image1, "Кварцелот для писателя"},
-    {2, Command9, Command21, Image3, "Кварцелот для офисного работника"},
-    {3, Command10, Command22, Image4, "Кварцелот для мультипликатора"},
-    {4, Command13, Command27, Image7, "Кварцелот для ДиДжея"},
-    {5, Command16, Command28, Image8, "Кварцелот для программиста"},
+    {1, LevelButton1, StartButton1, Picture1, "Кварцелот для писателя"},
+    {2, LevelButton2, StartButton2, Picture2, "Кварцелот для офисного работника"},
+    {3, LevelButton3, StartButton3, Picture3, "Кварцелот для мультипликатора"},
+    {4, LevelButton4, StartButton4, Picture4, "Кварцелот для ДиДжея"},
+    {5, LevelButton5, StartButton5, Picture5, "Кварцелот для программиста"},
 };
 
 QColor Expected(const char* colour) {
@@ -163,20 +166,22 @@ class MainWindowTest : public QObject {
     void PlayLevel(const Level& level) {
         Click(level.levelButton);
         Click(level.startButton);
-        Click(Command2);
+        Click(DoneButton);
     }
 
-    // As if the player ticked the item in its catalogue window.
+    // As if the player ticked the item in its catalogue window, opened first by its button
+    // when it is not on screen. With `scoreText` the item first gets a score that no level
+    // gives, written into the game's records behind its back.
     void Tick(ItemRef item, const char* scoreText = nullptr) {
-        const SecondaryWindow window =
-            item.category <= 4 ? SecondaryWindow::Form2 : SecondaryWindow::Form3;
-        CatalogueWindowState& state = *program_->Registry().Obtain(window).catalogue;
-        if (scoreText != nullptr) {
-            state.SetScoreText(item, scoreText);
+        const SecondaryWindow window = Catalogue::WindowOf(item.category);
+        if (program_->Registry().StateOf(window) != SlotState::Shown) {
+            program_->Apply(Input::Open(window));
         }
-        state.MarkTicked(item);
-        program_->Controller().Pick(state, item.category, item.row);
-        Window().Refresh();
+        if (scoreText != nullptr) {
+            const_cast<CatalogueWindowState&>(*program_->Registry().Find(window)->catalogue)
+                .SetScoreText(item, scoreText);
+        }
+        program_->Apply(Input::Tick(item));
     }
 
     static int TopLevelWidgets() {
@@ -301,31 +306,33 @@ class MainWindowTest : public QObject {
     }
 
     void startButtonStandsOnItsPicture() {
-        Click(Command1);
-        Click(Command7);
-        QVERIFY(Shown(Image1));
-        QCOMPARE(Window().childAt(Control(Command17)->geometry().center()), Control(Command17));
+        Click(StartGame);
+        Click(LevelButton1);
+        QVERIFY(Shown(Picture1));
+        QCOMPARE(Window().childAt(Control(StartButton1)->geometry().center()),
+                 Control(StartButton1));
     }
 
     void focusStartsOnTheStartButton() {
         QApplication::setActiveWindow(&Window());
         QVERIFY(QTest::qWaitForWindowActive(&Window()));
-        QCOMPARE(QApplication::focusWidget(), Control(Command1));
+        QCOMPARE(QApplication::focusWidget(), Control(StartGame));
     }
 
     void focusChainFollowsTheDesign() {
         const QList<MainControl> designOrder = {
-            Command1,  Command4,  Command5,  Command7,  Command9,  Command10,
-            Command13, Command16, Command17, Command21, Command22, Command27,
-            Command28, Command29, Command30, Command2,  Command3,  Command6};
+            StartGame,    HelpButton,   AboutButton,  LevelButton1,     LevelButton2,
+            LevelButton3, LevelButton4, LevelButton5, StartButton1,     StartButton2,
+            StartButton3, StartButton4, StartButton5, SystemUnitButton, EquipmentButton,
+            DoneButton,   LeftBar,      RightBar};
         QList<QWidget*> chain;
-        QWidget* widget = Control(Command1);
+        QWidget* widget = Control(StartGame);
         do {
             if (qobject_cast<QPushButton*>(widget) != nullptr) {
                 chain << widget;
             }
             widget = widget->nextInFocusChain();
-        } while (widget != Control(Command1));
+        } while (widget != Control(StartGame));
         QList<QWidget*> expected;
         for (MainControl control : designOrder) {
             expected << Control(control);
@@ -336,14 +343,15 @@ class MainWindowTest : public QObject {
     void tabVisitsOnlyVisibleEnabledButtons() {
         QApplication::setActiveWindow(&Window());
         QVERIFY(QTest::qWaitForWindowActive(&Window()));
-        Click(Command1);
-        Click(Command7);
-        Click(Command17);
-        Control(Command1)->setFocus();
+        Click(StartGame);
+        Click(LevelButton1);
+        Click(StartButton1);
+        Control(StartGame)->setFocus();
         // Level 1 under way: the level buttons but the first are disabled, the "Начать" buttons
         // hidden, the bars disabled.
-        const QList<MainControl> tabStops = {Command4,  Command5, Command7, Command29,
-                                             Command30, Command2, Command1};
+        const QList<MainControl> tabStops = {HelpButton,       AboutButton,     LevelButton1,
+                                             SystemUnitButton, EquipmentButton, DoneButton,
+                                             StartGame};
         for (MainControl stop : tabStops) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), Control(stop));
@@ -353,8 +361,8 @@ class MainWindowTest : public QObject {
     void spaceBarPressesTheFocusedButton() {
         QApplication::setActiveWindow(&Window());
         QVERIFY(QTest::qWaitForWindowActive(&Window()));
-        QTest::keyClick(Control(Command1), Qt::Key_Space);
-        QVERIFY(Control(Command7)->isEnabled());
+        QTest::keyClick(Control(StartGame), Qt::Key_Space);
+        QVERIFY(Control(LevelButton1)->isEnabled());
     }
 
     void noButtonHasAnAccessKey() {
@@ -367,8 +375,8 @@ class MainWindowTest : public QObject {
 
     void atStartOnlyTheTopButtonsRespond() {
         const MainWindowState before = program_->Controller().State();
-        for (MainControl disabled :
-             {Command7, Command9, Command10, Command13, Command16, Command3, Command6}) {
+        for (MainControl disabled : {LevelButton1, LevelButton2, LevelButton3, LevelButton4,
+                                     LevelButton5, LeftBar, RightBar}) {
             Click(disabled);
         }
         QVERIFY(SameRecord(program_->Controller().State(), before));
@@ -376,42 +384,44 @@ class MainWindowTest : public QObject {
     }
 
     void levelOneFromStartToDone() {
-        Click(Command1);
-        QVERIFY(Control(Command7)->isEnabled());
+        Click(StartGame);
+        QVERIFY(Control(LevelButton1)->isEnabled());
 
-        Click(Command7);
-        QVERIFY(!Shown(Label1));
-        QVERIFY(Shown(Image1));
-        QVERIFY(Shown(Command17));
-        QVERIFY(Shown(Label2));
-        QCOMPARE(Text(Label2), QStringLiteral("Кварцелот для писателя"));
+        Click(LevelButton1);
+        QVERIFY(!Shown(Title));
+        QVERIFY(Shown(Picture1));
+        QVERIFY(Shown(StartButton1));
+        QVERIFY(Shown(TaskLine));
+        QCOMPARE(Text(TaskLine), QStringLiteral("Кварцелот для писателя"));
         QCOMPARE(Window().windowTitle(), QStringLiteral("Игра: Кварцелот"));
         // The level's scores went into both catalogue windows, created but not shown.
         QCOMPARE(TopLevelWidgets(), 3);
         QVERIFY(!program_->Layer().WindowOf(SecondaryWindow::Form2)->isVisible());
         QVERIFY(!program_->Layer().WindowOf(SecondaryWindow::Form3)->isVisible());
 
-        Click(Command17);
+        Click(StartButton1);
         QCOMPARE(Window().windowTitle(), QStringLiteral("Кварцелот для писателя"));
-        for (MainControl shown : {Command29, Command30, Command2, Label3, Label4}) {
+        for (MainControl shown :
+             {SystemUnitButton, EquipmentButton, DoneButton, ScoreCaption, Total}) {
             QVERIFY(Shown(shown));
         }
-        for (MainControl hidden : {Image1, Command17, Label2}) {
+        for (MainControl hidden : {Picture1, StartButton1, TaskLine}) {
             QVERIFY(!Shown(hidden));
         }
-        QCOMPARE(Text(Label4), QStringLiteral("0"));
-        QCOMPARE(Text(Command2), QStringLiteral("Сделано!"));
+        QCOMPARE(Text(Total), QStringLiteral("0"));
+        QCOMPARE(Text(DoneButton), QStringLiteral("Сделано!"));
 
         Tick({1, 4});  // monitors row 4: 100 at level 1
         Tick({5, 9});  // processors row 9: 100
-        QCOMPARE(Text(Label4), QStringLiteral("200"));
+        QCOMPARE(Text(Total), QStringLiteral("200"));
 
-        Click(Command2);
-        for (MainControl hidden : {Command29, Command30, Command2, Label3, Label4}) {
+        Click(DoneButton);
+        for (MainControl hidden :
+             {SystemUnitButton, EquipmentButton, DoneButton, ScoreCaption, Total}) {
             QVERIFY(!Shown(hidden));
         }
-        QVERIFY(!Control(Command7)->isEnabled());
-        QVERIFY(Control(Command9)->isEnabled());
+        QVERIFY(!Control(LevelButton1)->isEnabled());
+        QVERIFY(Control(LevelButton2)->isEnabled());
         QCOMPARE(Window().windowTitle(), QStringLiteral("Кварцелот для писателя"));
     }
 
@@ -420,22 +430,22 @@ class MainWindowTest : public QObject {
     // level), the windows closed, then "Сделано!". After every tick and every level the total
     // is the sum of the level table's scores of the ticked rows.
     void fiveLevelsThenPlayAgain() {
-        const struct {
-            MainControl button;
-            SecondaryWindow window;
-        } catalogues[] = {{Command30, SecondaryWindow::Form2}, {Command29, SecondaryWindow::Form3}};
-        Click(Command1);
+        Click(StartGame);
         Score expectedTotal = 0;
         for (const Level& level : kLevels) {
             Click(level.levelButton);
-            QCOMPARE(Text(Label2), QString::fromUtf8(level.prompt));
+            QCOMPARE(Text(TaskLine), QString::fromUtf8(level.prompt));
             QVERIFY(Shown(level.picture));
             Click(level.startButton);
             QCOMPARE(Window().windowTitle(), QString::fromUtf8(level.prompt));
             QVERIFY(!Shown(level.picture));
             const int row = level.number;
-            for (const auto& catalogue : catalogues) {
-                Click(catalogue.button);
+            for (const designs::SecondaryWindowDesign& catalogue :
+                 designs::kSecondaryWindowDesigns) {
+                if (catalogue.kind != designs::WindowKind::Catalogue) {
+                    continue;
+                }
+                Click(catalogue.opener);
                 auto* window =
                     dynamic_cast<CatalogueWindow*>(program_->Layer().WindowOf(catalogue.window));
                 QVERIFY(window != nullptr);
@@ -446,64 +456,64 @@ class MainWindowTest : public QObject {
                     ClickOn(window->Box(item));
                     QVERIFY(window->Box(item)->isChecked());
                     expectedTotal += LevelTable::Score(level.number, item);
-                    QCOMPARE(Text(Label4), QString::number(expectedTotal));
+                    QCOMPARE(Text(Total), QString::number(expectedTotal));
                 }
                 // The way a window manager's close request arrives.
                 window->windowHandle()->close();
                 QCOMPARE(program_->Layer().WindowOf(catalogue.window), nullptr);
             }
-            QCOMPARE(Text(Label4), QString::number(expectedTotal));
+            QCOMPARE(Text(Total), QString::number(expectedTotal));
             if (level.number < 5) {
-                QCOMPARE(Text(Command2), QStringLiteral("Сделано!"));
-                Click(Command2);
-                QCOMPARE(Text(Label4), QString::number(expectedTotal));
+                QCOMPARE(Text(DoneButton), QStringLiteral("Сделано!"));
+                Click(DoneButton);
+                QCOMPARE(Text(Total), QString::number(expectedTotal));
                 QVERIFY(!Control(level.levelButton)->isEnabled());
                 QVERIFY(Control(kLevels[level.number].levelButton)->isEnabled());
             }
         }
-        QCOMPARE(Text(Command2), QStringLiteral("Играть снова"));
+        QCOMPARE(Text(DoneButton), QStringLiteral("Играть снова"));
 
-        Click(Command2);
-        QCOMPARE(Text(Label4), QStringLiteral("0"));
-        QVERIFY(!Shown(Command2));
-        QCOMPARE(Text(Command2), QStringLiteral("Сделано!"));
+        Click(DoneButton);
+        QCOMPARE(Text(Total), QStringLiteral("0"));
+        QVERIFY(!Shown(DoneButton));
+        QCOMPARE(Text(DoneButton), QStringLiteral("Сделано!"));
         for (const Level& level : kLevels) {
             QVERIFY(!Control(level.levelButton)->isEnabled());
         }
         QCOMPARE(Window().windowTitle(), QStringLiteral("Кварцелот для программиста"));
 
-        Click(Command1);
-        QVERIFY(Control(Command7)->isEnabled());
+        Click(StartGame);
+        QVERIFY(Control(LevelButton1)->isEnabled());
     }
 
     void sixDigitTotalKeepsTheLayout() {
-        Click(Command1);
-        Click(Command7);
-        Click(Command17);
-        const QRect total = Control(Label4)->geometry();
-        const QRect points = Control(Label3)->geometry();
+        Click(StartGame);
+        Click(LevelButton1);
+        Click(StartButton1);
+        const QRect total = Control(Total)->geometry();
+        const QRect points = Control(ScoreCaption)->geometry();
         const QRect window = Window().geometry();
         Tick({1, 1}, "999999");
         Tick({2, 1}, "999999");
-        QCOMPARE(Text(Label4), QStringLiteral("1999998"));
+        QCOMPARE(Text(Total), QStringLiteral("1999998"));
         QCoreApplication::processEvents();
-        QCOMPARE(Control(Label4)->geometry(), total);
-        QCOMPARE(Control(Label3)->geometry(), points);
+        QCOMPARE(Control(Total)->geometry(), total);
+        QCOMPARE(Control(ScoreCaption)->geometry(), points);
         QCOMPARE(Window().geometry(), window);
     }
 
     void selectingALevelKeepsAShownCatalogueShown() {
-        Click(Command1);
-        Click(Command7);
-        Click(Command17);
-        Click(Command30);
+        Click(StartGame);
+        Click(LevelButton1);
+        Click(StartButton1);
+        Click(EquipmentButton);
         QPointer<QWidget> equipment = program_->Layer().WindowOf(SecondaryWindow::Form2);
         QVERIFY(equipment != nullptr);
         QVERIFY(equipment->isVisible());
         const auto serial = program_->Registry().Find(SecondaryWindow::Form2)->serial;
 
-        Click(Command2);
-        Click(Command9);
+        Click(DoneButton);
+        Click(LevelButton2);
         QCOMPARE(TopLevelWidgets(), 3);
         QVERIFY(equipment != nullptr);
         QVERIFY(equipment->isVisible());
@@ -513,10 +523,10 @@ class MainWindowTest : public QObject {
     }
 
     void pressingAnOpenWindowsButtonAgainKeepsThatWindow() {
-        Click(Command4);
+        Click(HelpButton);
         QPointer<QWidget> help = program_->Layer().WindowOf(SecondaryWindow::Form4);
         QVERIFY(help != nullptr && help->isVisible());
-        Click(Command4);
+        Click(HelpButton);
         QCOMPARE(program_->Layer().WindowOf(SecondaryWindow::Form4), help.data());
         QCOMPARE(TopLevelWidgets(), 2);
     }
@@ -524,18 +534,18 @@ class MainWindowTest : public QObject {
     void closingASecondaryWindowDestroysIt_data() {
         QTest::addColumn<MainControl>("button");
         QTest::addColumn<SecondaryWindow>("window");
-        QTest::newRow("Оборудование") << Command30 << SecondaryWindow::Form2;
-        QTest::newRow("Системный блок") << Command29 << SecondaryWindow::Form3;
-        QTest::newRow("Помощь") << Command4 << SecondaryWindow::Form4;
-        QTest::newRow("О программе") << Command5 << SecondaryWindow::Form5;
+        for (const designs::SecondaryWindowDesign& design : designs::kSecondaryWindowDesigns) {
+            QTest::newRow(std::string(design.frame.caption).c_str())
+                << design.opener << design.window;
+        }
     }
 
     void closingASecondaryWindowDestroysIt() {
         QFETCH(MainControl, button);
         QFETCH(SecondaryWindow, window);
-        Click(Command1);
-        Click(Command7);
-        Click(Command17);
+        Click(StartGame);
+        Click(LevelButton1);
+        Click(StartButton1);
         const int before = TopLevelWidgets();
 
         Click(button);
@@ -550,10 +560,10 @@ class MainWindowTest : public QObject {
         QVERIFY(opened.isNull() || !opened->isVisible());
         QCOMPARE(program_->Registry().StateOf(window), SlotState::Absent);
         QCOMPARE(program_->Layer().WindowOf(window), nullptr);
-        QCOMPARE(
-            TopLevelWidgets(),
-            before -
-                (window == SecondaryWindow::Form2 || window == SecondaryWindow::Form3 ? 1 : 0));
+        QCOMPARE(TopLevelWidgets(), before - (designs::SecondaryWindowDesignOf(window).kind ==
+                                                      designs::WindowKind::Catalogue
+                                                  ? 1
+                                                  : 0));
         QVERIFY(opened.isNull());
         QVERIFY(Window().isVisible());
 
@@ -571,9 +581,9 @@ class MainWindowTest : public QObject {
     void aMinimisedWindowComesBackWithItsButton() {
         QFETCH(MainControl, button);
         QFETCH(SecondaryWindow, window);
-        Click(Command1);
-        Click(Command7);
-        Click(Command17);
+        Click(StartGame);
+        Click(LevelButton1);
+        Click(StartButton1);
         Click(button);
         QWidget* opened = program_->Layer().WindowOf(window);
         QVERIFY(QTest::qWaitForWindowExposed(opened));
@@ -589,28 +599,119 @@ class MainWindowTest : public QObject {
     }
 
     void reopenedCatalogueStartsAfresh() {
-        Click(Command1);
-        Click(Command7);
-        Click(Command17);
-        Click(Command29);
+        Click(StartGame);
+        Click(LevelButton1);
+        Click(StartButton1);
+        Click(SystemUnitButton);
         Tick({5, 9});
         Tick({6, 1});
         program_->Layer().WindowOf(SecondaryWindow::Form3)->close();
-        Click(Command29);
+        Click(SystemUnitButton);
         const CatalogueWindowState& state =
             *program_->Registry().Find(SecondaryWindow::Form3)->catalogue;
         QVERIFY(!state.IsTicked({5, 9}));
         QVERIFY(state.IsEnabled({5, 9}));
         QVERIFY(state.IsEnabled({6, 1}));
-        QCOMPARE(Text(Label4), QStringLiteral("200"));  // points already added stay
+        QCOMPARE(Text(Total), QStringLiteral("200"));  // points already added stay
+    }
+
+    // The redraw after each input, where the windows and the records could part: a view built
+    // hidden by a level's selection, a view closed and opened again before Qt has deleted the old
+    // widget, and a press on the button of a window that is on screen.
+    void aCatalogueBuiltHiddenByALevelPlaysThatLevel() {
+        const ItemRef item = kNewWindowScoredItem;
+        QVERIFY(LevelTable::ScoreText(1, item) != kNewWindowScoreText);
+        Click(StartGame);
+        Click(LevelButton1);
+        QPointer<QWidget> built = program_->Layer().WindowOf(SecondaryWindow::Form2);
+        QVERIFY(built != nullptr && !built->isVisible());
+        Click(StartButton1);
+
+        Click(EquipmentButton);
+        auto* window =
+            dynamic_cast<CatalogueWindow*>(program_->Layer().WindowOf(SecondaryWindow::Form2));
+        QCOMPARE(window, built.data());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        ClickOn(window->Box(item));
+
+        QCOMPARE(Text(Total), QString::fromUtf8(LevelTable::ScoreText(1, item)));
+        for (int row = 1; row <= kRowsPerCategory; ++row) {
+            QCOMPARE(window->Box({item.category, row})->isChecked(), row == item.row);
+            QVERIFY(!window->Box({item.category, row})->isEnabled());
+        }
+        QVERIFY(window->Box({item.category + 1, 1})->isEnabled());
+    }
+
+    void aWindowOpenedAgainBeforeItsOldWidgetIsDeletedIsNew() {
+        Click(StartGame);
+        Click(LevelButton1);
+        Click(StartButton1);
+        Click(SystemUnitButton);
+        QPointer<QWidget> old = program_->Layer().WindowOf(SecondaryWindow::Form3);
+        ClickOn(static_cast<CatalogueWindow*>(old.data())->Box({5, 9}));
+        const Score total = LevelTable::Score(1, {5, 9});
+        QCOMPARE(Text(Total), QString::number(total));
+        old->windowHandle()->close();
+        QVERIFY(!old.isNull() && !old->isVisible());  // its deletion is still to come
+
+        Click(SystemUnitButton);
+        auto* fresh =
+            dynamic_cast<CatalogueWindow*>(program_->Layer().WindowOf(SecondaryWindow::Form3));
+        QVERIFY(fresh != nullptr && fresh != old.data());
+        QVERIFY(fresh->isVisible());
+        QVERIFY(!fresh->Box({5, 9})->isChecked());
+        QVERIFY(fresh->Box({5, 9})->isEnabled());
+        // A close request that still reaches the old widget is not the new window's.
+        QCloseEvent close;
+        QCoreApplication::sendEvent(old.data(), &close);
+        QCOMPARE(program_->Registry().StateOf(SecondaryWindow::Form3), SlotState::Shown);
+        QCOMPARE(program_->Layer().WindowOf(SecondaryWindow::Form3), fresh);
+        QCOMPARE(TopLevelWidgets(), 3);
+        QVERIFY(old.isNull());
+
+        // A new instance holds no level's scores: the tick adds nothing.
+        ClickOn(fresh->Box({5, 9}));
+        QVERIFY(fresh->Box({5, 9})->isChecked());
+        QVERIFY(!fresh->Box({5, 1})->isEnabled());
+        QCOMPARE(Text(Total), QString::number(total));
+    }
+
+    void pressingAShownWindowsButtonBringsItToTheFront_data() {
+        closingASecondaryWindowDestroysIt_data();
+    }
+
+    void pressingAShownWindowsButtonBringsItToTheFront() {
+        QFETCH(MainControl, button);
+        QFETCH(SecondaryWindow, window);
+        const SecondaryWindow other =
+            window == SecondaryWindow::Form4 ? SecondaryWindow::Form5 : SecondaryWindow::Form4;
+        Click(StartGame);
+        Click(LevelButton1);
+        Click(StartButton1);
+        Click(button);
+        QWidget* opened = program_->Layer().WindowOf(window);
+        QVERIFY(QTest::qWaitForWindowActive(opened));
+        Click(designs::SecondaryWindowDesignOf(other).opener);
+        QVERIFY(QTest::qWaitForWindowActive(program_->Layer().WindowOf(other)));
+        const int windows = TopLevelWidgets();
+
+        // The offscreen platform says so when a window is brought to the front.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        }
+        Click(button);
+        QCOMPARE(program_->Layer().WindowOf(window), opened);
+        QTRY_COMPARE(QApplication::activeWindow(), opened);
+        QVERIFY(program_->Layer().WindowOf(other)->isVisible());
+        QCOMPARE(TopLevelWidgets(), windows);
     }
 
     void closingTheMainWindowEndsTheProgram() {
-        Click(Command1);
-        Click(Command7);  // both catalogue windows now exist, hidden
-        Click(Command17);
-        Click(Command30);  // "Оборудование" shown, "Системный блок" still hidden
-        Click(Command4);
+        Click(StartGame);
+        Click(LevelButton1);  // both catalogue windows now exist, hidden
+        Click(StartButton1);
+        Click(EquipmentButton);  // "Оборудование" shown, "Системный блок" still hidden
+        Click(HelpButton);
         QCOMPARE(TopLevelWidgets(), 4);
 
         QTimer::singleShot(0, &Window(), [this] { Window().windowHandle()->close(); });
@@ -623,8 +724,7 @@ class MainWindowTest : public QObject {
 
         QCOMPARE(TopLevelWidgets(), 1);
         QVERIFY(!Window().isVisible());
-        for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3,
-                                       SecondaryWindow::Form4, SecondaryWindow::Form5}) {
+        for (SecondaryWindow window : kSecondaryWindows) {
             QCOMPARE(program_->Registry().StateOf(window), SlotState::Absent);
         }
     }
@@ -632,17 +732,17 @@ class MainWindowTest : public QObject {
     void accessibleNames_data() {
         QTest::addColumn<MainControl>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("start") << Command1 << QStringLiteral("НАЧТЬ ИГРУ");
-        QTest::newRow("bar") << Command3 << QStringLiteral("Декоративная полоса");
-        QTest::newRow("title") << Label1 << QStringLiteral("Игра: Кварцелот");
-        QTest::newRow("points") << Label3 << QStringLiteral("Очки:");
-        QTest::newRow("total") << Label4 << QStringLiteral("Набранные очки");
-        QTest::newRow("task") << Label2 << QStringLiteral("Задание");
-        QTest::newRow("begin 3") << Command22 << QStringLiteral("Начать уровень 3");
-        QTest::newRow("level 2") << Command9 << QStringLiteral("2 уровень");
-        QTest::newRow("writer") << Image1 << QStringLiteral("Писатель за работой");
+        QTest::newRow("start") << StartGame << QStringLiteral("НАЧТЬ ИГРУ");
+        QTest::newRow("bar") << LeftBar << QStringLiteral("Декоративная полоса");
+        QTest::newRow("title") << Title << QStringLiteral("Игра: Кварцелот");
+        QTest::newRow("points") << ScoreCaption << QStringLiteral("Очки:");
+        QTest::newRow("total") << Total << QStringLiteral("Набранные очки");
+        QTest::newRow("task") << TaskLine << QStringLiteral("Задание");
+        QTest::newRow("begin 3") << StartButton3 << QStringLiteral("Начать уровень 3");
+        QTest::newRow("level 2") << LevelButton2 << QStringLiteral("2 уровень");
+        QTest::newRow("writer") << Picture1 << QStringLiteral("Писатель за работой");
         QTest::newRow("programmer")
-            << Image8 << QStringLiteral("Программист ликует за клавиатурой");
+            << Picture5 << QStringLiteral("Программист ликует за клавиатурой");
     }
 
     void accessibleNames() {
@@ -664,19 +764,19 @@ class MainWindowTest : public QObject {
     }
 
     void totalTellsItsValueToScreenReaders() {
-        Click(Command1);
-        Click(Command7);
-        Click(Command17);
+        Click(StartGame);
+        Click(LevelButton1);
+        Click(StartButton1);
         Tick({1, 4});
-        QAccessibleInterface* total = QAccessible::queryAccessibleInterface(Control(Label4));
+        QAccessibleInterface* total = QAccessible::queryAccessibleInterface(Control(Total));
         QCOMPARE(total->text(QAccessible::Description), QStringLiteral("100"));
-        QAccessibleInterface* task = QAccessible::queryAccessibleInterface(Control(Label2));
+        QAccessibleInterface* task = QAccessible::queryAccessibleInterface(Control(TaskLine));
         QCOMPARE(task->text(QAccessible::Description), QStringLiteral("Кварцелот для писателя"));
     }
 
     void picturesTakeAPixmapAtNaturalSize() {
-        Click(Command1);
-        Click(Command7);
+        Click(StartGame);
+        Click(LevelButton1);
         auto* picture = qobject_cast<QLabel*>(Window().findChild<QWidget*>("Image1"));
         QCOMPARE(picture->pixmap().size(), QSize(485, 320));
         QCOMPARE(picture->geometry(), QRect(88, 80, 485, 320));

@@ -1,9 +1,12 @@
 // Long random games on the real windows, offscreen. At every step the inputs on offer are read
 // from the widgets themselves (the buttons a player can press, the boxes a player can tick, the
 // windows a player can close) and must be the inputs the separate model of the rules in
-// tests/model allows; one of them is played through QTest, by mouse or by the space bar on the
-// focused control, and then the core must agree with the model and every window must show its
-// record. KVARCELOT_SEED replays the game of a given seed; KVARCELOT_STEPS changes its length.
+// tests/model allows; one of them, or now and then an input the rules refuse, is played, and then
+// the core must agree with the model and every window must show its record. An allowed input is
+// played through QTest, by mouse or by the space bar on the focused control; a refused one by a
+// click on the disabled or inert control where the screen shows it, else straight through the
+// program's one entry. KVARCELOT_SEED replays the game of a given seed; KVARCELOT_STEPS changes
+// its length.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +28,8 @@
 #include <vector>
 
 #include "catalogue_window.h"
+#include "designs/main_window.h"
+#include "designs/secondary_windows.h"
 #include "form_builder.h"
 #include "info_windows.h"
 #include "looks.h"
@@ -34,7 +39,6 @@
 namespace kvarcelot::ui {
 namespace {
 
-using model::Input;
 using model::InputKind;
 
 constexpr std::uint64_t kDefaultSteps = 12'000;
@@ -48,24 +52,23 @@ struct ButtonInput {
 
 // Every button that does something, in the order in which the model lists the inputs.
 std::vector<ButtonInput> PressableButtons() {
-    std::vector<ButtonInput> buttons{{MainControl::StartGame, {InputKind::StartQuiz}}};
-    for (int level = 1; level <= 5; ++level) {
-        buttons.push_back(
-            {model::kModelLevels[level - 1].levelButton, {InputKind::SelectLevel, level}});
+    std::vector<MainControl> buttons{MainControl::StartGame};
+    for (const model::ModelLevel& level : model::kModelLevels) {
+        buttons.push_back(level.levelButton);
     }
-    for (int level = 1; level <= 5; ++level) {
-        buttons.push_back(
-            {model::kModelLevels[level - 1].startButton, {InputKind::StartLevel, level}});
+    for (const model::ModelLevel& level : model::kModelLevels) {
+        buttons.push_back(level.startButton);
     }
-    buttons.push_back({MainControl::DoneButton, {InputKind::Done}});
-    for (const model::ShowButton& show : model::kShowButtons) {
-        buttons.push_back({show.button, {InputKind::Show, 0, show.window}});
+    buttons.push_back(MainControl::DoneButton);
+    for (const designs::SecondaryWindowDesign& window : designs::kSecondaryWindowDesigns) {
+        buttons.push_back(window.opener);
     }
-    return buttons;
+    std::vector<ButtonInput> inputs;
+    for (MainControl button : buttons) {
+        inputs.push_back({button, designs::InputOfPress(button)});
+    }
+    return inputs;
 }
-
-constexpr std::array<std::string_view, kSecondaryWindowCount> kWindowCaptions{
-    "Оборудование", "Системный блок", "Помощь", "О программе"};
 
 // The ways a player gets an input to the program, counted so that a run shows it tried them all.
 enum class Way {
@@ -77,8 +80,10 @@ enum class Way {
     CloseWindow,     // QWindow::close() on the window's native side
     ReopenedBeforeDeletion,  // a window's button pressed while its previous widget awaits deletion
     DeletionsFlushed,        // deferred deletions processed after a step
+    RefusedOnScreen,         // a click on a disabled box or button, a label or a picture
+    RefusedThroughEntry,     // a refused input that no widget on screen makes, through Apply
 };
-constexpr int kWayCount = 8;
+constexpr int kWayCount = 10;
 constexpr std::array<std::string_view, kWayCount> kWayNames{
     "mouse click",
     "space bar",
@@ -87,7 +92,9 @@ constexpr std::array<std::string_view, kWayCount> kWayNames{
     "QCloseEvent",
     "QWindow::close",
     "reopened before the old widget was deleted",
-    "deferred deletions flushed"};
+    "deferred deletions flushed",
+    "refused input clicked on screen",
+    "refused input through the entry"};
 
 QString Text(std::string_view utf8) {
     return FromUtf8(utf8);
@@ -130,22 +137,22 @@ class WidgetGame {
             for (int row = 1; row <= kRowsPerCategory; ++row) {
                 const QCheckBox* box = window->Box({category, row});
                 if (box->isVisible() && box->isEnabled() && !box->isChecked()) {
-                    offered.push_back({InputKind::Tick, 0, which, {category, row}});
+                    offered.push_back(Input::Tick({category, row}));
                 }
             }
         }
-        for (int w = 0; w < kSecondaryWindowCount; ++w) {
-            const auto which = static_cast<SecondaryWindow>(w);
+        for (SecondaryWindow which : kSecondaryWindows) {
             const QWidget* window = program_.Layer().WindowOf(which);
             if (window != nullptr && window->isVisible()) {
-                offered.push_back({InputKind::Close, 0, which});
+                offered.push_back(Input::Close(which));
             }
         }
         return offered;
     }
 
-    // One step: the widgets' offer against the model's, one input played on both, then the
-    // check. The first disagreement, if any.
+    // One step: the widgets' offer against the model's, one input played on both (one that the
+    // rules allow, or now and then one that they refuse), then the check. The first
+    // disagreement, if any.
     std::optional<std::string> Step() {
         const std::vector<Input> offered = Offered();
         const std::vector<Input> allowed = model_.Allowed();
@@ -155,24 +162,28 @@ class WidgetGame {
         if (offered.empty()) {
             return std::string("nothing to press");
         }
-        const Input input = model::PickWeighted(offered, random_);
-        last_ = model::Describe(input);
+        const std::vector<Input> playable = model_.Offered();
+        const Input input = model::PickWeighted(model_, playable, random_);
+        const bool refused = model_.KindOf(input) == InputKind::Refused;
+        last_ = model::Describe(input) + (refused ? " (refused)" : "");
         model_.Apply(input);
         // The offscreen platform says so when a window is brought to the front: the warning
         // shows that a press of a shown window's button does raise it.
-        for (const model::QuizModel::Change& change : model_.Changes()) {
-            if (change.change == SlotChange::Raised && offscreen_) {
-                QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
-            }
+        if (model_.LastOpened() && model_.LastOpened()->wasShown && offscreen_) {
+            QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
         }
-        if (input.kind == InputKind::Show) {
+        if (input.kind == Input::Kind::Open) {
             for (const auto& [which, leaving] : leaving_) {
                 if (which == input.window && !leaving.isNull()) {
                     Count(Way::ReopenedBeforeDeletion);
                 }
             }
         }
-        Play(input);
+        if (refused) {
+            PlayRefused(input);
+        } else {
+            Play(input);
+        }
         if (failure_) {
             return failure_;
         }
@@ -189,20 +200,19 @@ class WidgetGame {
     // hidden, and nothing is left on screen.
     std::optional<std::string> CloseMainWindow() {
         program_.Window().close();
-        for (int w = 0; w < kSecondaryWindowCount; ++w) {
-            const auto which = static_cast<SecondaryWindow>(w);
+        for (SecondaryWindow which : kSecondaryWindows) {
             if (program_.Registry().StateOf(which) != SlotState::Absent ||
                 program_.Layer().WindowOf(which) != nullptr) {
-                return std::string(model::kWindowNames[w]) + " outlives the main window's closing";
+                return std::string(model::NameOf(which)) + " outlives the main window's closing";
             }
-            if (known_[w].serial != 0) {
-                leaving_.push_back({which, known_[w].widget});
+            if (known_[IndexOf(which)].serial != 0) {
+                leaving_.push_back({which, known_[IndexOf(which)].widget});
             }
         }
         Flush();
         for (const auto& [which, widget] : leaving_) {
             if (!widget.isNull()) {
-                return std::string(model::kWindowNames[IndexOf(which)]) +
+                return std::string(model::NameOf(which)) +
                        ": the widget outlives the deferred deletions";
             }
         }
@@ -244,10 +254,10 @@ class WidgetGame {
 
     void Play(const Input& input) {
         switch (input.kind) {
-            case InputKind::Tick:
-                Press(ShownCatalogue(input.window)->Box(input.item));
+            case Input::Kind::Tick:
+                Press(ShownCatalogue(Catalogue::WindowOf(input.item.category))->Box(input.item));
                 break;
-            case InputKind::Close:
+            case Input::Kind::Close:
                 Close(program_.Layer().WindowOf(input.window));
                 break;
             default:
@@ -258,6 +268,39 @@ class WidgetGame {
                 }
                 break;
         }
+    }
+
+    // A refused input where the screen shows its control is a click on it: on a disabled box or
+    // button, a label or a picture, which must reach nothing. No widget makes the others (a press
+    // of a hidden control, or of a window's button as a plain press; a tick in a window that is
+    // not on screen; a close of a window that is not on screen): they go through the program's
+    // one entry, which must refuse them.
+    void PlayRefused(const Input& input) {
+        QWidget* control = nullptr;
+        if (input.kind == Input::Kind::Press) {
+            QWidget* widget = program_.Window().Control(input.control);
+            const bool pressable =
+                qobject_cast<QAbstractButton*>(widget) != nullptr && widget->isEnabled();
+            if (widget->isVisible() && !pressable) {
+                control = widget;
+            }
+        } else if (input.kind == Input::Kind::Tick) {
+            if (const CatalogueWindow* window =
+                    ShownCatalogue(Catalogue::WindowOf(input.item.category))) {
+                control = window->Box(input.item);
+            }
+        }
+        const std::optional<QPoint> point =
+            control != nullptr ? UncoveredPoint(control) : std::nullopt;
+        if (point) {
+            Count(Way::RefusedOnScreen);
+            QWidget* window = control->window();
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                              control->mapTo(window, *point));
+            return;
+        }
+        Count(Way::RefusedThroughEntry);
+        program_.Apply(input);
     }
 
     // A point of the control where a click reaches the control itself, if there is one.
@@ -331,10 +374,9 @@ class WidgetGame {
             return "main window: " + *failure;
         }
         int shown = 0;
-        for (int w = 0; w < kSecondaryWindowCount; ++w) {
-            const auto which = static_cast<SecondaryWindow>(w);
+        for (SecondaryWindow which : kSecondaryWindows) {
             if (auto failure = CheckSecondaryWindow(which)) {
-                return std::string(model::kWindowNames[w]) + ": " + *failure;
+                return std::string(model::NameOf(which)) + ": " + *failure;
             }
             shown += program_.Registry().StateOf(which) == SlotState::Shown ? 1 : 0;
         }
@@ -342,11 +384,11 @@ class WidgetGame {
         // round of deferred deletions.
         for (const auto& [which, widget] : leaving_) {
             if (flushed && !widget.isNull()) {
-                return std::string(model::kWindowNames[IndexOf(which)]) +
+                return std::string(model::NameOf(which)) +
                        ": a discarded window's widget outlives the deferred deletions";
             }
             if (!widget.isNull() && widget->isVisible()) {
-                return std::string(model::kWindowNames[IndexOf(which)]) +
+                return std::string(model::NameOf(which)) +
                        ": a discarded window is still on screen";
             }
         }
@@ -376,7 +418,7 @@ class WidgetGame {
             const QWidget* widget = window.Control(control);
             if (widget->isVisible() != state.IsVisible(control) ||
                 widget->isEnabled() != state.IsEnabled(control)) {
-                return std::string(model::kMainControlNames[c]) + " shows visible/enabled " +
+                return std::string(model::NameOf(control)) + " shows visible/enabled " +
                        std::to_string(widget->isVisible()) + "/" +
                        std::to_string(widget->isEnabled()) + ", its record says " +
                        std::to_string(state.IsVisible(control)) + "/" +
@@ -437,13 +479,12 @@ class WidgetGame {
         } else if (known.widget != widget) {
             return std::string("the widget changed while the instance stayed");
         }
-        if (widget->windowTitle() != Text(kWindowCaptions[IndexOf(which)])) {
+        if (widget->windowTitle() != Text(designs::SecondaryWindowDesignOf(which).frame.caption)) {
             return "caption \"" + Utf8(widget->windowTitle()) + "\"";
         }
         if (!model::IsCatalogueWindow(which)) {
-            const bool right = which == SecondaryWindow::Form4
-                                   ? dynamic_cast<HelpWindow*>(widget) != nullptr
-                                   : dynamic_cast<AboutWindow*>(widget) != nullptr;
+            const auto* info = dynamic_cast<const InfoWindow*>(widget);
+            const bool right = info != nullptr && info->Window() == which;
             return right ? std::nullopt : std::optional<std::string>("not its own kind of window");
         }
         const auto* window = dynamic_cast<const CatalogueWindow*>(widget);

@@ -10,14 +10,14 @@
 
 #include "catalogue_window.h"
 #include "designs/colours.h"
+#include "designs/secondary_windows.h"
 #include "designs/windows.h"
 #include "form_builder.h"
 #include "info_windows.h"
 #include "locked_combo_box.h"
 #include "looks.h"
 #include "main_window.h"
-#include "quiz_controller.h"
-#include "window_registry.h"
+#include "start_up.h"
 
 using namespace kvarcelot;
 using namespace kvarcelot::ui;
@@ -28,36 +28,25 @@ QRgb Rgb(const QColor& colour) {
     return colour.rgb() & 0xFFFFFF;
 }
 
-// The five windows as the program builds them, over one quiz.
+// The five windows as the program builds them, every secondary window opened once.
 struct Windows {
-    Windows()
-        : controller(registry),
-          main(controller),
-          equipment(SecondaryWindow::Form2, *registry.Obtain(SecondaryWindow::Form2).catalogue,
-                    controller, [] {}),
-          systemUnit(SecondaryWindow::Form3, *registry.Obtain(SecondaryWindow::Form3).catalogue,
-                     controller, [] {}) {}
-
-    QWidget& Window(std::string_view name) {
-        if (name == "Form1") {
-            return main;
+    Windows() {
+        for (const designs::SecondaryWindowDesign& design : designs::kSecondaryWindowDesigns) {
+            program.Apply(Input::Open(design.window));
         }
-        if (name == "Form2") {
-            return equipment;
-        }
-        if (name == "Form3") {
-            return systemUnit;
-        }
-        return name == "Form4" ? static_cast<QWidget&>(help) : about;
     }
 
-    WindowRegistry registry;
-    QuizController controller;
-    MainWindow main;
-    CatalogueWindow equipment;
-    CatalogueWindow systemUnit;
-    HelpWindow help;
-    AboutWindow about;
+    QWidget& Window(std::string_view name) {
+        for (const designs::SecondaryWindowDesign& design : designs::kSecondaryWindowDesigns) {
+            if (design.name == name) {
+                return *program.Layer().WindowOf(design.window);
+            }
+        }
+        return program.Window();
+    }
+
+    Program program;
+    MainWindow& main = program.Window();
 };
 
 // A catalogue control by its outside name: "heading 5", "box 5.3", "field 5.3".
@@ -74,8 +63,8 @@ QWidget* CatalogueControl(const CatalogueWindow& window, const std::string& name
 }
 
 QWidget* ControlOf(Windows& windows, std::string_view window, const designs::PlacedControl& c) {
-    if (window == "Form2" || window == "Form3") {
-        return CatalogueControl(static_cast<CatalogueWindow&>(windows.Window(window)), c.name);
+    if (auto* catalogue = dynamic_cast<CatalogueWindow*>(&windows.Window(window))) {
+        return CatalogueControl(*catalogue, c.name);
     }
     return windows.Window(window).findChild<QWidget*>(FromUtf8(c.name), Qt::FindDirectChildrenOnly);
 }

@@ -21,6 +21,7 @@
 
 #include "catalogue.h"
 #include "catalogue_window.h"
+#include "designs/secondary_windows.h"
 #include "level_table.h"
 #include "looks.h"
 #include "model/quiz_model.h"
@@ -91,17 +92,7 @@ void Close(QWidget* window, int way) {
 }
 
 MainControl ButtonOf(SecondaryWindow window) {
-    switch (window) {
-        case SecondaryWindow::Form2:
-            return MainControl::EquipmentButton;
-        case SecondaryWindow::Form3:
-            return MainControl::SystemUnitButton;
-        case SecondaryWindow::Form4:
-            return MainControl::HelpButton;
-        case SecondaryWindow::Form5:
-            return MainControl::AboutButton;
-    }
-    return MainControl::HelpButton;
+    return designs::SecondaryWindowDesignOf(window).opener;
 }
 
 // The row that scores 100 in a category: the best pick of the level.
@@ -154,10 +145,9 @@ class WindowLifetimeTest : public QObject {
 
 void WindowLifetimeTest::openingAndClosingAWindowLeavesNoWidget_data() {
     QTest::addColumn<SecondaryWindow>("window");
-    QTest::newRow("Form2") << SecondaryWindow::Form2;
-    QTest::newRow("Form3") << SecondaryWindow::Form3;
-    QTest::newRow("Form4") << SecondaryWindow::Form4;
-    QTest::newRow("Form5") << SecondaryWindow::Form5;
+    for (const designs::SecondaryWindowDesign& design : designs::kSecondaryWindowDesigns) {
+        QTest::newRow(std::string(design.name).c_str()) << design.window;
+    }
 }
 
 void WindowLifetimeTest::openingAndClosingAWindowLeavesNoWidget() {
@@ -281,12 +271,11 @@ void WindowLifetimeTest::closingTheMainWindowTakesEveryWindow() {
     screen.Press(MainControl::HelpButton);
     screen.Press(MainControl::AboutButton);
     std::vector<QPointer<QWidget>> windows;
-    for (SecondaryWindow which : {SecondaryWindow::Form2, SecondaryWindow::Form3,
-                                  SecondaryWindow::Form4, SecondaryWindow::Form5}) {
-        QVERIFY(screen.WindowOf(which) != nullptr);
-        windows.emplace_back(screen.WindowOf(which));
+    for (const designs::SecondaryWindowDesign& design : designs::kSecondaryWindowDesigns) {
+        QVERIFY(screen.WindowOf(design.window) != nullptr);
+        windows.emplace_back(screen.WindowOf(design.window));
     }
-    QVERIFY(!windows[1]->isVisible());
+    QVERIFY(!screen.WindowOf(SecondaryWindow::Form3)->isVisible());
 
     screen.program.Window().close();
     const WidgetCount end = CountWidgets();

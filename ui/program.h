@@ -1,0 +1,41 @@
+#pragma once
+
+#include "input.h"
+#include "main_window.h"
+#include "quiz_controller.h"
+#include "window_layer.h"
+#include "window_registry.h"
+
+namespace kvarcelot::ui {
+
+// One run of the quiz on the desktop: the game, the main window and the layer that keeps the
+// secondary windows in step with the game's registry. Every event of every window reaches the
+// game through Apply, and every window is redrawn after it. Closing the main window ends the
+// game (every secondary window goes with it) and the event loop.
+class Program {
+  public:
+    Program();
+
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The one entry: applies the input to the game, then brings every window up to date from
+    // the records (the window layer first, so that a window made or discarded by the input is
+    // there or gone, then the main window).
+    void Apply(Input input);
+
+    MainWindow& Window() { return window_; }
+    const WindowLayer& Layer() const { return layer_; }
+    const QuizController& Controller() const { return game_; }
+    const WindowRegistry& Registry() const { return game_.Registry(); }
+
+  private:
+    void EndGame();
+
+    // Declared in the order they are built; they go in reverse, the layer's windows first.
+    QuizController game_;
+    MainWindow window_;
+    WindowLayer layer_;
+};
+
+}  // namespace kvarcelot::ui
