@@ -31,8 +31,7 @@ CatalogueWindowView::CatalogueWindowView(const designs::SecondaryWindowDesign& d
     for (int category : categories_) {
         for (int row = 1; row <= kRowsPerCategory; ++row) {
             const ItemRef item{category, row};
-            const std::string hooks = IndexAttribute(static_cast<int>(rows_.size())) +
-                                      " data-item=\"" + designs::ItemKey(item) + "\"";
+            const std::string hooks = " data-item=\"" + designs::ItemKey(item) + "\"";
             designs::ControlDesign box = designs::BoxDesign(item);
             box.ticked = state.IsTicked(item);
             const bool enabled = state.IsEnabled(item);
@@ -46,6 +45,8 @@ CatalogueWindowView::CatalogueWindowView(const designs::SecondaryWindowDesign& d
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         rows_[i].box = built[firstRow + 2 * i];
         rows_[i].field = built[firstRow + 2 * i + 1];
+        SetControlIndex(rows_[i].box, static_cast<int>(i));
+        SetControlIndex(rows_[i].field, static_cast<int>(i));
     }
     std::vector<val> order;
     for (const designs::FocusStop& stop : designs::CatalogueFocusOrder(state.Form())) {

@@ -29,7 +29,7 @@ class CatalogueWindowView : public PageWindow {
     std::vector<std::string_view> ListLinesOf(const val& field) const override;
 
   private:
-    // A product's box and field, which carry the row's index in rows_ (IndexAttribute).
+    // A product's box and field, which both carry the row's index in rows_ (SetControlIndex).
     struct Row {
         ItemRef item;
         val box;

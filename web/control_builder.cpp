@@ -41,12 +41,16 @@ std::string SpeechOf(const ControlDesign& design) {
 
 }  // namespace
 
-std::string IndexAttribute(int index) {
-    return " data-index=\"" + std::to_string(index) + "\"";
+// The property is the page's own: no attribute, so that the markup stays as the tests and the
+// designs know it and building a window writes nothing more into it.
+constexpr std::string_view kControlIndex = "kvarcelotControl";
+
+void SetControlIndex(const val& control, int index) {
+    SetNumberProperty(control, kControlIndex, index);
 }
 
 int IndexOfControl(const val& control) {
-    return IsNull(control) ? -1 : NumberAttribute(control, "data-index");
+    return IsNull(control) ? -1 : NumberProperty(control, kControlIndex);
 }
 
 std::string Escaped(std::string_view text) {

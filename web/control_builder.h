@@ -19,12 +19,12 @@ struct ControlMarkup {
 };
 
 // The control that one design row describes, placed at its designed rect. `attributes` are
-// written into its element as they are (its index, test hooks such as data-item="5.3").
+// written into its element as they are (test hooks such as data-item="5.3").
 ControlMarkup MarkupOf(const ControlDesign& design, std::string_view attributes = {});
 
-// A control's index in its window's own table, as an attribute of its markup, and read back from
-// its element (-1 when it has none): a click finds its control by that number.
-std::string IndexAttribute(int index);
+// A control's index in its window's own table, kept on its element, and read back (-1 for
+// anything else): a click finds its control by that number.
+void SetControlIndex(const val& control, int index);
 int IndexOfControl(const val& control);
 
 // A one-pixel line painted on a window's background.

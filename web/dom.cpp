@@ -15,6 +15,15 @@ void SetProperty(const val& object, std::string_view name, const val& value) {
     handle.set(std::string(name), value);
 }
 
+void SetNumberProperty(const val& object, std::string_view name, int number) {
+    SetProperty(object, name, val(number));
+}
+
+int NumberProperty(const val& object, std::string_view name) {
+    const val value = object[std::string(name)];
+    return value.isNumber() ? value.as<int>() : -1;
+}
+
 val Document() {
     return val::global("document");
 }
@@ -38,11 +47,6 @@ void SetFlagAttribute(const val& element, std::string_view name, bool on) {
 std::string Attribute(const val& element, std::string_view name) {
     const val value = element.call<val>("getAttribute", Str(name));
     return value.isString() ? value.as<std::string>() : std::string();
-}
-
-int NumberAttribute(const val& element, std::string_view name) {
-    const val value = element.call<val>("getAttribute", Str(name));
-    return value.isString() ? val::global("Number")(value).as<int>() : -1;
 }
 
 void SetStyle(const val& element, std::string_view property, std::string_view value) {

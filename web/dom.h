@@ -22,14 +22,15 @@ void SetAttribute(const val& element, std::string_view name, std::string_view va
 void RemoveAttribute(const val& element, std::string_view name);
 void SetFlagAttribute(const val& element, std::string_view name, bool on);
 std::string Attribute(const val& element, std::string_view name);  // "" when absent
-// A whole number written into an attribute, as the page's Number() reads it; -1 when the
-// attribute is absent.
-int NumberAttribute(const val& element, std::string_view name);
 
 void SetStyle(const val& element, std::string_view property, std::string_view value);
 void SetPixels(const val& element, std::string_view property, int pixels);
 void Place(const val& element, PixelRect rect);
 void SetProperty(const val& object, std::string_view name, const val& value);
+// A whole number kept on an object as a property of the page's own, and read back: -1 where the
+// object has no such number.
+void SetNumberProperty(const val& object, std::string_view name, int number);
+int NumberProperty(const val& object, std::string_view name);
 void SetText(const val& element, std::string_view text);
 
 void Append(const val& parent, const val& child);

@@ -14,9 +14,12 @@ InfoWindowView::InfoWindowView(const designs::SecondaryWindowDesign& design, val
     const std::span<const ControlDesign> controls = designs::InfoWindowOf(which_).controls;
     std::vector<ControlMarkup> markup;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        markup.push_back(MarkupOf(controls[i], IndexAttribute(static_cast<int>(i))));
+        markup.push_back(MarkupOf(controls[i]));
     }
     const std::vector<val> built = AppendControls(Client(), markup);
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        SetControlIndex(built[i], static_cast<int>(i));
+    }
     std::vector<val> order;
     for (std::string_view name : designs::InfoWindowOf(which_).focusOrder) {
         const auto found = std::find_if(controls.begin(), controls.end(),

@@ -36,16 +36,15 @@ MainWindowView::MainWindowView(const MainWindowState& state, val& desktop)
       state_(state) {
     // Built from the lowest to the highest, so that where controls overlap, buttons lie above
     // labels and pictures; a level's "Начать" button stands on its picture.
-    // Each control is written as the record shows it now, with its index among the rows;
-    // later refreshes write only what changed.
+    // Each control is written as the record shows it now, and knows its row by number; later
+    // refreshes write only what changed.
     std::vector<ControlMarkup> markup;
     for (MainControl control : designs::kMainStacking) {
         designs::ControlDesign design = designs::MainRowOf(control).design;
         design.caption = designs::CaptionIn(state, control);
         const ControlFlags flags = state.controls[static_cast<std::size_t>(IndexOf(control))];
         markup.push_back(
-            MarkupOf(design, IndexAttribute(IndexOf(control)) +
-                                 FlagAttributes(design.kind, flags.visible, flags.enabled)));
+            MarkupOf(design, FlagAttributes(design.kind, flags.visible, flags.enabled)));
     }
     shown_ = state.controls;
     for (std::size_t i = 0; i < std::size(designs::kQuizCaptions); ++i) {
@@ -54,7 +53,9 @@ MainWindowView::MainWindowView(const MainWindowState& state, val& desktop)
     std::vector<val> built = AppendControls(Client(), markup);
     controls_.assign(kMainControlCount, val::null());
     for (std::size_t i = 0; i < built.size(); ++i) {
-        controls_[static_cast<std::size_t>(IndexOf(designs::kMainStacking[i]))] = built[i];
+        const int index = IndexOf(designs::kMainStacking[i]);
+        SetControlIndex(built[i], index);
+        controls_[static_cast<std::size_t>(index)] = std::move(built[i]);
     }
     // The total is told to a screen reader whenever it changes, with the caption that says what
     // it is, from a live region that only a screen reader sees. It starts with what the window
@@ -120,7 +121,7 @@ void MainWindowView::Refresh() {
 }
 
 std::optional<Input> MainWindowView::InputOf(const val& target) const {
-    const int index = IndexOfControl(Closest(target, "button[data-index]"));
+    const int index = IndexOfControl(Closest(target, "button[data-control]"));
     if (index < 0 || index >= kMainControlCount) {
         return std::nullopt;
     }

@@ -150,11 +150,7 @@ PageWindow* Page::WindowAt(const val& node) const {
     if (!game_) {
         return nullptr;
     }
-    const val element = Closest(node, "[data-window-index]");
-    if (IsNull(element)) {
-        return nullptr;
-    }
-    return game_->WindowAt(NumberAttribute(element, "data-window-index"));
+    return game_->WindowAt(WindowIndexAt(node));
 }
 
 void Page::OnEvent(const val& event) {

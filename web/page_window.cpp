@@ -8,6 +8,11 @@
 
 namespace kvarcelot::web {
 
+namespace {
+// The page's own property of a window's element that holds the window's number.
+constexpr std::string_view kWindowIndex = "kvarcelotWindow";
+}  // namespace
+
 PageWindow::PageWindow(int index, std::string_view name, const WindowFrame& design,
                        std::string_view iconFile, const val& desktop)
     : index_(index) {
@@ -16,8 +21,7 @@ PageWindow::PageWindow(int index, std::string_view name, const WindowFrame& desi
     // and the client area.
     const std::string closeName = Escaped(kCloseBoxName);
     const std::string html =
-        "<section hidden tabindex=\"-1\" data-window=\"" + Escaped(name) +
-        "\" data-window-index=\"" + std::to_string(index) + "\" role=\"" +
+        "<section hidden tabindex=\"-1\" data-window=\"" + Escaped(name) + "\" role=\"" +
         (index == kMainWindowIndex ? "region" : "dialog") +
         "\"><div data-titlebar><img data-icon alt=\"\"" + " draggable=\"false\" width=\"" +
         std::to_string(kTitleIconSize) + "\" height=\"" + std::to_string(kTitleIconSize) +
@@ -27,6 +31,7 @@ PageWindow::PageWindow(int index, std::string_view name, const WindowFrame& desi
         "\"></button></div><div data-client></div></section>";
     desktop.call<void>("insertAdjacentHTML", std::string("beforeend"), html);
     element_ = desktop["lastElementChild"];
+    SetNumberProperty(element_, kWindowIndex, index);
     caption_ = element_.call<val>("querySelector", std::string("[data-caption]"));
     client_ = element_.call<val>("querySelector", std::string("[data-client]"));
 
@@ -43,6 +48,11 @@ PageWindow::PageWindow(int index, std::string_view name, const WindowFrame& desi
                     "));background-color:" + ColourOf(design.background, StandardRole::WindowFace) +
                     ";font:" + FontCss(kWindowFont) + ";"));
     SetCaption(design.caption);
+}
+
+int WindowIndexAt(const val& node) {
+    const val element = Closest(node, "[data-window]");
+    return IsNull(element) ? -1 : NumberProperty(element, kWindowIndex);
 }
 
 PageWindow::~PageWindow() {

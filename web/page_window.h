@@ -13,12 +13,14 @@
 namespace kvarcelot::web {
 
 // The page numbers the game's windows: the main window 0, then the secondary windows in their
-// order. A window's element carries its number (data-window-index), so that an event finds the
-// window it hit by that number.
+// order. A window's element carries its number, so that an event finds the window it hit by
+// that number (WindowIndexAt).
 inline constexpr int kMainWindowIndex = 0;
 constexpr int WindowIndexOf(SecondaryWindow window) {
     return 1 + IndexOf(window);
 }
+// The number of the window that `node` lies in; -1 outside every window.
+int WindowIndexAt(const val& node);
 // The secondary window numbered `index`; none for the main window's number or any other.
 constexpr std::optional<SecondaryWindow> SecondaryWindowAt(int index) {
     for (SecondaryWindow window : kSecondaryWindows) {
