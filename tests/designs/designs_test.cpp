@@ -146,8 +146,9 @@ TEST(MainWindow, WindowButtonsOpenTheirWindows) {
         }
     }
     for (const MainRow& row : kMainRows) {
-        const bool opener =
-            std::ranges::any_of(cases, [&row](const auto& c) { return c.button == row.control; });
+        // std::any_of over the array: the WebAssembly build's library has no ranges algorithms.
+        const bool opener = std::any_of(std::begin(cases), std::end(cases),
+                                        [&row](const auto& c) { return c.button == row.control; });
         EXPECT_EQ(InputOfPress(row.control).kind, opener ? Input::Kind::Open : Input::Kind::Press)
             << row.design.name;
     }
