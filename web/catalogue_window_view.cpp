@@ -63,7 +63,7 @@ void CatalogueWindowView::Refresh() {
         // click; so the state's tick is held against what the box shows, and a tick the quiz
         // refused is taken back here. Nothing but this window enables or disables a box.
         const bool ticked = state_.IsTicked(row.item);
-        if (row.box["checked"].isTrue() != ticked) {
+        if (IsChecked(row.box) != ticked) {
             SetProperty(row.box, "checked", val(ticked));
         }
         const bool enabled = state_.IsEnabled(row.item);

@@ -68,6 +68,10 @@ void SetText(const val& element, std::string_view text) {
     SetProperty(element, "textContent", Str(text));
 }
 
+bool IsChecked(const val& box) {
+    return box["checked"].isTrue();
+}
+
 void Append(const val& parent, const val& child) {
     parent.call<void>("appendChild", child);
 }

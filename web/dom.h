@@ -32,6 +32,8 @@ void SetProperty(const val& object, std::string_view name, const val& value);
 void SetNumberProperty(const val& object, std::string_view name, int number);
 int NumberProperty(const val& object, std::string_view name);
 void SetText(const val& element, std::string_view text);
+// Whether a check box shows its tick now.
+bool IsChecked(const val& box);
 
 void Append(const val& parent, const val& child);
 void Remove(const val& element);
