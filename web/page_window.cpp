@@ -23,7 +23,7 @@ PageWindow::PageWindow(int index, std::string_view name, const WindowFrame& desi
     const std::string html =
         "<section hidden tabindex=\"-1\" data-window=\"" + Escaped(name) + "\" role=\"" +
         (index == kMainWindowIndex ? "region" : "dialog") +
-        "\"><div data-titlebar><img data-icon alt=\"\"" + " draggable=\"false\" width=\"" +
+        "\"><div data-titlebar><img data-icon alt=\"\" draggable=\"false\" width=\"" +
         std::to_string(kTitleIconSize) + "\" height=\"" + std::to_string(kTitleIconSize) +
         "\" src=\"" + Escaped(iconFile) +
         "\"><span data-caption></span><button type=\"button\" data-close tabindex=\"-1\"" +
