@@ -93,28 +93,38 @@ void SelectLevel(benchmark::State& run) {
 }
 BENCHMARK(SelectLevel);
 
-// A tick that the game takes: one box in each category of the two catalogue windows, which are
-// closed and opened afresh between the rounds, outside the time. Each round is timed as a whole
-// and its time divided among its ticks.
+// A tick that the game takes: one box in each category of the two catalogue windows, in each of
+// several games, whose windows are closed and opened afresh between the rounds, outside the time.
+// Each round is timed as a whole (Google Benchmark's manual time) and its time divided among its
+// ticks, so that the clock's own cost is spread thin.
 void Pick(benchmark::State& run) {
-    QuizController quiz = StartedAt(2);
+    constexpr int kGames = 8;
+    constexpr int kTicksPerRound = kGames * kCategoryCount;
+    std::array<QuizController, kGames> games;
+    for (QuizController& game : games) {
+        game = StartedAt(2);
+    }
     int round = 0;
     Measure(
         run,
         [&] {
-            for (CatalogueForm form : kCatalogueForms) {
-                quiz.Apply(Input::Close(AsSecondaryWindow(form)));
-                quiz.Apply(Input::Open(AsSecondaryWindow(form)));
+            for (QuizController& game : games) {
+                for (CatalogueForm form : kCatalogueForms) {
+                    game.Apply(Input::Close(AsSecondaryWindow(form)));
+                    game.Apply(Input::Open(AsSecondaryWindow(form)));
+                }
             }
             const int row = round++ % kRowsPerCategory + 1;
             const auto start = std::chrono::steady_clock::now();
-            for (int category = 1; category <= kCategoryCount; ++category) {
-                quiz.Apply(Input::Tick({category, row}));
+            for (QuizController& game : games) {
+                for (int category = 1; category <= kCategoryCount; ++category) {
+                    game.Apply(Input::Tick({category, row}));
+                }
             }
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            run.SetIterationTime(took.count() / kCategoryCount);
+            run.SetIterationTime(took.count() / kTicksPerRound);
         },
-        kCategoryCount);
+        kTicksPerRound);
 }
 BENCHMARK(Pick)->UseManualTime();
 

@@ -393,7 +393,13 @@ std::vector<CoreRun> ParseCoreJson(const std::string& json) {
         if (fields["run_type"] != "iteration") {
             continue;
         }
-        const std::string name = fields.count("run_name") ? fields["run_name"] : fields["name"];
+        std::string name = fields.count("run_name") ? fields["run_name"] : fields["name"];
+        // A benchmark that times itself carries Google Benchmark's note of it; the row is the
+        // verb's.
+        constexpr std::string_view kManualTime = "/manual_time";
+        if (name.size() > kManualTime.size() && name.ends_with(kManualTime)) {
+            name.resize(name.size() - kManualTime.size());
+        }
         auto run = std::find_if(runs.begin(), runs.end(),
                                 [&name](const CoreRun& known) { return known.name == name; });
         if (run == runs.end()) {
