@@ -302,7 +302,8 @@ void CatalogueWindowTest::rowsStandInTheirColumns() {
 }
 
 void CatalogueWindowTest::everyRowHasAFieldBesideItsBox() {
-    for (SecondaryWindow which : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
+    for (kvarcelot::CatalogueForm form : kvarcelot::kCatalogueForms) {
+        const SecondaryWindow which = kvarcelot::AsSecondaryWindow(form);
         Fixture fixture(which);
         const QRect client = fixture.window.rect();
         for (ItemRef item : ItemsOf(which)) {
@@ -319,7 +320,8 @@ void CatalogueWindowTest::everyRowHasAFieldBesideItsBox() {
 }
 
 void CatalogueWindowTest::everySquareFitsCentredInItsBox() {
-    for (SecondaryWindow which : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
+    for (kvarcelot::CatalogueForm form : kvarcelot::kCatalogueForms) {
+        const SecondaryWindow which = kvarcelot::AsSecondaryWindow(form);
         Fixture fixture(which);
         for (ItemRef item : ItemsOf(which)) {
             QCheckBox* box = fixture.window.Box(item);
@@ -439,7 +441,8 @@ void CatalogueWindowTest::headingsAndFramesFollowTheSystemColours() {
 }
 
 void CatalogueWindowTest::fieldsAndBoxesShowTheirProducts() {
-    for (SecondaryWindow which : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
+    for (kvarcelot::CatalogueForm form : kvarcelot::kCatalogueForms) {
+        const SecondaryWindow which = kvarcelot::AsSecondaryWindow(form);
         Fixture fixture(which);
         for (ItemRef item : ItemsOf(which)) {
             const QString where = QStringLiteral("%1 row %2").arg(item.category).arg(item.row);

@@ -219,7 +219,8 @@ void WindowLifetimeTest::wholePassesLeaveNoWidget() {
             const LevelDefinition& definition = LevelTable::Level(level);
             screen.Press(definition.levelButton);
             screen.Press(definition.startButton);
-            for (SecondaryWindow which : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
+            for (CatalogueForm form : kCatalogueForms) {
+                const SecondaryWindow which = AsSecondaryWindow(form);
                 screen.Press(ButtonOf(which));
                 auto* window = dynamic_cast<CatalogueWindow*>(screen.WindowOf(which));
                 QVERIFY(window != nullptr && window->isVisible());
