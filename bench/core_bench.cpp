@@ -126,7 +126,9 @@ void Pick(benchmark::State& run) {
         },
         kTicksPerRound);
 }
-BENCHMARK(Pick)->UseManualTime();
+// A round costs far more than the ticks it times (the windows' reset), so the count of rounds
+// is fixed rather than grown until the timed part adds up to Google Benchmark's minimum.
+BENCHMARK(Pick)->UseManualTime()->Iterations(20000);
 
 // "Сделано!" pressed again and again, its count going round all its cases. Each case hides the
 // button; it is put back on screen behind the game's back, as "Начать" would, so that every

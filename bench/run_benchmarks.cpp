@@ -394,12 +394,9 @@ std::vector<CoreRun> ParseCoreJson(const std::string& json) {
             continue;
         }
         std::string name = fields.count("run_name") ? fields["run_name"] : fields["name"];
-        // A benchmark that times itself carries Google Benchmark's note of it; the row is the
-        // verb's.
-        constexpr std::string_view kManualTime = "/manual_time";
-        if (name.size() > kManualTime.size() && name.ends_with(kManualTime)) {
-            name.resize(name.size() - kManualTime.size());
-        }
+        // Google Benchmark adds its notes to the name ("/iterations:20000/manual_time"); the
+        // row is the verb's.
+        name.resize(std::min(name.size(), name.find('/')));
         auto run = std::find_if(runs.begin(), runs.end(),
                                 [&name](const CoreRun& known) { return known.name == name; });
         if (run == runs.end()) {

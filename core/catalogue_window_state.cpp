@@ -76,6 +76,20 @@ void CatalogueWindowState::LockCategory(int category) {
     }
 }
 
+bool CatalogueWindowState::Tick(ItemRef item) {
+    ItemState& state = At(item, "CatalogueWindowState::Tick");
+    if (!state.enabled || state.ticked) {
+        return false;
+    }
+    state.ticked = true;
+    // The category's rows stand together, from its first row on.
+    ItemState* const first = &state - (item.row - 1);
+    for (int row = 0; row < kRowsPerCategory; ++row) {
+        first[row].enabled = false;
+    }
+    return true;
+}
+
 bool CatalogueWindowState::IsTicked(ItemRef item) const {
     return At(item, "CatalogueWindowState::IsTicked").ticked;
 }

@@ -33,6 +33,9 @@ class CatalogueWindowState {
     void SetScoreText(ItemRef item, std::string_view text);
     void MarkTicked(ItemRef item);
     void LockCategory(int category);
+    // A player's tick: an open box not yet ticked is ticked and its category locked. Says
+    // whether it was; any other box is left as it is.
+    bool Tick(ItemRef item);
     bool IsTicked(ItemRef item) const;
     bool IsEnabled(ItemRef item) const;
 

@@ -1,5 +1,7 @@
 #include "quiz_controller.h"
 
+#include <array>
+#include <cstdint>
 #include <limits>
 
 #include "catalogue.h"
@@ -26,14 +28,29 @@ void SetLevelControlsVisible(MainWindowState& state, bool visible) {
 // last clears the total, and the press after it starts the count again.
 constexpr std::int16_t kLastDoneCase = kLevelCount;
 
-// The level whose button, or whose "Начать" button, this is; 0 for any other control.
-int LevelOf(MainControl control, MainControl LevelDefinition::*button) {
-    for (int level = 1; level <= kLevelCount; ++level) {
-        if (LevelTable::Level(level).*button == control) {
-            return level;
+// What a press on each control does: the verb and, for a level's two buttons, the level. Made
+// once from the level table, so that a press looks its rule up instead of searching for it.
+struct PressRule {
+    enum class Verb : std::uint8_t { None, StartQuiz, SelectLevel, StartLevel, Done };
+    Verb verb = Verb::None;
+    std::uint8_t level = 0;
+};
+
+const std::array<PressRule, kMainControlCount>& PressRules() {
+    static const auto rules = [] {
+        std::array<PressRule, kMainControlCount> made{};
+        made[IndexOf(MainControl::StartGame)] = {PressRule::Verb::StartQuiz};
+        made[IndexOf(MainControl::DoneButton)] = {PressRule::Verb::Done};
+        for (int level = 1; level <= kLevelCount; ++level) {
+            const auto number = static_cast<std::uint8_t>(level);
+            made[IndexOf(LevelTable::Level(level).levelButton)] = {PressRule::Verb::SelectLevel,
+                                                                   number};
+            made[IndexOf(LevelTable::Level(level).startButton)] = {PressRule::Verb::StartLevel,
+                                                                   number};
         }
-    }
-    return 0;
+        return made;
+    }();
+    return rules;
 }
 
 }  // namespace
@@ -66,16 +83,25 @@ void QuizController::Press(MainControl control) {
     if (!state_.IsVisible(control) || !state_.IsEnabled(control)) {
         return;
     }
-    if (control == MainControl::StartGame) {
-        StartQuiz();
-    } else if (control == MainControl::DoneButton) {
-        Done();
-    } else if (const int level = LevelOf(control, &LevelDefinition::levelButton); level != 0) {
-        SelectLevel(level);
-    } else if (const int level = LevelOf(control, &LevelDefinition::startButton); level != 0) {
-        StartLevel(level);
+    const PressRule rule = PressRules()[IndexOf(control)];
+    switch (rule.verb) {
+        case PressRule::Verb::StartQuiz:
+            StartQuiz();
+            break;
+        case PressRule::Verb::SelectLevel:
+            SelectLevel(rule.level);
+            break;
+        case PressRule::Verb::StartLevel:
+            StartLevel(rule.level);
+            break;
+        case PressRule::Verb::Done:
+            Done();
+            break;
+        case PressRule::Verb::None:
+            // The window buttons open their windows (Input::Open); labels and pictures do
+            // nothing.
+            break;
     }
-    // The other buttons open windows (Input::Open); labels and pictures do nothing.
 }
 
 void QuizController::Tick(ItemRef item) {
@@ -83,21 +109,14 @@ void QuizController::Tick(ItemRef item) {
         RefuseMisuse("QuizController::Apply", "no product is in category %d, row %d", item.category,
                      item.row);
     }
-    const SecondaryWindow window = Catalogue::WindowOf(item.category);
-    if (registry_.StateOf(window) != SlotState::Shown) {
-        return;
+    WindowInstance* shown = registry_.FindShown(kCategories[item.category - 1].window);
+    if (shown != nullptr && shown->catalogue->Tick(item)) {
+        AddScore(shown->catalogue->GetScoreText(item));
     }
-    CatalogueWindowState& items = *registry_.Find(window)->catalogue;
-    if (!items.IsEnabled(item) || items.IsTicked(item)) {
-        return;
-    }
-    items.MarkTicked(item);
-    Pick(items, item);
 }
 
-void QuizController::Pick(CatalogueWindowState& window, ItemRef item) {
-    window.LockCategory(item.category);
-    const Score added = ScoreValue(window.GetScoreText(item));
+void QuizController::AddScore(std::string_view scoreText) {
+    const Score added = ScoreValue(scoreText);
     const Score before = ScoreValue(state_.total);
     // Scores are never negative; the sum stops at the top of the range rather than wrap.
     constexpr Score kMost = std::numeric_limits<Score>::max();

@@ -29,7 +29,8 @@ class QuizController {
     void SelectLevel(int level);
     void StartLevel(int level);
     void Done();
-    void Pick(CatalogueWindowState& window, ItemRef item);
+    // A tick's score added to the total.
+    void AddScore(std::string_view scoreText);
 
     WindowRegistry registry_;
     MainWindowState state_;

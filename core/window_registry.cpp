@@ -55,6 +55,11 @@ WindowInstance* WindowRegistry::Find(SecondaryWindow window) {
     return instance ? &*instance : nullptr;
 }
 
+WindowInstance* WindowRegistry::FindShown(SecondaryWindow window) {
+    Slot& slot = SlotOf(window, "WindowRegistry::FindShown");
+    return slot.state == SlotState::Shown ? &*slot.instance : nullptr;
+}
+
 const WindowInstance* WindowRegistry::Find(SecondaryWindow window) const {
     const auto& instance = SlotOf(window, "WindowRegistry::Find").instance;
     return instance ? &*instance : nullptr;

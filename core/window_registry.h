@@ -36,6 +36,8 @@ class WindowRegistry {
     // The live instance, or nullptr while the slot is absent; never creates one.
     WindowInstance* Find(SecondaryWindow window);
     const WindowInstance* Find(SecondaryWindow window) const;
+    // The live instance while the window is on screen, else nullptr.
+    WindowInstance* FindShown(SecondaryWindow window);
 
   private:
     struct Slot {
