@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
-#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -58,11 +57,16 @@ void CatalogueWindow::BuildRows() {
             const ItemRef item{category, row};
             auto* box = static_cast<QCheckBox*>(BuildControl(designs::BoxDesign(item), this));
             box->setAccessibleName(FromUtf8(designs::BoxAccessibleName(item)));
-            QStringList lines;
-            for (std::string_view line : Catalogue::Item(item).listLines()) {
-                lines.append(FromUtf8(line));
+            // The product's list lines, one a line, for a screen reader to read out.
+            QString description;
+            const std::span<const std::string_view> lines = Catalogue::Item(item).listLines();
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                if (i > 0) {
+                    description += QLatin1Char('\n');
+                }
+                description += FromUtf8(lines[i]);
             }
-            box->setAccessibleDescription(lines.join(QLatin1Char('\n')));
+            box->setAccessibleDescription(description);
             auto* field =
                 static_cast<LockedComboBox*>(BuildControl(designs::FieldDesign(item), this));
 
@@ -120,7 +124,16 @@ QLabel* CatalogueWindow::Heading(int category) const {
 void CatalogueWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(framePen_);
-    painter.drawLines(frameLines_);
+    // The window's region to paint leaves out every opaque child, which makes a pen's line
+    // slow to clip; a level or upright line of the one-pixel pen covers the pixels from one end
+    // to the other, as a filled rectangle one pixel across does.
+    for (const QLine& line : frameLines_) {
+        if (line.dx() == 0 || line.dy() == 0) {
+            painter.fillRect(QRect(line.p1(), line.p2()).normalized(), framePen_.color());
+        } else {
+            painter.drawLine(line);
+        }
+    }
 }
 
 }  // namespace kvarcelot::ui

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QStringList>
 #include <algorithm>
 
 #include "locked_combo_box.h"
@@ -118,11 +117,7 @@ QWidget* BuildCheckBox(const ControlDesign& design, QWidget* parent) {
 }
 
 QWidget* BuildLockedComboBox(const ControlDesign& design, QWidget* parent) {
-    QStringList lines;
-    for (std::string_view line : design.lines) {
-        lines.append(FromUtf8(line));
-    }
-    auto* field = new LockedComboBox(FromUtf8(design.caption), lines, parent);
+    auto* field = new LockedComboBox(FromUtf8(design.caption), design.lines, parent);
     // Screen readers on some platforms name a drop-down field by its accessible name only.
     field->setAccessibleName(field->Text());
     return field;
