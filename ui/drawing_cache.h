@@ -185,4 +185,77 @@ class DrawingCache {
     std::vector<QRgb> beneath_;  // kept between calls, so that a copy costs no allocation
 };
 
+// Copies of opaque controls, taken from what they drew: a control that fills its whole
+// rectangle before it draws leaves pixels that depend on nothing beneath, so once it has drawn
+// itself on an image in memory, the pixels there are its drawing, to be copied the next time it
+// looks the same. `Look` as for DrawingCache.
+template <typename Look>
+class OpaqueCopies {
+  public:
+    explicit OpaqueCopies(std::size_t mostLooks) : mostLooks_(mostLooks) {}
+
+    // Puts the copy of `look` at `rect` and returns true, or returns false where there is none.
+    bool DrawAt(QPainter& painter, const QRect& rect, const Look& look) const {
+        const std::optional<Key> key = KeyOf(painter, rect, look);
+        if (!key) {
+            return false;
+        }
+        for (const Entry& entry : entries_) {
+            if (entry.key == *key) {
+                painter.drawImage(rect.topLeft(), entry.image);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Keeps what the control has just drawn at `rect`, all of which it has drawn in this
+    // painting, as the copy of `look`.
+    void Keep(QPainter& painter, const QRect& rect, const Look& look) {
+        const std::optional<Key> key = KeyOf(painter, rect, look);
+        const auto* target = dynamic_cast<const QImage*>(painter.paintEngine()->paintDevice());
+        if (!key || target == nullptr) {
+            return;
+        }
+        const QRect drawn(painter.deviceTransform().map(rect.topLeft()),
+                          key->size * key->pixelRatio);
+        if (!target->rect().contains(drawn)) {
+            return;
+        }
+        if (entries_.size() == mostLooks_) {
+            entries_.pop_front();
+        }
+        QImage image = target->copy(drawn);
+        image.setDevicePixelRatio(key->pixelRatio);
+        entries_.push_back({*key, std::move(image)});
+    }
+
+  private:
+    struct Key {
+        Look look;
+        QSize size;
+        qreal pixelRatio;
+        QImage::Format format;
+        QFont font;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        Key key;
+        QImage image;
+    };
+
+    static std::optional<Key> KeyOf(const QPainter& painter, const QRect& rect, const Look& look) {
+        const std::optional<QImage::Format> format = CopyableTarget(painter);
+        if (!format || rect.isEmpty()) {
+            return std::nullopt;
+        }
+        return Key{look, rect.size(), painter.device()->devicePixelRatio(), *format,
+                   painter.font()};
+    }
+
+    std::size_t mostLooks_;
+    std::deque<Entry> entries_;
+};
+
 }  // namespace kvarcelot::ui

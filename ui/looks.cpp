@@ -52,8 +52,17 @@ class ColouredFaceStyle : public QProxyStyle {
         if (element == PE_IndicatorCheckBox && DrawBoxFromCache(false, option, painter, widget)) {
             return;
         }
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if (element != PE_PanelButtonCommand || !HasColouredFace(widget)) {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element != PE_PanelButtonCommand || button == nullptr) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // Fusion keeps a button's face in the pixmap cache under its palette's key, as it
+        // does a field's frame (drawComplexControl).
+        QStyleOptionButton shared(*button);
+        shared.palette = SharedPalette(button->palette);
+        QProxyStyle::drawPrimitive(element, &shared, painter, widget);
+        if (!HasColouredFace(widget)) {
             return;
         }
         const QColor face = option->palette.color(QPalette::Button);
@@ -83,8 +92,9 @@ class ColouredFaceStyle : public QProxyStyle {
     // Fusion keeps each drop-down field's drawn frame in the pixmap cache under a key that
     // holds the palette's cache key. Qt gives every child of a window with a palette of its
     // own a private copy of it, with a key of its own, so the sixty equal fields of a catalogue
-    // window were drawn in full, sixty times, in every new window. Equal palettes are drawn
-    // here under one key, which makes all but the first field a cache hit.
+    // window were drawn in full, sixty times, in every new window, each adding an entry to the
+    // cache that nothing used again. Equal palettes are drawn here under one key, which makes
+    // all but the first field a cache hit.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override {
         const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
@@ -149,8 +159,9 @@ class ColouredFaceStyle : public QProxyStyle {
     mutable DrawingCache<BoxLook> squares_{64};
 
     // A palette equal in every colour to `palette` that was seen before, or `palette` itself,
-    // now remembered; in `palette`'s colour group. Few distinct palettes reach a field, and
-    // the oldest is forgotten past a handful.
+    // now remembered; in `palette`'s colour group. Few distinct palettes reach a field or a
+    // button (one for each of the main window's button colours), and the oldest is forgotten
+    // past a few dozen.
     QPalette SharedPalette(const QPalette& palette) const {
         auto known = std::find(palettes_.begin(), palettes_.end(), palette);
         if (known == palettes_.end()) {
@@ -165,7 +176,7 @@ class ColouredFaceStyle : public QProxyStyle {
         return shared;
     }
 
-    static constexpr std::size_t kRememberedPalettes = 8;
+    static constexpr std::size_t kRememberedPalettes = 32;
     mutable std::deque<QPalette> palettes_;
 };
 }  // namespace
