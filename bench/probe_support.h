@@ -92,7 +92,13 @@ inline std::int64_t WaitForFirstFrame(QWidget& window) {
         frameNs = ns;
         loop.quit();
     });
-    QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
+    // A timer of this call's own, stopped as it returns: a single-shot timer would stay
+    // registered for its ten seconds after its loop had gone, hundreds of them in a run of
+    // cycles, and the memory figures would count them.
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timeout.start(10'000);
     loop.exec();
     return frameNs;
 }
