@@ -188,11 +188,14 @@ class DrawingCache {
 // Copies of opaque controls, taken from what they drew: a control that fills its whole
 // rectangle before it draws leaves pixels that depend on nothing beneath, so once it has drawn
 // itself on an image in memory, the pixels there are its drawing, to be copied the next time it
-// looks the same. `Look` as for DrawingCache.
+// looks the same. As with DrawingCache, a look is kept from the second time it is drawn on, and
+// a control larger than `mostPixels` is not kept at all: a copy costs memory for the rest of
+// the program. `Look` as for DrawingCache.
 template <typename Look>
 class OpaqueCopies {
   public:
-    explicit OpaqueCopies(std::size_t mostLooks) : mostLooks_(mostLooks) {}
+    OpaqueCopies(std::size_t mostLooks, qsizetype mostPixels)
+        : mostLooks_(mostLooks), mostPixels_(mostPixels) {}
 
     // Puts the copy of `look` at `rect` and returns true, or returns false where there is none.
     bool DrawAt(QPainter& painter, const QRect& rect, const Look& look) const {
@@ -201,7 +204,7 @@ class OpaqueCopies {
             return false;
         }
         for (const Entry& entry : entries_) {
-            if (entry.key == *key) {
+            if (entry.key == *key && !entry.image.isNull()) {
                 painter.drawImage(rect.topLeft(), entry.image);
                 return true;
             }
@@ -209,8 +212,8 @@ class OpaqueCopies {
         return false;
     }
 
-    // Keeps what the control has just drawn at `rect`, all of which it has drawn in this
-    // painting, as the copy of `look`.
+    // Called after the control has drawn itself at `rect`, all of it in this painting: keeps
+    // what it drew as the copy of `look` if it looked so before.
     void Keep(QPainter& painter, const QRect& rect, const Look& look) {
         const std::optional<Key> key = KeyOf(painter, rect, look);
         const auto* target = dynamic_cast<const QImage*>(painter.paintEngine()->paintDevice());
@@ -219,15 +222,21 @@ class OpaqueCopies {
         }
         const QRect drawn(painter.deviceTransform().map(rect.topLeft()),
                           key->size * key->pixelRatio);
-        if (!target->rect().contains(drawn)) {
+        if (!target->rect().contains(drawn) ||
+            qsizetype(drawn.width()) * drawn.height() > mostPixels_) {
             return;
+        }
+        for (Entry& entry : entries_) {
+            if (entry.key == *key) {
+                entry.image = target->copy(drawn);
+                entry.image.setDevicePixelRatio(key->pixelRatio);
+                return;
+            }
         }
         if (entries_.size() == mostLooks_) {
             entries_.pop_front();
         }
-        QImage image = target->copy(drawn);
-        image.setDevicePixelRatio(key->pixelRatio);
-        entries_.push_back({*key, std::move(image)});
+        entries_.push_back({*key, QImage()});
     }
 
   private:
@@ -242,7 +251,7 @@ class OpaqueCopies {
     };
     struct Entry {
         Key key;
-        QImage image;
+        QImage image;  // null while the look was drawn only once
     };
 
     static std::optional<Key> KeyOf(const QPainter& painter, const QRect& rect, const Look& look) {
@@ -255,6 +264,7 @@ class OpaqueCopies {
     }
 
     std::size_t mostLooks_;
+    qsizetype mostPixels_;
     std::deque<Entry> entries_;
 };
 

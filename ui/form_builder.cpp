@@ -84,8 +84,10 @@ class LabelCopies : public QObject {
     }
 
   private:
-    // Every window's labels, and a few of the totals and captions that change in play.
-    OpaqueCopies<LabelLook> copies_{256};
+    // Every window's labels, and a few of the totals and captions that change in play; a label
+    // larger than a catalogue window's heading several times over (the help text) is drawn as
+    // it is each time, rather than kept.
+    OpaqueCopies<LabelLook> copies_{256, 16 * 1024};
 };
 
 // A label of plain, fixed text on a background of its own, which it fills before it draws, is
