@@ -9,6 +9,10 @@
 //                                 selection builds it, then RUNS times opens each window anew
 //                                 by its button, each followed by an empty top-level widget of
 //                                 the same size and place
+//   start_up_probe cycles RUNS    the same start-up, then RUNS times opens "Оборудование" and
+//                                 "Системный блок" by their buttons, waits for each one's first
+//                                 frame and closes it; the resident size (VmRSS) before the
+//                                 first cycle, after it and after the last
 //
 // Every time is CLOCK_MONOTONIC in nanoseconds (probe_support.h); the harness does the sums.
 #include <QPushButton>
@@ -70,8 +74,9 @@ std::int64_t OpenByButton(ui::Program& program, const Opened& opened) {
     return frameNs - pressNs;
 }
 
-// The same for an empty top-level widget of the given size and place.
-std::int64_t OpenEmptyWidget(const QRect& geometry) {
+// The same for an empty top-level widget of the given size and place. Never inlined, like
+// CycleCatalogueWindows, so that a profiler can count it alone.
+[[gnu::noinline]] std::int64_t OpenEmptyWidget(const QRect& geometry) {
     const std::int64_t startNs = MonotonicNs();
     auto* empty = new QWidget;
     empty->setAttribute(Qt::WA_QuitOnClose, false);
@@ -141,6 +146,40 @@ void OpenEveryWindow(ui::Program& program, int runs) {
     }
 }
 
+// One open and close of each catalogue window, each painted on screen in between and closed
+// as the player closes it; without Settle's pause, which would make a thousand cycles last
+// a minute. Never inlined, so that a profiler can be told to count this function alone
+// (valgrind --tool=callgrind --toggle-collect='*CycleCatalogueWindows*').
+[[gnu::noinline]] void CycleCatalogueWindows(ui::Program& program) {
+    for (std::size_t i = 0; i < 2; ++i) {
+        OpenByButton(program, kOpened[i]);
+        program.Layer().WindowOf(kOpened[i].window)->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QGuiApplication::sync();
+    }
+}
+
+// Level 1 started and the catalogue windows that its selection built discarded, as for
+// OpenEveryWindow; then the cycles, with the resident size before, after the first and after
+// the last.
+void CycleEveryCatalogueWindow(ui::Program& program, int runs) {
+    Press(program, MainControl::Command1);
+    Press(program, MainControl::Command7);
+    Press(program, MainControl::Command17);
+    Settle();
+    for (std::size_t i = 0; i < 2; ++i) {
+        Close(program, kOpened[i].window);
+    }
+    Report("rss_before_cycles_kb", ResidentKb());
+    CycleCatalogueWindows(program);
+    Report("rss_after_first_cycle_kb", ResidentKb());
+    for (int run = 1; run < runs; ++run) {
+        CycleCatalogueWindows(program);
+    }
+    Report("rss_after_cycles_kb", ResidentKb());
+}
+
 }  // namespace
 }  // namespace kvarcelot::bench
 
@@ -149,8 +188,8 @@ int main(int argc, char** argv) {
     bench::Report("main_ns", bench::MonotonicNs());
     const std::string_view mode = argc > 1 ? argv[1] : "";
     const int runs = argc > 2 ? std::atoi(argv[2]) : 0;
-    if (mode != "start-up" && !(mode == "windows" && runs > 0)) {
-        std::fprintf(stderr, "usage: start_up_probe start-up | windows RUNS\n");
+    if (mode != "start-up" && !((mode == "windows" || mode == "cycles") && runs > 0)) {
+        std::fprintf(stderr, "usage: start_up_probe start-up | windows RUNS | cycles RUNS\n");
         return 2;
     }
     // Qt is given no argument of ours.
@@ -161,6 +200,8 @@ int main(int argc, char** argv) {
         bench::Report("peak_start_up_kb", bench::PeakResidentKb());
         if (mode == "windows") {
             bench::OpenEveryWindow(program, runs);
+        } else if (mode == "cycles") {
+            bench::CycleEveryCatalogueWindow(program, runs);
         }
         program.Window().close();
     };
