@@ -656,7 +656,9 @@ int main(int argc, char** argv) {
     }
 
     // The goals of the desktop program, each measured above in this run.
-    Heading("Goals of the desktop program (medians of this run; \"was\": before this work)");
+    Heading(
+        "Goals of the desktop program (medians of this run; \"was\": the program before "
+        "its windows were drawn from copies)");
     for (std::size_t i = 0; i < 2; ++i) {
         Row(std::string("\"") + kWindows[i].caption + "\" opened / an empty window", "x", ratios[i],
             2, GoalText("<=", kWindows[i].ratioGoal, kWindows[i].ratioBefore, 2),
