@@ -30,16 +30,27 @@ inline std::int64_t MonotonicNs() {
     return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-// The peak resident set of this process (VmHWM), in kB; 0 if /proc cannot be read.
-inline long PeakResidentKb() {
+// A size from /proc/self/status ("VmHWM", "VmRSS"), in kB; 0 if it cannot be read.
+inline long StatusKb(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string line;
+    const std::string prefix = field + ":";
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stol(line.substr(6));
+        if (line.rfind(prefix, 0) == 0) {
+            return std::stol(line.substr(prefix.size()));
         }
     }
     return 0;
+}
+
+// The peak resident set of this process (VmHWM), in kB.
+inline long PeakResidentKb() {
+    return StatusKb("VmHWM");
+}
+
+// The resident set of this process now (VmRSS), in kB.
+inline long ResidentKb() {
+    return StatusKb("VmRSS");
 }
 
 // One line of the probes' output, "key value", read by the harness.
@@ -93,7 +104,13 @@ inline std::int64_t WaitForFirstFrame(QWidget& window) {
         frameNs = ns;
         loop.quit();
     });
-    QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
+    // A timer of this call's own, stopped as it returns: a single-shot timer would stay
+    // registered for its ten seconds after its loop had gone, hundreds of them in a run of
+    // cycles, and the memory figures would count them.
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timeout.start(10'000);
     loop.exec();
     return frameNs;
 }

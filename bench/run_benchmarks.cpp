@@ -3,13 +3,14 @@
 // widget, and the core's verbs. It starts its own Xvfb (and, with --wm, openbox on it) and finds
 // the programs it runs next to itself. How each figure is measured: bench/README.md.
 //
-//   run_benchmarks [--runs N] [--wm] [--no-pin] [--smoke]
+//   run_benchmarks [--runs N] [--cycles N] [--wm] [--no-pin] [--smoke]
 //
 // Everything it starts runs on one CPU, the idlest, unless --no-pin: on a virtual machine,
 // waking an idle virtual CPU can take milliseconds, and every X round trip wakes one, so that
 // the programs' own work drowns in scheduling noise.
-// --smoke: one run of everything and the core benchmarks at their shortest, so that the test
-// suite can check that the whole chain still works; its figures mean nothing.
+// --cycles N: open-close cycles of both catalogue windows for the resident memory (1000).
+// --smoke: one run of everything, two cycles and the core benchmarks at their shortest, so
+// that the test suite can check that the whole chain still works; its figures mean nothing.
 #include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
@@ -454,6 +455,7 @@ std::vector<double> Scaled(std::vector<double> values, double factor) {
 
 struct Options {
     int runs = 21;
+    int cycles = 1000;
     bool windowManager = false;
     bool pin = true;
     bool smoke = false;
@@ -465,6 +467,8 @@ Options ParseOptions(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--runs" && i + 1 < argc) {
             options.runs = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--cycles" && i + 1 < argc) {
+            options.cycles = std::max(2, std::atoi(argv[++i]));
         } else if (arg == "--wm") {
             options.windowManager = true;
         } else if (arg == "--no-pin") {
@@ -472,11 +476,52 @@ Options ParseOptions(int argc, char** argv) {
         } else if (arg == "--smoke") {
             options.smoke = true;
             options.runs = 1;
+            options.cycles = 2;
         } else {
-            Fail("usage: run_benchmarks [--runs N] [--wm] [--no-pin] [--smoke]");
+            Fail("usage: run_benchmarks [--runs N] [--cycles N] [--wm] [--no-pin] [--smoke]");
         }
     }
     return options;
+}
+
+// The goal of a catalogue window's opening against an empty window, and each catalogue
+// window's figure before the windows were drawn from copies and their icons decoded once
+// (bench/README.md).
+constexpr double kCatalogueOpenGoal = 1.60;
+struct CatalogueOpenBefore {
+    kvarcelot::CatalogueForm form;
+    double ratio;
+};
+constexpr CatalogueOpenBefore kCatalogueOpenBefore[] = {
+    {kvarcelot::CatalogueForm::Form2, 2.44},
+    {kvarcelot::CatalogueForm::Form3, 2.38},
+};
+
+double CatalogueOpenBeforeOf(kvarcelot::CatalogueForm form) {
+    for (const CatalogueOpenBefore& before : kCatalogueOpenBefore) {
+        if (before.form == form) {
+            return before.ratio;
+        }
+    }
+    return 0;
+}
+
+// The start-up's goal against the window with one label, and its figure before.
+constexpr double kStartUpGoal = 1.10;
+constexpr double kStartUpBefore = 1.16;
+// The resident memory's growth over the cycles: its goal and its figure before (33.7 to
+// 46.1 MB), in MB of 10^6 bytes.
+constexpr double kCycleGrowthGoalMb = 1.0;
+constexpr double kCycleGrowthBeforeMb = 12.4;
+
+double Megabytes(double kib) {
+    return kib * 1024 / 1e6;
+}
+
+std::string GoalText(const char* comparison, double goal, double before, int decimals,
+                     const char* unit = "") {
+    return std::string(comparison) + " " + Number(goal, decimals) + unit + ", was " +
+           Number(before, decimals) + unit;
 }
 
 }  // namespace
@@ -531,6 +576,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "run_benchmarks: secondary windows ...\n");
     const auto windows = ParseProbe(RunToEnd({probe, "windows", std::to_string(runs)}));
 
+    std::fprintf(stderr, "run_benchmarks: %d cycles of the catalogue windows ...\n",
+                 options.cycles);
+    const auto cycles = ParseProbe(RunToEnd({probe, "cycles", std::to_string(options.cycles)}));
+
     std::fprintf(stderr, "run_benchmarks: core verbs ...\n");
     std::vector<std::string> coreArgs{coreBench, "--benchmark_format=json",
                                       "--benchmark_repetitions=" + std::to_string(runs)};
@@ -557,7 +606,9 @@ int main(int argc, char** argv) {
     Row("  of which before main()", "ms", Summarise(empty.mainMs), 1);
     Row("bare Qt window with one label", "ms", Summarise(label.ms), 1);
     Row("ratio kvarcelot / empty window", "x", startRatio, 2, "<= 1.15", startRatio.median <= 1.15);
-    Row("ratio kvarcelot / window with one label", "x", Summarise(Ratios(quiz.ms, label.ms)), 2);
+    const Summary startUpRatio = Summarise(Ratios(quiz.ms, label.ms));
+    Row("ratio kvarcelot / window with one label", "x", startUpRatio, 2,
+        GoalText("<=", kStartUpGoal, kStartUpBefore, 2), startUpRatio.median <= kStartUpGoal);
 
     Heading("Peak resident memory (VmHWM)");
     const Summary memoryRatio = Summarise(Ratios(quiz.kb, empty.kb));
@@ -570,14 +621,24 @@ int main(int argc, char** argv) {
         Summarise({One(windows, "peak_all_windows_kb") / 1024}), 1);
 
     Heading("Opening a secondary window: button click() to its first frame, a new instance each");
+    // Each catalogue window's ratio against its empty window, with its caption and its figure
+    // before, for the goals below.
+    struct CatalogueOpening {
+        std::string caption;
+        Summary ratio;
+        double before;
+    };
+    std::vector<CatalogueOpening> catalogueOpenings;
     for (const kvarcelot::designs::SecondaryWindowDesign& window :
          kvarcelot::designs::kSecondaryWindowDesigns) {
         const std::string key(window.name);
         const std::vector<double> open = Scaled(All(windows, "open_ns " + key), 1e-6);
         const std::vector<double> empty = Scaled(All(windows, "empty_ns " + key), 1e-6);
         const Summary ratio = Summarise(Ratios(open, empty));
-        // The target is set on the largest window, the system unit's.
-        const bool counts = window.window == kvarcelot::SecondaryWindow::Form3;
+        // The goal is set on the catalogue windows.
+        const std::optional<kvarcelot::CatalogueForm> form =
+            kvarcelot::CatalogueFormOf(window.window);
+        const double before = form ? CatalogueOpenBeforeOf(*form) : 0;
         Row(std::string(window.frame.caption), "ms", Summarise(open), 2);
         if (window.kind == kvarcelot::designs::WindowKind::Catalogue) {
             Row("  built hidden by a level's selection, shown", "ms",
@@ -586,9 +647,26 @@ int main(int argc, char** argv) {
         Row("  first open in the process", "ms",
             Summarise({One(windows, "first_open_ns " + key) / 1e6}), 2);
         Row("  empty QWidget of the same size and place", "ms", Summarise(empty), 2);
-        Row("  ratio window / empty", "x", ratio, 2, counts ? "<= 2" : "",
-            counts ? std::optional<bool>(ratio.median <= 2.0) : std::nullopt);
+        Row("  ratio window / empty", "x", ratio, 2,
+            form ? GoalText("<=", kCatalogueOpenGoal, before, 2) : "",
+            form ? std::optional<bool>(ratio.median <= kCatalogueOpenGoal) : std::nullopt);
+        if (form) {
+            catalogueOpenings.push_back({std::string(window.frame.caption), ratio, before});
+        }
     }
+
+    Heading("Resident memory (VmRSS) over " + std::to_string(options.cycles) +
+            " open-close cycles of both catalogue windows, one process");
+    const double beforeKb = One(cycles, "rss_before_cycles_kb");
+    const double afterKb = One(cycles, "rss_after_cycles_kb");
+    const Summary growth = Summarise({Megabytes(afterKb - beforeKb)});
+    Row("before the first cycle", "MiB", Summarise({beforeKb / 1024}), 1);
+    Row("after the first cycle", "MiB", Summarise({One(cycles, "rss_after_first_cycle_kb") / 1024}),
+        1);
+    Row("after the last cycle", "MiB", Summarise({afterKb / 1024}), 1);
+    Row("growth, before the first to after the last", "MB", growth, 2,
+        GoalText("<=", kCycleGrowthGoalMb, kCycleGrowthBeforeMb, 1, " MB"),
+        growth.median <= kCycleGrowthGoalMb);
 
     Heading("Core verbs (core_bench), per call");
     for (const CoreRun& run : core) {
@@ -599,5 +677,20 @@ int main(int argc, char** argv) {
             selectLevel ? std::optional<bool>(ns.median < 1000) : std::nullopt);
         Row("  heap allocations", "", allocations, 2, "0", allocations.max == 0);
     }
+
+    // The goals of the desktop program, each measured above in this run.
+    Heading(
+        "Goals of the desktop program (medians of this run; \"was\": the program before "
+        "its windows were drawn from copies)");
+    for (const CatalogueOpening& opening : catalogueOpenings) {
+        Row("\"" + opening.caption + "\" opened / an empty window", "x", opening.ratio, 2,
+            GoalText("<=", kCatalogueOpenGoal, opening.before, 2),
+            opening.ratio.median <= kCatalogueOpenGoal);
+    }
+    Row("resident memory growth over the cycles", "MB", growth, 2,
+        GoalText("<=", kCycleGrowthGoalMb, kCycleGrowthBeforeMb, 1, " MB"),
+        growth.median <= kCycleGrowthGoalMb);
+    Row("start-up to first frame / one-label window", "x", startUpRatio, 2,
+        GoalText("<=", kStartUpGoal, kStartUpBefore, 2), startUpRatio.median <= kStartUpGoal);
     return 0;
 }

@@ -9,6 +9,10 @@
 //                                 and shows each of them, then RUNS times opens each window anew
 //                                 by its button, each followed by an empty top-level widget of
 //                                 the same size and place
+//   start_up_probe cycles RUNS    the same start-up, then RUNS times opens each catalogue
+//                                 window by its button, waits for its first frame and closes
+//                                 it; the resident size (VmRSS) before the first cycle, after
+//                                 it and after the last
 //
 // Every time is CLOCK_MONOTONIC in nanoseconds (probe_support.h); the harness does the sums.
 #include <QPushButton>
@@ -62,8 +66,9 @@ std::int64_t OpenByButton(ui::Program& program, const SecondaryWindowDesign& ope
     return frameNs - pressNs;
 }
 
-// The same for an empty top-level widget of the given size and place.
-std::int64_t OpenEmptyWidget(const QRect& geometry) {
+// The same for an empty top-level widget of the given size and place. Never inlined, like
+// CycleCatalogueWindows, so that a profiler can count it alone.
+[[gnu::noinline]] std::int64_t OpenEmptyWidget(const QRect& geometry) {
     const std::int64_t startNs = MonotonicNs();
     auto* empty = new QWidget;
     empty->setAttribute(Qt::WA_QuitOnClose, false);
@@ -91,9 +96,9 @@ void Close(ui::Program& program, SecondaryWindow window) {
     Settle();
 }
 
-void OpenEveryWindow(ui::Program& program, int runs) {
-    // Level 1 started: the catalogue buttons are on screen. Selecting the level made both
-    // catalogue windows, hidden; they go, so that every press below builds its window.
+// Level 1 started: the catalogue buttons are on screen. Selecting the level made both
+// catalogue windows, hidden; they go, so that every press after this builds its window.
+void StartLevelOne(ui::Program& program) {
     Press(program, MainControl::StartGame);
     Press(program, MainControl::LevelButton1);
     Press(program, MainControl::StartButton1);
@@ -101,6 +106,10 @@ void OpenEveryWindow(ui::Program& program, int runs) {
     for (const SecondaryWindowDesign& opened : kSecondaryWindowDesigns) {
         Close(program, opened.window);
     }
+}
+
+void OpenEveryWindow(ui::Program& program, int runs) {
+    StartLevelOne(program);
 
     // Every window once, all of them left open.
     std::array<QRect, kSecondaryWindowDesigns.size()> geometries;
@@ -137,6 +146,36 @@ void OpenEveryWindow(ui::Program& program, int runs) {
     }
 }
 
+// One open and close of each catalogue window, each painted on screen in between and closed
+// as the player closes it; without Settle's pause, which would make a thousand cycles last
+// a minute. Never inlined, so that a profiler can be told to count this function alone
+// (valgrind --tool=callgrind --toggle-collect='*CycleCatalogueWindows*').
+[[gnu::noinline]] void CycleCatalogueWindows(ui::Program& program) {
+    for (CatalogueForm form : kCatalogueForms) {
+        const SecondaryWindowDesign& opened =
+            designs::SecondaryWindowDesignOf(AsSecondaryWindow(form));
+        OpenByButton(program, opened);
+        program.Layer().WindowOf(opened.window)->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QGuiApplication::sync();
+    }
+}
+
+// Level 1 started and the catalogue windows that its selection built closed, as for
+// OpenEveryWindow; then the cycles, with the resident size before, after the first and after
+// the last.
+void CycleEveryCatalogueWindow(ui::Program& program, int runs) {
+    StartLevelOne(program);
+    Report("rss_before_cycles_kb", ResidentKb());
+    CycleCatalogueWindows(program);
+    Report("rss_after_first_cycle_kb", ResidentKb());
+    for (int run = 1; run < runs; ++run) {
+        CycleCatalogueWindows(program);
+    }
+    Report("rss_after_cycles_kb", ResidentKb());
+}
+
 }  // namespace
 }  // namespace kvarcelot::bench
 
@@ -145,8 +184,8 @@ int main(int argc, char** argv) {
     bench::Report("main_ns", bench::MonotonicNs());
     const std::string_view mode = argc > 1 ? argv[1] : "";
     const int runs = argc > 2 ? std::atoi(argv[2]) : 0;
-    if (mode != "start-up" && !(mode == "windows" && runs > 0)) {
-        std::fprintf(stderr, "usage: start_up_probe start-up | windows RUNS\n");
+    if (mode != "start-up" && !((mode == "windows" || mode == "cycles") && runs > 0)) {
+        std::fprintf(stderr, "usage: start_up_probe start-up | windows RUNS | cycles RUNS\n");
         return 2;
     }
     // Qt is given no argument of ours.
@@ -157,6 +196,8 @@ int main(int argc, char** argv) {
         bench::Report("peak_start_up_kb", bench::PeakResidentKb());
         if (mode == "windows") {
             bench::OpenEveryWindow(program, runs);
+        } else if (mode == "cycles") {
+            bench::CycleEveryCatalogueWindow(program, runs);
         }
         program.Window().close();
     };

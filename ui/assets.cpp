@@ -1,6 +1,10 @@
 #include "assets.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QString>
+#include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -31,6 +35,41 @@ QIcon IconFrom(std::span<const std::string_view> files) {
     return icon;
 }
 
+// Every icon, decoded the first time it is asked for and kept for the rest of the program.
+// A QIcon decodes all its files as they are added, and Qt keeps each size it hands to the
+// window system in its pixmap cache under that icon's own key, so an icon decoded anew for
+// every window would cost a decoding and a few cache entries per window that nothing uses
+// again. Owned by the application, so that the pixmaps go before the window system does.
+class IconCache : public QObject {
+  public:
+    static IconCache& Instance() {
+        static QPointer<IconCache> cache;
+        if (cache.isNull()) {
+            cache = new IconCache;
+            cache->setParent(QCoreApplication::instance());
+        }
+        return *cache;
+    }
+
+    const QIcon& Main() { return Get(main_, designs::MainIconFiles()); }
+    const QIcon& Window(SecondaryWindow window) {
+        return Get(windows_[static_cast<std::size_t>(IndexOf(window))],
+                   designs::SecondaryWindowDesignOf(window).iconFiles);
+    }
+
+  private:
+    static const QIcon& Get(std::optional<QIcon>& icon, std::span<const std::string_view> files) {
+        if (!icon) {
+            RegisterAssets();
+            icon = IconFrom(files);
+        }
+        return *icon;
+    }
+
+    std::optional<QIcon> main_;
+    std::array<std::optional<QIcon>, kSecondaryWindowCount> windows_;
+};
+
 }  // namespace
 
 void RegisterAssets() {
@@ -44,13 +83,11 @@ QPixmap LevelPicture(int level) {
 }
 
 QIcon MainWindowIcon() {
-    RegisterAssets();
-    return IconFrom(designs::MainIconFiles());
+    return IconCache::Instance().Main();
 }
 
 QIcon WindowIcon(SecondaryWindow window) {
-    RegisterAssets();
-    return IconFrom(designs::SecondaryWindowDesignOf(window).iconFiles);
+    return IconCache::Instance().Window(window);
 }
 
 }  // namespace kvarcelot::ui

@@ -14,6 +14,7 @@ void RegisterAssets();
 // The client of a level at work, at its natural size.
 QPixmap LevelPicture(int level);
 
+// The icons are decoded once per program, at their first use, and shared from then on.
 // The main window's icon: a monitor.
 QIcon MainWindowIcon();
 // Each secondary window's icon; the equipment icon is also the program's own.

@@ -108,7 +108,16 @@ QLabel* CatalogueWindow::Heading(int category) const {
 void CatalogueWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(framePen_);
-    painter.drawLines(frameLines_);
+    // The window's region to paint leaves out every opaque child, which makes a pen's line
+    // slow to clip; a level or upright line of the one-pixel pen covers the pixels from one end
+    // to the other, as a filled rectangle one pixel across does.
+    for (const QLine& line : frameLines_) {
+        if (line.dx() == 0 || line.dy() == 0) {
+            painter.fillRect(QRect(line.p1(), line.p2()).normalized(), framePen_.color());
+        } else {
+            painter.drawLine(line);
+        }
+    }
 }
 
 }  // namespace kvarcelot::ui

@@ -1,18 +1,213 @@
 #include "locked_combo_box.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <optional>
+
+#include "drawing_cache.h"
+#include "looks.h"
 
 namespace kvarcelot::ui {
 
-LockedComboBox::LockedComboBox(const QString& text, const QStringList& lines, QWidget* parent)
-    : QComboBox(parent), text_(text) {
-    addItems(lines);
-    setMaxVisibleItems(qMax(1, static_cast<int>(lines.size())));
-    Restore();
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr int kTextMargin = 2;  // as a line edit leaves
+
+// The field's text in its edit area, left and centred in height.
+void DrawText(QPainter& painter, const QRect& area, const QColor& ink, const QString& text) {
+    painter.setPen(ink);
+    painter.drawText(area.adjusted(kTextMargin, 0, -kTextMargin, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+}
+
+// What a field's frame depends on besides the painter's own state: the frame is drawn with its
+// edit area filled in the base colour, the text goes on it after.
+struct FrameLook {
+    QStyle::State state;
+    QStyle::SubControls subControls;
+    QStyle::SubControls activeSubControls;
+    Qt::LayoutDirection direction;
+    qreal dpi;
+    PaletteColours colours;
+
+    bool operator==(const FrameLook&) const = default;
+};
+
+// The fields' texts as drawn, each on its field's base colour: only the smallest rectangle
+// that holds every pixel the text changed is kept, the rest of the edit area being the base
+// colour already. A copy is exactly the drawing, as the text is drawn on that one colour.
+class TextCopies {
+  public:
+    struct Look {
+        QString text;
+        QSize area;
+        QRgb base;
+        QRgb ink;
+        qreal pixelRatio;
+        QImage::Format format;
+        QFont font;
+        QPainter::RenderHints hints;
+        Qt::LayoutDirection direction;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    // Draws the text at `area` and returns true, or returns false for the caller to draw it.
+    bool DrawAt(QPainter& painter, const QRect& area, const QString& text, const QColor& base,
+                const QColor& ink) {
+        const std::optional<QImage::Format> format = CopyableTarget(painter);
+        if (!format || area.isEmpty()) {
+            return false;
+        }
+        const Look look{text,
+                        area.size(),
+                        base.rgba(),
+                        ink.rgba(),
+                        painter.device()->devicePixelRatio(),
+                        *format,
+                        painter.font(),
+                        painter.renderHints(),
+                        painter.layoutDirection()};
+        for (Entry& entry : entries_) {
+            if (entry.look == look) {
+                if (entry.image.isNull() && !entry.empty) {
+                    Draw(entry);
+                }
+                if (!entry.empty) {
+                    painter.drawImage(area.topLeft() + entry.offset, entry.image);
+                }
+                return true;
+            }
+        }
+        // Seen for the first time: drawn as usual, kept from the second time on.
+        if (entries_.size() == kMostLooks) {
+            entries_.pop_front();
+        }
+        entries_.push_back({look, {}, {}, false});
+        return false;
+    }
+
+  private:
+    struct Entry {
+        Look look;
+        QPoint offset;  // of the kept rectangle in the edit area, in logical pixels
+        QImage image;
+        bool empty;  // the text changed no pixel
+    };
+
+    static void Draw(Entry& entry) {
+        const Look& look = entry.look;
+        QImage image(look.area * look.pixelRatio, look.format);
+        image.setDevicePixelRatio(look.pixelRatio);
+        image.fill(QColor::fromRgba(look.base));
+        {
+            QPainter painter(&image);
+            painter.setFont(look.font);
+            painter.setRenderHints(look.hints);
+            painter.setLayoutDirection(look.direction);
+            DrawText(painter, QRect(QPoint(0, 0), look.area), QColor::fromRgba(look.ink),
+                     look.text);
+        }
+        // The pixels as stored where nothing was drawn, to tell the text's pixels by.
+        QImage plain(1, 1, look.format);
+        plain.fill(QColor::fromRgba(look.base));
+        const QRgb background = reinterpret_cast<const QRgb*>(plain.constBits())[0];
+        int left = image.width(), top = image.height(), right = -1, bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (pixels[x] != background) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        if (right < 0) {
+            entry.empty = true;
+            return;
+        }
+        // Whole logical pixels, so that the copy goes where the drawing was.
+        const int ratio = static_cast<int>(std::ceil(look.pixelRatio));
+        const QRect kept =
+            QRect(QPoint(left / ratio, top / ratio), QPoint(right / ratio, bottom / ratio));
+        entry.offset = kept.topLeft();
+        entry.image = image.copy(QRect(kept.topLeft() * ratio, kept.size() * ratio));
+        entry.image.setDevicePixelRatio(look.pixelRatio);
+    }
+
+    // The program's fields, in the few colours a field takes; the oldest goes first.
+    static constexpr std::size_t kMostLooks = 512;
+    std::deque<Entry> entries_;
+};
+
+// Each look of a field's frame and each field's text, kept for the rest of the program: a
+// catalogue window draws the same hundred fields each time it opens, and the text's layout and
+// glyphs cost more than all the rest of a field's drawing. Owned by the application, like the
+// fonts the texts were drawn in.
+class FieldCopies : public QObject {
+  public:
+    static FieldCopies& Instance() {
+        static QPointer<FieldCopies> copies;
+        if (copies.isNull()) {
+            copies = new FieldCopies;
+            copies->setParent(QCoreApplication::instance());
+        }
+        return *copies;
+    }
+
+    // A few sizes and states (focused, under the mouse, pressed) of a frame.
+    DrawingCache<FrameLook> frames{64};
+    TextCopies texts;
+};
+
+}  // namespace
+
+LockedComboBox::LockedComboBox(const QString& text, std::span<const std::string_view> lines,
+                               QWidget* parent)
+    : QComboBox(parent), text_(text), lines_(lines) {
+    setMaxVisibleItems(qMax(1, count()));
     connect(this, &QComboBox::currentIndexChanged, this, [this] { Restore(); });
+}
+
+QString LockedComboBox::itemText(int index) const {
+    if (index < 0 || index >= count()) {
+        return {};
+    }
+    return FromUtf8(lines_[static_cast<std::size_t>(index)]);
+}
+
+void LockedComboBox::FillList() {
+    if (filled_) {
+        return;
+    }
+    filled_ = true;
+    QStringList lines;
+    lines.reserve(count());
+    for (std::string_view line : lines_) {
+        lines.append(FromUtf8(line));
+    }
+    addItems(lines);
+    Restore();
+}
+
+void LockedComboBox::showPopup() {
+    FillList();
+    QComboBox::showPopup();
 }
 
 void LockedComboBox::Restore() {
@@ -28,15 +223,28 @@ void LockedComboBox::paintEvent(QPaintEvent*) {
     // ever current, so nothing else can show there.
     option.editable = true;
     option.currentText.clear();
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field =
+    const QRect area =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    painter.fillRect(field, palette().brush(QPalette::Base));
-    painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    constexpr int kTextMargin = 2;  // as a line edit leaves
-    painter.drawText(field.adjusted(kTextMargin, 0, -kTextMargin, 0),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
+    const QBrush& base = palette().brush(QPalette::Base);
+    const QColor ink =
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+    const auto drawFrame = [&](QPainter& onto) {
+        style()->drawComplexControl(QStyle::CC_ComboBox, &option, &onto, this);
+        onto.fillRect(area, base);
+    };
+    const std::optional<PaletteColours> colours = PlainColours(option.palette);
+    FieldCopies& copies = FieldCopies::Instance();
+    if (!colours ||
+        !copies.frames.DrawAt(painter, option.rect,
+                              FrameLook{option.state, option.subControls, option.activeSubControls,
+                                        option.direction, option.fontMetrics.fontDpi(), *colours},
+                              drawFrame)) {
+        drawFrame(painter);
+    }
+    if (base.style() != Qt::SolidPattern ||
+        !copies.texts.DrawAt(painter, area, text_, base.color(), ink)) {
+        DrawText(painter, area, ink, text_);
+    }
 }
 
 }  // namespace kvarcelot::ui

@@ -2,25 +2,42 @@
 
 #include <QComboBox>
 #include <QString>
-#include <QStringList>
+#include <span>
+#include <string_view>
 
 namespace kvarcelot::ui {
 
 // A drop-down field whose text never changes: the player can open the list and read its lines,
 // but neither typing, nor choosing a line, nor the wheel or the arrow keys replace the text.
+//
+// The list is filled when it first opens: most fields of a window are never opened, and a line
+// in a combo box's model costs more than the field's own drawing. Until then count() and
+// itemText() answer from the lines themselves, and a screen reader has the field's text as its
+// name.
 class LockedComboBox : public QComboBox {
   public:
-    LockedComboBox(const QString& text, const QStringList& lines, QWidget* parent = nullptr);
+    // `lines` are UTF-8 and outlive the field (they are the designs' own tables).
+    LockedComboBox(const QString& text, std::span<const std::string_view> lines,
+                   QWidget* parent = nullptr);
 
     QString Text() const { return text_; }
+
+    // The list's lines, whether the list was filled yet or not.
+    int count() const { return static_cast<int>(lines_.size()); }
+    QString itemText(int index) const;
+
+    void showPopup() override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void FillList();
     void Restore();
 
     QString text_;
+    std::span<const std::string_view> lines_;
+    bool filled_ = false;
 };
 
 }  // namespace kvarcelot::ui

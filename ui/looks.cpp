@@ -1,15 +1,21 @@
 #include "looks.h"
 
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPixmap>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <string_view>
+
+#include "drawing_cache.h"
 
 namespace kvarcelot::ui {
 
@@ -43,14 +49,34 @@ class ColouredFaceStyle : public QProxyStyle {
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if (element != PE_PanelButtonCommand || !HasColouredFace(widget)) {
+        if (element == PE_IndicatorCheckBox && DrawBoxFromCache(false, option, painter, widget)) {
+            return;
+        }
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element != PE_PanelButtonCommand || button == nullptr) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // Fusion keeps a button's face in the pixmap cache under its palette's key, as it
+        // does a field's frame (drawComplexControl).
+        QStyleOptionButton shared(*button);
+        shared.palette = SharedPalette(button->palette);
+        QProxyStyle::drawPrimitive(element, &shared, painter, widget);
+        if (!HasColouredFace(widget)) {
             return;
         }
         const QColor face = option->palette.color(QPalette::Button);
         const bool pressed = (option->state & (State_Sunken | State_On)) != 0;
         // Inside Fusion's outline and its one-pixel inner rim.
         painter->fillRect(option->rect.adjusted(2, 2, -2, -2), pressed ? face.darker(115) : face);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_CheckBox && DrawBoxFromCache(true, option, painter, widget)) {
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 
     // Every drop-down field is drawn as an edit field with an arrow, whose list drops below
@@ -66,8 +92,9 @@ class ColouredFaceStyle : public QProxyStyle {
     // Fusion keeps each drop-down field's drawn frame in the pixmap cache under a key that
     // holds the palette's cache key. Qt gives every child of a window with a palette of its
     // own a private copy of it, with a key of its own, so the sixty equal fields of a catalogue
-    // window were drawn in full, sixty times, in every new window. Equal palettes are drawn
-    // here under one key, which makes all but the first field a cache hit.
+    // window were drawn in full, sixty times, in every new window, each adding an entry to the
+    // cache that nothing used again. Equal palettes are drawn here under one key, which makes
+    // all but the first field a cache hit.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override {
         const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
@@ -81,9 +108,60 @@ class ColouredFaceStyle : public QProxyStyle {
     }
 
   private:
+    // A tick box without a caption (every box of the windows), and the square of any box:
+    // Fusion draws the square with a shaded fill and a smoothed outline, which costs more than
+    // the rest of the box's drawing, and a catalogue window has sixty boxes, all alike. Each
+    // look is drawn once and copied from then on (DrawingCache).
+    struct BoxLook {
+        bool wholeBox;  // the box (CE_CheckBox), or its square alone (PE_IndicatorCheckBox)
+        QStyle::State state;
+        Qt::LayoutDirection direction;
+        qreal dpi;
+        QStyleOptionButton::ButtonFeatures features;
+        PaletteColours colours;
+
+        bool operator==(const BoxLook&) const = default;
+    };
+
+    static std::optional<BoxLook> LookOf(bool wholeBox, const QStyleOption* option) {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const std::optional<PaletteColours> colours = PlainColours(option->palette);
+        if (button == nullptr || !colours || !button->text.isEmpty() || !button->icon.isNull()) {
+            return std::nullopt;
+        }
+        return BoxLook{wholeBox,          option->state,
+                       option->direction, option->fontMetrics.fontDpi(),
+                       button->features,  *colours};
+    }
+
+    // Draws a box or its square from the cache; false where the caller draws it.
+    bool DrawBoxFromCache(bool wholeBox, const QStyleOption* option, QPainter* painter,
+                          const QWidget* widget) const {
+        const std::optional<BoxLook> look = LookOf(wholeBox, option);
+        if (!look) {
+            return false;
+        }
+        const auto& button = *qstyleoption_cast<const QStyleOptionButton*>(option);
+        // Two caches: drawing a box draws its square, from the other one.
+        DrawingCache<BoxLook>& cache = wholeBox ? boxes_ : squares_;
+        return cache.DrawAt(*painter, option->rect, *look, [&](QPainter& onto) {
+            QStyleOptionButton atOrigin(button);
+            atOrigin.rect.moveTo(0, 0);
+            if (wholeBox) {
+                QProxyStyle::drawControl(CE_CheckBox, &atOrigin, &onto, widget);
+            } else {
+                QProxyStyle::drawPrimitive(PE_IndicatorCheckBox, &atOrigin, &onto, widget);
+            }
+        });
+    }
+
+    mutable DrawingCache<BoxLook> boxes_{64};
+    mutable DrawingCache<BoxLook> squares_{64};
+
     // A palette equal in every colour to `palette` that was seen before, or `palette` itself,
-    // now remembered; in `palette`'s colour group. Few distinct palettes reach a field, and
-    // the oldest is forgotten past a handful.
+    // now remembered; in `palette`'s colour group. Few distinct palettes reach a field or a
+    // button (one for each of the main window's button colours), and the oldest is forgotten
+    // past a few dozen.
     QPalette SharedPalette(const QPalette& palette) const {
         auto known = std::find(palettes_.begin(), palettes_.end(), palette);
         if (known == palettes_.end()) {
@@ -98,7 +176,7 @@ class ColouredFaceStyle : public QProxyStyle {
         return shared;
     }
 
-    static constexpr std::size_t kRememberedPalettes = 8;
+    static constexpr std::size_t kRememberedPalettes = 32;
     mutable std::deque<QPalette> palettes_;
 };
 }  // namespace
@@ -147,12 +225,91 @@ QColor Resolve(DesignColour colour, const QColor& fallback) {
     return fallback;
 }
 
-QFont MakeFont(DesignFont font) {
+namespace {
+
+QFont NewFont(DesignFont font) {
     QFont result(Latin1(designs::kDesignFontFamily));
     result.setPixelSize(designs::PixelSizeOf(font));
     result.setBold(font.bold);
     result.setStyleHint(QFont::SansSerif);
     return result;
+}
+
+// The few designed fonts, each made once and shared: every control of every window asks for
+// one. Owned by the application, so that no font outlives the font database.
+class FontCache : public QObject {
+  public:
+    static FontCache& Instance() {
+        static QPointer<FontCache> cache;
+        if (cache.isNull()) {
+            cache = new FontCache;
+            cache->setParent(QCoreApplication::instance());
+        }
+        return *cache;
+    }
+
+    const QFont& Get(DesignFont font) {
+        const auto known = std::ranges::find(fonts_, font, &Entry::design);
+        if (known != fonts_.end()) {
+            return known->font;
+        }
+        return fonts_.emplace_back(font, NewFont(font)).font;
+    }
+
+  private:
+    struct Entry {
+        DesignFont design;
+        QFont font;
+    };
+    std::deque<Entry> fonts_;  // a deque: a font handed out stays where it is
+};
+
+}  // namespace
+
+QFont MakeFont(DesignFont font) {
+    return FontCache::Instance().Get(font);
+}
+
+std::optional<QImage::Format> CopyableTarget(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->paintDevice() == nullptr) {
+        return std::nullopt;
+    }
+    const QTransform& transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxTranslate ||
+        transform.dx() != std::floor(transform.dx()) ||
+        transform.dy() != std::floor(transform.dy()) || painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        return std::nullopt;
+    }
+    const QPaintDevice* target = engine->paintDevice();
+    QImage::Format format = QImage::Format_Invalid;
+    if (target->devType() == QInternal::Image) {
+        format = static_cast<const QImage*>(target)->format();
+    } else if (target->devType() == QInternal::Pixmap) {
+        format = static_cast<const QPixmap*>(target)->hasAlphaChannel()
+                     ? QImage::Format_ARGB32_Premultiplied
+                     : QImage::Format_RGB32;
+    }
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) {
+        return std::nullopt;
+    }
+    return format;
+}
+
+std::optional<PaletteColours> PlainColours(const QPalette& palette) {
+    PaletteColours colours{};
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        if (role == QPalette::NoRole) {
+            continue;
+        }
+        const QBrush& brush = palette.brush(static_cast<QPalette::ColorRole>(role));
+        if (brush.style() != Qt::SolidPattern) {
+            return std::nullopt;
+        }
+        colours[static_cast<std::size_t>(role)] = brush.color().rgba();
+    }
+    return colours;
 }
 
 void SetRoleColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour) {

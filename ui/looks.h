@@ -2,13 +2,17 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPalette>
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "designs/colours.h"
 #include "designs/fonts.h"
 
 class QApplication;
+class QPainter;
 class QWidget;
 
 namespace kvarcelot::ui {
@@ -44,5 +48,16 @@ QFont MakeFont(DesignFont font);
 
 // Paints `role` in `colour` in every colour group, Disabled included.
 void SetRoleColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour);
+
+// The pixel format of what `painter` draws on where a drawing kept from an earlier time, made
+// in that format at the same size, gives exactly the pixels that drawing it anew would: an
+// image or pixmap of 32-bit pixels in memory, moved to by whole pixels only. None elsewhere
+// (a printer, a scaled or turned painter), where the caller draws as usual.
+std::optional<QImage::Format> CopyableTarget(const QPainter& painter);
+
+// Every role's colour of the palette's current colour group, where every role is painted in
+// a plain colour; none where one is a gradient or a texture.
+using PaletteColours = std::array<QRgb, QPalette::NColorRoles>;
+std::optional<PaletteColours> PlainColours(const QPalette& palette);
 
 }  // namespace kvarcelot::ui

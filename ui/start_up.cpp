@@ -14,8 +14,11 @@ namespace kvarcelot::ui {
 
 namespace {
 
-// Tells the hook once the main window's first frame is out: the paint event starts the frame,
-// and a queued call runs after Qt has painted every control and flushed the window.
+// Runs what waits for the main window's first frame: the paint event starts the frame, and a
+// queued call runs after Qt has painted every control and flushed the window. The caller's hook
+// goes first, so that it sees the frame as early as the player does; then the program's own
+// icon, which no window on screen shows (each has an icon of its own) and which the desktop
+// only needs once the program is up, is decoded and handed to the window system.
 class FirstPaintWatcher : public QObject {
   public:
     FirstPaintWatcher(Program& program, std::function<void(Program&)> hook)
@@ -28,12 +31,19 @@ class FirstPaintWatcher : public QObject {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QMetaObject::invokeMethod(
-                this, [this] { hook_(program_); }, Qt::QueuedConnection);
+                this, [this] { AfterFirstFrame(); }, Qt::QueuedConnection);
         }
         return false;
     }
 
   private:
+    void AfterFirstFrame() {
+        if (hook_) {
+            hook_(program_);
+        }
+        QApplication::setWindowIcon(WindowIcon(SecondaryWindow::Form2));
+    }
+
     Program& program_;
     std::function<void(Program&)> hook_;
 };
@@ -57,15 +67,11 @@ int RunProgram(int argc, char** argv, const StartUpHooks& hooks) {
         app.emplace(qtArgc, qtArgv);
     }
     InstallLooks(*app);
-    QApplication::setWindowIcon(WindowIcon(SecondaryWindow::Form2));
 
     int status = 0;
     {
         Program program;
-        std::optional<FirstPaintWatcher> watcher;
-        if (hooks.afterFirstPaint) {
-            watcher.emplace(program, hooks.afterFirstPaint);
-        }
+        FirstPaintWatcher watcher(program, hooks.afterFirstPaint);
         program.Window().show();
         status = QApplication::exec();
         // Windows discarded on the way out are still waiting for their deferred deletion.
