@@ -1,7 +1,5 @@
 #include "dom.h"
 
-#include <cstdio>
-
 namespace kvarcelot::web {
 
 namespace {
@@ -76,16 +74,6 @@ val Closest(const val& element, std::string_view selector) {
 
 bool IsNull(const val& value) {
     return value.isNull() || value.isUndefined();
-}
-
-std::string CssColour(std::uint32_t rgb) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFFu));
-    return text;
-}
-
-std::string Pixels(int pixels) {
-    return std::to_string(pixels) + "px";
 }
 
 }  // namespace kvarcelot::web

@@ -2,10 +2,10 @@
 
 #include <emscripten/val.h>
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "css_text.h"
 #include "designs/twips.h"
 
 namespace kvarcelot::web {
@@ -35,8 +35,5 @@ void Remove(const val& element);
 // The closest element at or above `element` that matches `selector`; null when none.
 val Closest(const val& element, std::string_view selector);
 bool IsNull(const val& value);
-
-std::string CssColour(std::uint32_t rgb);
-std::string Pixels(int pixels);
 
 }  // namespace kvarcelot::web

@@ -11,6 +11,7 @@
 #include "designs/main_window.h"
 #include "designs/window_frame.h"
 #include "level_table.h"
+#include "page_markup.h"
 #include "quiz_controller.h"
 
 namespace kvarcelot::web {
@@ -24,13 +25,17 @@ const designs::MainRow* RowNamed(std::string_view name) {
     return found == designs::kMainRows.end() ? nullptr : &*found;
 }
 
-// What the live region says of the total while it is shown: the caption beside it ("Очки:"),
-// then the total.
-std::string TotalAnnouncement(const MainWindowState& state) {
-    if (!state.IsVisible(MainControl::Label4)) {
-        return {};
+// The main window's frame. The site's index.html holds the window as the controller's first
+// record shows it, written by the build from the same markup, so that the page is drawn before
+// the module has started: the module takes that over. A later game builds its window anew.
+val MainWindowElement(const MainWindowState& state, const val& desktop) {
+    val drawn =
+        desktop.call<val>("querySelector", ":scope > [data-window=\"" +
+                                               std::string(designs::kMainWindowName) + "\"]");
+    if (!IsNull(drawn)) {
+        return drawn;
     }
-    return std::string(designs::CaptionIn(state, MainControl::Label3)) + " " + state.total;
+    return PageWindow::AppendWindow(desktop, MainWindowMarkup(state));
 }
 
 }  // namespace
@@ -40,45 +45,33 @@ void SetDocumentTitle(std::string_view title) {
 }
 
 MainWindowView::MainWindowView(QuizController& controller, val& desktop)
-    : PageWindow(designs::kMainWindowName, designs::kMainFrame, MainIconFile(), false, desktop),
+    : PageWindow(designs::kMainWindowName, MainWindowElement(controller.State(), desktop)),
       controller_(controller) {
-    // Built from the lowest to the highest, so that where controls overlap, buttons lie above
-    // labels and pictures; a level's "Начать" button stands on its picture.
-    // Each control is written as the controller's first record shows it; later refreshes
-    // write only what changed.
+    // The window shows the controller's first record; later refreshes write only what changed.
     const MainWindowState& state = controller_.State();
-    std::vector<ControlMarkup> markup;
-    for (MainControl control : designs::kMainStacking) {
-        designs::ControlDesign design = designs::MainRowOf(control).design;
-        design.caption = designs::CaptionIn(state, control);
-        const ControlFlags flags = state.controls[static_cast<std::size_t>(IndexOf(control))];
-        markup.push_back(
-            MarkupOf(design, FlagAttributes(design.kind, flags.visible, flags.enabled)));
-    }
     shown_ = state.controls;
     for (std::size_t i = 0; i < std::size(designs::kQuizCaptions); ++i) {
         shownCaptions_[i] = designs::kQuizCaptions[i].text(state);
     }
-    std::vector<val> built = AppendControls(Client(), markup);
-    controls_.assign(kMainControlCount, val::null());
-    for (std::size_t i = 0; i < built.size(); ++i) {
-        controls_[static_cast<std::size_t>(IndexOf(designs::kMainStacking[i]))] = built[i];
-    }
-    // The total is told to a screen reader whenever it changes, with the caption that says what
-    // it is, from a live region that only a screen reader sees. It starts with what the window
-    // shows, which is not told.
-    totalAnnouncer_ = CreateElement("div");
-    SetAttribute(totalAnnouncer_, "data-announcer", "");
-    SetAttribute(totalAnnouncer_, "aria-live", "polite");
-    SetAttribute(totalAnnouncer_, "aria-atomic", "true");
     shownAnnouncement_ = TotalAnnouncement(state);
-    SetText(totalAnnouncer_, shownAnnouncement_);
-    Append(Element(), totalAnnouncer_);
+    // The markup holds the controls in their stacking order, then the live region that tells
+    // the total.
+    const val children = Client()["children"];
+    controls_.assign(kMainControlCount, val::null());
+    for (std::size_t i = 0; i < designs::kMainStacking.size(); ++i) {
+        controls_[static_cast<std::size_t>(IndexOf(designs::kMainStacking[i]))] =
+            children[static_cast<int>(i)];
+    }
+    totalAnnouncer_ = Element()["lastElementChild"];
     std::vector<val> order;
     for (MainControl control : designs::kMainFocusOrder) {
         order.push_back(Control(control));
     }
     SetFocusOrder(std::move(order));
+    // A control that the player gave the focus before the module started keeps it.
+    if (const val focused = FocusedControl(); TakesFocus(focused)) {
+        RememberFocus(focused);
+    }
     Refresh();
     Show();
 }

@@ -6,6 +6,7 @@
 
 #include "design_types.h"
 #include "dom.h"
+#include "page_markup.h"
 
 namespace kvarcelot::web {
 
@@ -17,6 +18,10 @@ class PageWindow {
     // `dialog`: a secondary window; the main window is a region of the page.
     PageWindow(std::string_view name, const WindowFrame& design, std::string_view iconFile,
                bool dialog, const val& desktop);
+    // The window whose frame `element` already is, written by WindowMarkup.
+    PageWindow(std::string_view name, val element);
+    // Appends a window's markup (WindowMarkup) to the desktop and returns its frame.
+    static val AppendWindow(const val& desktop, const std::string& markup);
     virtual ~PageWindow();
 
     PageWindow(const PageWindow&) = delete;
