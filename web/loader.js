@@ -19,25 +19,64 @@
         return;
     }
     document.addEventListener("click", wait, true);
-    // The module's script runs after this one, before the document is declared loaded.
-    document.addEventListener("DOMContentLoaded", function () {
-        if (typeof Kvarcelot !== "function") {
-            fail();
-            return;
-        }
-        // The promise settles once the module's main has built the page and put its own
-        // listeners on the document, before any further event.
-        Kvarcelot().then(
-            function (module) {
-                document.removeEventListener("click", wait, true);
-                waiting.forEach(function (event) {
-                    module.onPageEvent(event);
+
+    // The module's code, which the page's head fetches early, is compiled at once, away from
+    // the page's own thread; the module's script, fetched early too, is run when the module
+    // starts. It defines the module's factory, whose promise settles once the module's main
+    // has taken the page over and put its own listeners on the document, before any further
+    // event.
+    const preloaded = function (kind) {
+        return document.querySelector('link[rel="preload"][as="' + kind + '"]').href;
+    };
+    const compiled = WebAssembly.compileStreaming(fetch(preloaded("fetch"), { credentials: "same-origin" }));
+    compiled.catch(function () {});
+    const instantiate = function (imports, receive) {
+        compiled
+            .then(function (module) {
+                return WebAssembly.instantiate(module, imports).then(function (instance) {
+                    receive(instance, module);
                 });
-            },
-            function (reason) {
+            })
+            .catch(function (reason) {
                 fail();
                 console.error("kvarcelot: the page's module did not start:", reason);
-            }
-        );
+            });
+        return {};
+    };
+    const start = function () {
+        const glue = document.createElement("script");
+        glue.src = preloaded("script");
+        glue.onload = function () {
+            Kvarcelot({ instantiateWasm: instantiate }).then(
+                function (module) {
+                    document.removeEventListener("click", wait, true);
+                    waiting.forEach(function (event) {
+                        module.onPageEvent(event);
+                    });
+                },
+                function (reason) {
+                    fail();
+                    console.error("kvarcelot: the page's module did not start:", reason);
+                }
+            );
+        };
+        glue.onerror = function () {
+            fail();
+            console.error("kvarcelot: cannot load", glue.src);
+        };
+        document.head.append(glue);
+    };
+
+    // The first frame needs nothing of the module, so the module starts once that frame is
+    // drawn, rather than holding it back. A page that is not shown draws no frames.
+    if (document.visibilityState !== "visible" || performance.getEntriesByType("paint").length) {
+        start();
+        return;
+    }
+    requestAnimationFrame(function () {
+        // A message posted while the frame is made arrives once it is painted.
+        const channel = new MessageChannel();
+        channel.port1.onmessage = start;
+        channel.port2.postMessage(null);
     });
 })();
