@@ -9,10 +9,13 @@
     const wait = function (event) {
         waiting.push(event);
     };
-    const fail = function () {
+    const fail = function (reason) {
         document.removeEventListener("click", wait, true);
         root.dataset.failed = "true";
         document.querySelector("[data-desktop]").replaceChildren();
+        if (reason) {
+            console.error("kvarcelot: the page's module did not start:", reason);
+        }
     };
     if (typeof WebAssembly !== "object") {
         fail();
@@ -20,63 +23,66 @@
     }
     document.addEventListener("click", wait, true);
 
-    // The module's code, which the page's head fetches early, is compiled at once, away from
-    // the page's own thread; the module's script, fetched early too, is run when the module
-    // starts. It defines the module's factory, whose promise settles once the module's main
-    // has taken the page over and put its own listeners on the document, before any further
-    // event.
+    // What the module needs comes in while the page draws its first frame: its code, and its
+    // script, which defines its factory; both are fetched early by the page's head. The module
+    // compiles and starts only once that frame is drawn, so that none of its work holds the
+    // frame back. The factory's promise settles once the module's main has taken the page over
+    // and put its own listeners on the document, before any further event.
     const preloaded = function (kind) {
         return document.querySelector('link[rel="preload"][as="' + kind + '"]').href;
     };
-    const compiled = WebAssembly.compileStreaming(fetch(preloaded("fetch"), { credentials: "same-origin" }));
-    compiled.catch(function () {});
+    const code = fetch(preloaded("fetch"), { credentials: "same-origin" }).then(function (response) {
+        return response.arrayBuffer();
+    });
+    code.catch(function () {});
     const instantiate = function (imports, receive) {
-        compiled
-            .then(function (module) {
-                return WebAssembly.instantiate(module, imports).then(function (instance) {
-                    receive(instance, module);
-                });
+        code.then(function (bytes) {
+            return WebAssembly.instantiate(bytes, imports);
+        })
+            .then(function (made) {
+                receive(made.instance, made.module);
             })
-            .catch(function (reason) {
-                fail();
-                console.error("kvarcelot: the page's module did not start:", reason);
-            });
+            .catch(fail);
         return {};
     };
+    let scriptRun = false;
+    let frameDrawn = false;
     const start = function () {
-        const glue = document.createElement("script");
-        glue.src = preloaded("script");
-        glue.onload = function () {
-            Kvarcelot({ instantiateWasm: instantiate }).then(
-                function (module) {
-                    document.removeEventListener("click", wait, true);
-                    waiting.forEach(function (event) {
-                        module.onPageEvent(event);
-                    });
-                },
-                function (reason) {
-                    fail();
-                    console.error("kvarcelot: the page's module did not start:", reason);
-                }
-            );
-        };
-        glue.onerror = function () {
-            fail();
-            console.error("kvarcelot: cannot load", glue.src);
-        };
-        document.head.append(glue);
+        if (!scriptRun || !frameDrawn) {
+            return;
+        }
+        Kvarcelot({ instantiateWasm: instantiate }).then(function (module) {
+            document.removeEventListener("click", wait, true);
+            waiting.forEach(function (event) {
+                module.onPageEvent(event);
+            });
+        }, fail);
     };
 
-    // The first frame needs nothing of the module, so the module starts once that frame is
-    // drawn, rather than holding it back. A page that is not shown draws no frames.
-    if (document.visibilityState !== "visible" || performance.getEntriesByType("paint").length) {
+    const script = document.createElement("script");
+    script.src = preloaded("script");
+    script.onload = function () {
+        scriptRun = true;
         start();
-        return;
+    };
+    script.onerror = function () {
+        fail("cannot load " + script.src);
+    };
+    document.head.append(script);
+
+    // A page that is not shown draws no frames.
+    const drawn = function () {
+        frameDrawn = true;
+        start();
+    };
+    if (document.visibilityState !== "visible" || performance.getEntriesByType("paint").length) {
+        drawn();
+    } else {
+        requestAnimationFrame(function () {
+            // A message posted while the frame is made arrives once it is painted.
+            const channel = new MessageChannel();
+            channel.port1.onmessage = drawn;
+            channel.port2.postMessage(null);
+        });
     }
-    requestAnimationFrame(function () {
-        // A message posted while the frame is made arrives once it is painted.
-        const channel = new MessageChannel();
-        channel.port1.onmessage = start;
-        channel.port2.postMessage(null);
-    });
 })();

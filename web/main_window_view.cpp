@@ -54,6 +54,7 @@ MainWindowView::MainWindowView(QuizController& controller, val& desktop)
         shownCaptions_[i] = designs::kQuizCaptions[i].text(state);
     }
     shownAnnouncement_ = TotalAnnouncement(state);
+    shownCaption_ = state.windowCaption;
     // The markup holds the controls in their stacking order, then the live region that tells
     // the total.
     const val children = Client()["children"];

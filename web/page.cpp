@@ -49,13 +49,14 @@ double Within(double value, double low, double high) {
 Page::Page()
     : desktop_(Document().call<val>("querySelector", std::string("[data-desktop]"))),
       list_(desktop_) {
-    ReportFacesThatFail();
     val document = Document();
     const val listener = val::module_property("onPageEvent");
     for (std::string_view type : kListenedEvents) {
         document.call<void>("addEventListener", std::string(type), listener, true);
     }
     StartGame();
+    // Once the page is ready for input: the faces are not needed for that.
+    ReportFacesThatFail();
 }
 
 Page::~Page() = default;
