@@ -46,13 +46,6 @@ void SetPixels(const val& element, std::string_view property, int pixels) {
     SetStyle(element, property, Pixels(pixels));
 }
 
-void Place(const val& element, PixelRect rect) {
-    SetPixels(element, "left", rect.left);
-    SetPixels(element, "top", rect.top);
-    SetPixels(element, "width", rect.width);
-    SetPixels(element, "height", rect.height);
-}
-
 void SetText(const val& element, std::string_view text) {
     SetProperty(element, "textContent", Str(text));
 }

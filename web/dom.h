@@ -25,7 +25,6 @@ std::string Attribute(const val& element, std::string_view name);  // "" when ab
 
 void SetStyle(const val& element, std::string_view property, std::string_view value);
 void SetPixels(const val& element, std::string_view property, int pixels);
-void Place(const val& element, PixelRect rect);
 void SetProperty(const val& object, std::string_view name, const val& value);
 void SetText(const val& element, std::string_view text);
 

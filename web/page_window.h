@@ -12,10 +12,13 @@ namespace kvarcelot::web {
 
 // One window inside the page: a frame with a title bar (icon, caption, close box) and the
 // client area at the designed place on the page, which the player can drag by its title bar
-// and resize. The layout inside does not follow the frame: a smaller window cuts it off.
+// and resize. The layout inside does not follow the frame: a smaller window cuts it off. The
+// window's place and its client area's looks are rules of the site's style sheet, written from
+// the same designs by name (DesignedCss); a drag or a resize sets them on the frame itself.
 class PageWindow {
   public:
-    // `dialog`: a secondary window; the main window is a region of the page.
+    // `dialog`: a secondary window; the main window is a region of the page. `design` gives the
+    // caption; its place is the style sheet's.
     PageWindow(std::string_view name, const WindowFrame& design, std::string_view iconFile,
                bool dialog, const val& desktop);
     // The window whose frame `element` already is, written by WindowMarkup.
