@@ -3,19 +3,21 @@
 #include <algorithm>
 
 #include "page_looks.h"
+#include "page_markup.h"
 
 namespace kvarcelot::web {
 
 namespace {
-constexpr std::string_view kListId = "drop-down-list";
+constexpr std::string_view kListId = kDropDownListId;
 }
 
-DropDownList::DropDownList(val& desktop) : list_(CreateElement("div")) {
-    SetAttribute(list_, "data-list", "");
-    SetAttribute(list_, "role", "listbox");
-    SetAttribute(list_, "id", kListId);
-    SetFlagAttribute(list_, "hidden", true);
-    Append(desktop, list_);
+DropDownList::DropDownList(val& desktop)
+    : list_(desktop.call<val>("querySelector", std::string(":scope > [data-list]"))) {
+    // The site's index.html holds the list with the main window's first frame.
+    if (IsNull(list_)) {
+        desktop.call<void>("insertAdjacentHTML", std::string("beforeend"), DropDownListMarkup());
+        list_ = desktop["lastElementChild"];
+    }
 }
 
 DropDownList::~DropDownList() {

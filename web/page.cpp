@@ -28,6 +28,17 @@ void Prevent(const val& event) {
     event.call<void>("preventDefault");
 }
 
+// The faces behind the design's font family come from the style sheet; one that cannot be had
+// leaves the text in the browser's own sans-serif face, and is told.
+void ReportFacesThatFail() {
+    const val faces = val::global("Array").call<val>("from", Document()["fonts"]);
+    const val report = val::module_property("reportMissingFont");
+    const int count = faces["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        faces[i]["loaded"].call<val>("catch", report);
+    }
+}
+
 // `value` brought between `low` and `high`; `low` where they cross (a view narrower than what a
 // drag keeps in it).
 double Within(double value, double low, double high) {
@@ -39,13 +50,14 @@ double Within(double value, double low, double high) {
 Page::Page()
     : desktop_(Document().call<val>("querySelector", std::string("[data-desktop]"))),
       list_(desktop_) {
-    InstallLooks();
     val document = Document();
     const val listener = val::module_property("onPageEvent");
     for (std::string_view type : kListenedEvents) {
         document.call<void>("addEventListener", std::string(type), listener, true);
     }
     StartGame();
+    // Once the page is ready for input: the faces are not needed for that.
+    ReportFacesThatFail();
 }
 
 Page::~Page() = default;
@@ -122,9 +134,14 @@ void Page::Activate(PageWindow& window) {
     if (active_ != nullptr) {
         active_->SetActive(false);
     }
+    // A window alone on the page needs no stacking level: the main window stays as its markup
+    // wrote it until another window comes.
+    const bool alone = stack_.empty() || (stack_.size() == 1 && stack_.front() == &window);
     std::erase(stack_, &window);
     stack_.push_back(&window);
-    window.Raise(++stackLevel_);
+    if (!alone) {
+        window.Raise(++stackLevel_);
+    }
     window.SetActive(true);
     active_ = &window;
 }

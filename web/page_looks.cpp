@@ -80,25 +80,19 @@ std::string FontCss(DesignFont font) {
            Pixels(LinePitch(font)) + " " + FontFamilyCss();
 }
 
-void InstallLooks() {
-    val root = Document()["documentElement"];
-    std::string properties;
+std::string LooksCss() {
+    std::string css = ":root{";
     for (const LookProperty& property : LookProperties()) {
-        properties += std::string(property.name) + ":" + property.value + ";";
+        css += std::string(property.name) + ":" + property.value + ";";
     }
-    SetProperty(root["style"], "cssText", val(properties));
-    val fonts = Document()["fonts"];
-    const val fontFace = val::global("FontFace");
+    css += "}\n";
+    // A face that cannot be had leaves the text in the browser's own sans-serif face.
     for (const BundledFace& face : kBundledFaces) {
-        val descriptors = val::object();
-        descriptors.set("weight", std::string(face.weight));
-        val loaded =
-            fontFace.new_(std::string(kDesignFontFamily),
-                          "url(" + std::string(face.file) + ") format(\"woff2\")", descriptors);
-        fonts.call<void>("add", loaded);
-        // A face that cannot be had leaves the text in the browser's own sans-serif face.
-        loaded.call<val>("load").call<val>("catch", val::module_property("reportMissingFont"));
+        css += "@font-face{font-family:\"" + std::string(kDesignFontFamily) + "\";src:url(\"" +
+               std::string(face.file) +
+               "\") format(\"woff2\");font-weight:" + std::string(face.weight) + ";}\n";
     }
+    return css;
 }
 
 }  // namespace kvarcelot::web

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
+#include "css_text.h"
 #include "design_types.h"
-#include "dom.h"
 
 namespace kvarcelot::web {
 
@@ -29,8 +28,9 @@ int LinePitch(DesignFont font);
 // "11px/13px \"MS Sans Serif\", sans-serif" and so on, bold where the font is.
 std::string FontCss(DesignFont font);
 
-// Sets up the page once: the bundled faces behind the design's font family, and the looks of
-// the window frames and controls as custom properties that the style sheet reads.
-void InstallLooks();
+// The page's looks as style sheet rules, written into the site's page.css when it is built: the
+// bundled faces behind the design's font family, and the looks of the window frames and
+// controls as custom properties that the rest of the style sheet reads.
+std::string LooksCss();
 
 }  // namespace kvarcelot::web

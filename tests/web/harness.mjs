@@ -109,27 +109,31 @@ export function isCompressible(file) {
 // Serves the site on a free port of the loopback address. With `compress`, a browser that
 // accepts gzip gets the compressible files gzipped, as a static host sends them; each file is
 // compressed once, when it is first asked for, so that the compression costs no time later.
-export async function serveSite({ compress = false } = {}) {
+// `extra` maps further paths to their contents (a page the benchmark makes), served alike; it
+// may be filled while the server runs.
+export async function serveSite({ compress = false, extra = new Map() } = {}) {
   const gzipped = new Map();
   const server = createServer((request, response) => {
     const urlPath = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     let file = path.join(siteDir, urlPath);
     if (!file.startsWith(siteDir)) file = siteDir;
     if (existsSync(file) && statSync(file).isDirectory()) file = path.join(file, 'index.html');
-    if (!existsSync(file)) {
+    if (!extra.has(urlPath) && !existsSync(file)) {
       response.writeHead(404).end();
       return;
     }
+    const read = () => (extra.has(urlPath) ? Buffer.from(extra.get(urlPath)) : readFileSync(file));
     const headers = { 'Content-Type': mimeTypes[path.extname(file)] || 'application/octet-stream' };
     const accepted = request.headers['accept-encoding'] || '';
     if (compress && isCompressible(file) && /\bgzip\b/.test(accepted)) {
-      if (!gzipped.has(file)) gzipped.set(file, gzipSync(readFileSync(file)));
+      if (!gzipped.has(file)) gzipped.set(file, gzipSync(read()));
       response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' });
       response.end(gzipped.get(file));
       return;
     }
     response.writeHead(200, headers);
-    createReadStream(file).pipe(response);
+    if (extra.has(urlPath)) response.end(read());
+    else createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const origin = `http://127.0.0.1:${server.address().port}`;
