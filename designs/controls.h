@@ -58,6 +58,8 @@ struct ControlDesign {
     // What a screen reader calls the control where its caption does not say it; empty: the
     // caption serves.
     std::string_view accessibleName = {};
+    // Drawn only, as an ornament: a page leaves it out of what a screen reader is told.
+    bool decorative = false;
 };
 
 // Where controls overlap, a window stacks them in layers: pictures lie lowest, on the window's

@@ -1,7 +1,10 @@
 // Prints the five windows as JSON on stdout, every number in logical pixels:
 // {"windows":[{"name":"Form1","caption":…,"client":{…},"openedBy":…,"controls":[{"name":…,
-// "kind":…,"rect":{…},"caption":…,"visible":…,"enabled":…},…],"focusOrder":[names…]},…]}
-// "openedBy" names the main window's button that opens the window; it is empty for Form1.
+// "kind":…,"rect":{…},"caption":…,"visible":…,"enabled":…,"accessibleName":…,"decorative":…},
+// …],"focusOrder":[names…]},…]}
+// "openedBy" names the main window's button that opens the window; it is empty for Form1. A
+// control's "accessibleName" is what a screen reader calls it, empty where its caption serves;
+// a "decorative" one is drawn only.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -30,7 +33,9 @@ std::string Control(const PlacedControl& control) {
            ",\"kind\":" + JsonString(KindName(control.design.kind)) +
            ",\"rect\":" + Rect(control.design.rect) +
            ",\"caption\":" + JsonString(control.caption) + ",\"visible\":" + Flag(control.visible) +
-           ",\"enabled\":" + Flag(control.enabled) + "}";
+           ",\"enabled\":" + Flag(control.enabled) +
+           ",\"accessibleName\":" + JsonString(control.accessibleName) +
+           ",\"decorative\":" + Flag(control.design.decorative) + "}";
 }
 
 std::string_view OpenerOf(std::string_view windowName) {

@@ -30,7 +30,8 @@ def main(tool):
         seen = set()
         for control in window["controls"]:
             where = f"{window['name']}.{control['name']}"
-            if list(control) != ["name", "kind", "rect", "caption", "visible", "enabled"]:
+            if list(control) != ["name", "kind", "rect", "caption", "visible", "enabled",
+                                 "accessibleName", "decorative"]:
                 fail(f"{where} has keys {list(control)}")
             if control["kind"] not in KINDS:
                 fail(f"{where} is of kind {control['kind']}")
@@ -38,7 +39,8 @@ def main(tool):
                 fail(f"{where} is named twice")
             seen.add(control["name"])
             check_rect(where, control["rect"])
-            if not isinstance(control["visible"], bool) or not isinstance(control["enabled"], bool):
+            if not all(isinstance(control[flag], bool) for flag in ("visible", "enabled",
+                                                                     "decorative")):
                 fail(f"{where} has flags that are not true or false")
         strays = [name for name in window["focusOrder"] if name not in seen]
         if strays or len(set(window["focusOrder"])) != len(window["focusOrder"]):
