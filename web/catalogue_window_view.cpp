@@ -59,7 +59,10 @@ CatalogueWindowView::CatalogueWindowView(SecondaryWindow which, CatalogueWindowS
             const std::string boxName = designs::BoxAccessibleName(item);
             box.accessibleName = boxName;
             markup.push_back(MarkupOf(box, key + " data-part=\"box\""));
-            markup.push_back(MarkupOf(designs::FieldDesign(item), key + " data-part=\"field\""));
+            designs::ControlDesign field = designs::FieldDesign(item);
+            const std::string fieldName = designs::FieldAccessibleName(item);
+            field.accessibleName = fieldName;
+            markup.push_back(MarkupOf(field, key + " data-part=\"field\""));
         }
     }
     const std::vector<val> built = AppendControls(Client(), markup);

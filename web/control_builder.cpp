@@ -1,5 +1,6 @@
 #include "control_builder.h"
 
+#include "designs/contrast.h"
 #include "page_looks.h"
 
 namespace kvarcelot::web {
@@ -19,12 +20,32 @@ std::string Declaration(std::string_view property, const std::string& value) {
     return std::string(property) + ":" + value + ";";
 }
 
-// A button or check box whose caption does not say what it is gets its own name; labels are
-// read by their text, pictures by their alternative text.
+// A button, check box or field whose caption does not say what it is gets its own name; labels
+// are read by their text, pictures by their alternative text. An ornament is not told at all.
 std::string NameOf(const ControlDesign& design) {
-    const bool named = designs::IsButton(design.kind) || design.kind == ControlKind::CheckBox;
+    if (design.decorative) {
+        return " aria-hidden=\"true\"";
+    }
+    const bool named = designs::IsButton(design.kind) || design.kind == ControlKind::CheckBox ||
+                       design.kind == ControlKind::LockedComboBox;
     return named && !design.accessibleName.empty() ? Attribute("aria-label", design.accessibleName)
                                                    : std::string();
+}
+
+// Text whose designed colours are too close for reading gets a backing that reaches the ratio
+// its size needs, which the style sheet puts behind it where the reader asks for more
+// contrast; the designed colours stay otherwise.
+std::string ContrastBackingOf(const ControlDesign& design, std::string& style) {
+    const std::uint32_t background =
+        designs::ResolveRgb(design.background, StandardRole::WindowFace);
+    const std::uint32_t text = designs::ResolveRgb(design.text, StandardRole::ButtonText);
+    const double needed = designs::TextContrastNeeded(design.font);
+    if (designs::ContrastRatio(background, text) >= needed) {
+        return {};
+    }
+    style += Declaration("--contrast-backing",
+                         CssColour(designs::ContrastBacking(background, text, needed)));
+    return " data-contrast-backing";
 }
 
 }  // namespace
@@ -81,6 +102,7 @@ ControlMarkup MarkupOf(const ControlDesign& design, std::string_view attributes)
             style += Declaration("background-color",
                                  ColourOf(design.background, StandardRole::WindowFace));
             style += Declaration("color", ColourOf(design.text, StandardRole::ButtonText));
+            open += ContrastBackingOf(design, style);
             return {
                 "<div data-kind=\"label\"" +
                     std::string(design.kind == ControlKind::BorderedLabel ? " data-border" : "") +
@@ -100,10 +122,13 @@ ControlMarkup MarkupOf(const ControlDesign& design, std::string_view attributes)
         case ControlKind::LockedComboBox:
             // One line of text, centred in the field's height inside its border.
             style += Declaration("line-height", Pixels(place.height - 2));
+            // Named by its caption where the design gives no name of its own (NameOf).
             return {
                 "<div data-kind=\"field\" role=\"combobox\" tabindex=\"0\" aria-readonly=\"true\""
                 " aria-haspopup=\"listbox\" aria-expanded=\"false\"" +
-                    Attribute("aria-label", design.caption) + open + ">" + caption + "</div>",
+                    (design.accessibleName.empty() ? Attribute("aria-label", design.caption)
+                                                   : std::string()) +
+                    open + ">" + caption + "</div>",
                 style};
     }
     return {};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bundled_fonts.h"
+#include "designs/catalogue_windows.h"
 
 namespace kvarcelot::web {
 
@@ -22,7 +23,8 @@ std::vector<LookProperty> LookProperties() {
         {"--frame", CssColour(0xC9D3E2)},
         {"--frame-edge", CssColour(0x6F7F99)},
         {"--titlebar-height", Pixels(kTitleBarHeight)},
-        {"--title-active", "linear-gradient(#A9C1E4, #7A9CCB)"},
+        {"--title-active", "linear-gradient(" + CssColour(kActiveTitleTop) + ", " +
+                               CssColour(kActiveTitleBottom) + ")"},
         {"--title-inactive", "linear-gradient(#F0F0F0, #D6D6D6)"},
         {"--title-text-active", CssColour(0xFFFFFF)},
         {"--title-text-inactive", CssColour(0x707070)},
@@ -53,6 +55,13 @@ std::vector<LookProperty> LookProperties() {
         {"--list-highlight", CssColour(0x308CC6)},
         {"--list-highlight-text", CssColour(0xFFFFFF)},
         {"--window-font", FontCss(kWindowFont)},
+        {"--touch-target", Pixels(kTouchTargetSize)},
+        // What a tick box's touch target may fill: its row's height, and leftwards the gap to
+        // the column before (page.css).
+        {"--row-pitch", Pixels(designs::Px(designs::kRowPitch))},
+        {"--column-gap",
+         Pixels(designs::Px(designs::kCatalogueColumns[1].boxLeft -
+                            designs::kCatalogueColumns[0].fieldLeft - designs::kFieldWidth))},
     };
 }
 

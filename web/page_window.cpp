@@ -8,12 +8,19 @@
 
 namespace kvarcelot::web {
 
+PixelRect WindowRectOf(const WindowFrame& design) {
+    const PixelRect client = designs::InPixels(design.client);
+    return {client.left - kFrameWidth, client.top - kFrameWidth - kTitleBarHeight,
+            client.width + 2 * kFrameWidth, client.height + kTitleBarHeight + 2 * kFrameWidth};
+}
+
 PageWindow::PageWindow(std::string_view name, const WindowFrame& design, std::string_view iconFile,
                        bool dialog, const val& desktop)
     : name_(name) {
     // The window is written as one piece of markup: the frame, the title bar with the icon
     // (which keeps its place even when its file cannot be had), the caption and the close box,
-    // and the client area.
+    // the client area, and the grip in its corner that a finger resizes it by. The close box's
+    // and the grip's touch targets are drawn as nothing (touch_targets.h).
     const std::string closeName = Escaped(kCloseBoxName);
     const std::string html =
         "<section hidden tabindex=\"-1\" data-window=\"" + Escaped(name) + "\" role=\"" +
@@ -22,7 +29,8 @@ PageWindow::PageWindow(std::string_view name, const WindowFrame& design, std::st
         std::to_string(kTitleIconSize) + "\" src=\"" + Escaped(iconFile) +
         "\"><span data-caption></span><button type=\"button\" data-close tabindex=\"-1\"" +
         " aria-label=\"" + closeName + "\" title=\"" + closeName +
-        "\"></button></div><div data-client></div></section>";
+        "\"><span data-touch-target></span></button></div><div data-client></div>" +
+        "<div data-grip aria-hidden=\"true\"></div></section>";
     desktop.call<void>("insertAdjacentHTML", std::string("beforeend"), html);
     element_ = desktop["lastElementChild"];
     caption_ = element_.call<val>("querySelector", std::string("[data-caption]"));
@@ -30,9 +38,7 @@ PageWindow::PageWindow(std::string_view name, const WindowFrame& design, std::st
 
     // The client area stands at its designed place; the frame and title bar lie around it.
     const PixelRect client = designs::InPixels(design.client);
-    Place(element_,
-          {client.left - kFrameWidth, client.top - kFrameWidth - kTitleBarHeight,
-           client.width + 2 * kFrameWidth, client.height + kTitleBarHeight + 2 * kFrameWidth});
+    Place(element_, WindowRectOf(design));
     // The designed size at least; an enlarged window shows more of the client's background, a
     // smaller one cuts the client off.
     SetProperty(client_["style"], "cssText",

@@ -9,6 +9,10 @@
 
 namespace kvarcelot::web {
 
+// Where a window with the frame `design` stands on the page's desktop, frame and title bar
+// included: its client area at its designed place, and the rest around it.
+PixelRect WindowRectOf(const WindowFrame& design);
+
 // One window inside the page: a frame with a title bar (icon, caption, close box) and the
 // client area at the designed place on the page, which the player can drag by its title bar
 // and resize. The layout inside does not follow the frame: a smaller window cuts it off.
@@ -30,6 +34,9 @@ class PageWindow {
     void SetCaption(std::string_view caption);
     void Show();
     bool IsShown() const;
+    // Whether the page has placed the window in its view since it was built.
+    bool IsPlaced() const { return placed_; }
+    void MarkPlaced() { placed_ = true; }
     // Puts the window in front of every other, marked as the active one.
     void Raise(int stackLevel);
     void SetActive(bool active);
@@ -76,6 +83,7 @@ class PageWindow {
     val client_ = val::null();
     val lastFocus_ = val::null();
     std::vector<val> focusOrder_;
+    bool placed_ = false;
 };
 
 }  // namespace kvarcelot::web

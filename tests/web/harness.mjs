@@ -98,6 +98,7 @@ const mimeTypes = {
   '.ico': 'image/x-icon',
   '.woff2': 'font/woff2',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // What a static host compresses: text and the module; pictures and fonts are compressed already.
@@ -163,9 +164,11 @@ export async function eventually(condition, what) {
 }
 
 // A fresh page with the game loaded, recording its requests and console errors. `prepare` runs
-// on the page before it loads (to route requests, for example).
-export async function openGame(browser, origin, prepare) {
-  const context = await browser.newContext({ viewport: { width: 1600, height: 1000 } });
+// on the page before it loads (to route requests, for example); `options` adds to the options
+// of the browser context (a routed page blocks the site's service worker, whose cache would
+// answer for the network).
+export async function openGame(browser, origin, prepare, options = {}) {
+  const context = await browser.newContext({ viewport: { width: 1600, height: 1000 }, ...options });
   const page = await context.newPage();
   const record = { requests: [], errors: [], messages: [] };
   page.on('request', (request) => record.requests.push(request.url()));
