@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue.h"
+#include "category_groups.h"
 #include "control_builder.h"
 #include "design_source.h"
 #include "designs/catalogue_windows.h"
@@ -79,6 +80,7 @@ CatalogueWindowView::CatalogueWindowView(SecondaryWindow which, CatalogueWindowS
         order.push_back(stop.control == designs::RowControl::Box ? row.box : row.field);
     }
     SetFocusOrder(std::move(order));
+    GroupCategoryBands(Client(), Name());
     // Built unticked and enabled, as a new instance's state is; the refresh shows any other.
     Refresh();
 }

@@ -41,7 +41,8 @@ void DropDownList::Open(val field, const std::vector<std::string_view>& lines, i
         lines_.push_back(line);
     }
     // Under the field, at least as wide as it, on top of every window: measured on the drawn
-    // page, placed in the desktop's pixels.
+    // page, placed in the desktop's pixels. Where the view ends too soon below the field (a
+    // small screen) and leaves room above it, the list opens above.
     const val desktop = list_["parentElement"];
     const double scale = DrawnScale(desktop);
     const val fieldBox = field_.call<val>("getBoundingClientRect");
@@ -54,10 +55,18 @@ void DropDownList::Open(val field, const std::vector<std::string_view>& lines, i
     SetPixels(list_, "top",
               inDesktop(fieldBox["bottom"].as<double>() - desktopBox["top"].as<double>()));
     SetPixels(list_, "min-width", inDesktop(fieldBox["width"].as<double>()));
+    SetFlagAttribute(list_, "hidden", false);
+    const double height = list_.call<val>("getBoundingClientRect")["height"].as<double>();
+    const double viewHeight = Document()["documentElement"]["clientHeight"].as<double>();
+    if (fieldBox["bottom"].as<double>() + height > viewHeight &&
+        fieldBox["top"].as<double>() - height >= 0) {
+        SetPixels(
+            list_, "top",
+            inDesktop(fieldBox["top"].as<double>() - height - desktopBox["top"].as<double>()));
+    }
     // Named after its field.
     SetAttribute(list_, "aria-label", Attribute(field_, "aria-label"));
     SetStyle(list_, "z-index", std::to_string(stackLevel));
-    SetFlagAttribute(list_, "hidden", false);
     SetAttribute(field_, "aria-expanded", "true");
     SetAttribute(field_, "aria-controls", kListId);
 }

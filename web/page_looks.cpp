@@ -56,9 +56,14 @@ std::vector<LookProperty> LookProperties() {
         {"--list-highlight-text", CssColour(0xFFFFFF)},
         {"--window-font", FontCss(kWindowFont)},
         {"--touch-target", Pixels(kTouchTargetSize)},
-        // What a tick box's touch target may fill: its row's height, and leftwards the gap to
-        // the column before (page.css).
+        {"--grip-mark", CssColour(0x666666)},
+        // What a tick box's touch target may fill: its row's share of the pitch, from a box of
+        // the usual size, and from its field leftwards past the gap to the column before
+        // (page.css).
         {"--row-pitch", Pixels(designs::Px(designs::kRowPitch))},
+        {"--box-size", Pixels(designs::Px(designs::kBoxSize))},
+        {"--box-to-field", Pixels(designs::Px(designs::kCatalogueColumns[0].fieldLeft -
+                                              designs::kCatalogueColumns[0].boxLeft))},
         {"--column-gap",
          Pixels(designs::Px(designs::kCatalogueColumns[1].boxLeft -
                             designs::kCatalogueColumns[0].fieldLeft - designs::kFieldWidth))},

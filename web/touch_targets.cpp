@@ -10,10 +10,10 @@ namespace kvarcelot::web {
 
 void FitCornerGrip(PageWindow& window, double scale) {
     val& element = window.Element();
-    // The grip is a square in the inner corner of the frame; the frame itself adds to it.
+    // The grip is a square in the inner corner of the frame.
     const double right = element["clientWidth"].as<double>();
     const double bottom = element["clientHeight"].as<double>();
-    double side = kTouchTargetSize / scale - kFrameWidth;
+    double side = kTouchTargetSize / scale;
     // Controls in the window's own pixels: the client area's place in it, and each control's in
     // the client area. One that the frame cuts off, past the corner, leaves the grip alone.
     const val client = window.Client();

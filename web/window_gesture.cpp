@@ -22,8 +22,8 @@ void WindowGesture::Start(Kind kind, PageWindow& window, const val& event, const
     val& element = window.Element();
     window_ = &window;
     kind_ = kind;
-    startX_ = event["pageX"].as<double>();
-    startY_ = event["pageY"].as<double>();
+    startX_ = event["clientX"].as<double>();
+    startY_ = event["clientY"].as<double>();
     startLeft_ = element[kind == Kind::Move ? "offsetLeft" : "offsetWidth"].as<double>();
     startTop_ = element[kind == Kind::Move ? "offsetTop" : "offsetHeight"].as<double>();
     capturer.call<void>("setPointerCapture", event["pointerId"]);
@@ -42,8 +42,10 @@ void WindowGesture::Follow(const val& event, const DesktopView& view, double sca
         return;
     }
     val& element = window_->Element();
-    const double dx = (event["pageX"].as<double>() - startX_) / scale;
-    const double dy = (event["pageY"].as<double>() - startY_) / scale;
+    // From where the pointer is in the view: a page that scrolls as a window shrinks under it
+    // does not move the pointer.
+    const double dx = (event["clientX"].as<double>() - startX_) / scale;
+    const double dy = (event["clientY"].as<double>() - startY_) / scale;
     if (kind_ == Kind::Resize) {
         // The style sheet keeps the least size; the corner stays in view.
         const double left = element["offsetLeft"].as<double>();

@@ -30,7 +30,7 @@ class WindowGesture {
 
     PageWindow* window_ = nullptr;
     Kind kind_ = Kind::Move;
-    double startX_ = 0;  // the pointer, in the page's pixels
+    double startX_ = 0;  // the pointer, in the view's pixels
     double startY_ = 0;
     double startLeft_ = 0;  // the window's place or size, in the desktop's pixels
     double startTop_ = 0;

@@ -395,3 +395,131 @@ export function largestDifference(first, second) {
     }
   return largest;
 }
+
+// ---- Devices and touch -------------------------------------------------------------------
+
+// The screens the page is played on besides a desktop's: each a browser context's options.
+export const devices = {
+  'phone held sideways': {
+    viewport: { width: 844, height: 390 },
+    deviceScaleFactor: 3,
+    isMobile: true,
+    hasTouch: true,
+  },
+  'phone held upright': {
+    viewport: { width: 390, height: 844 },
+    deviceScaleFactor: 3,
+    isMobile: true,
+    hasTouch: true,
+  },
+  tablet: {
+    viewport: { width: 768, height: 1024 },
+    deviceScaleFactor: 2,
+    isMobile: true,
+    hasTouch: true,
+  },
+};
+
+// How long a finger rests at the end of a drag before it lifts, in milliseconds.
+const restBeforeLifting = 200;
+
+// A finger's contact: wide enough that the browser's touch adjustment has neighbours to choose
+// from, as on a real screen.
+export const fingerRadius = 15;
+
+// Touches through the DevTools protocol, which the page receives as trusted touch and pointer
+// events, with the browser's own tap and touch adjustment. Points are in the page's pixels.
+// The protocol answers before the page has seen the end of a touch: each gesture waits until
+// the page has counted its last event (a tap's click, a drag's or press's pointer up), so that
+// the next one starts a sequence of its own.
+export async function touchScreen(page) {
+  const session = await page.context().newCDPSession(page);
+  const touch = (type, points) =>
+    session.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const finger = ({ x, y }) => [
+    { x, y, radiusX: fingerRadius, radiusY: fingerRadius, force: 1, id: 1 },
+  ];
+  const ends = ['click', 'pointerup', 'pointercancel'];
+  await page.evaluate((types) => {
+    window.touchEnds = Object.fromEntries(types.map((type) => [type, 0]));
+    for (const type of types) addEventListener(type, () => ++window.touchEnds[type], true);
+  }, ends);
+  const counts = () => page.evaluate(() => ({ ...window.touchEnds }));
+  const ended = async (before, types, what) =>
+    eventually(
+      async () => {
+        const now = await counts();
+        return types.some((type) => now[type] > before[type]);
+      },
+      () => `the page sees the end of ${what}`,
+    );
+  return {
+    async tap(point) {
+      const before = await counts();
+      await touch('touchStart', finger(point));
+      await touch('touchEnd', []);
+      await ended(before, ['click', 'pointercancel'], 'a tap');
+    },
+    // Down at `from`, along to `to` in steps, and up there.
+    async drag(from, to, steps = 10) {
+      const before = await counts();
+      await touch('touchStart', finger(from));
+      for (let step = 1; step <= steps; ++step)
+        await touch(
+          'touchMove',
+          finger({
+            x: from.x + ((to.x - from.x) * step) / steps,
+            y: from.y + ((to.y - from.y) * step) / steps,
+          }),
+        );
+      // The finger rests before it lifts, as it does at the end of a drag: one lifted while
+      // moving flings, and the browser takes the next touch as the fling's stop, not a tap.
+      await new Promise((resolve) => setTimeout(resolve, restBeforeLifting));
+      await touch('touchEnd', []);
+      await ended(before, ['pointerup', 'pointercancel'], 'a drag');
+    },
+    // Two taps in quick succession, as a finger double-taps: the second is no click.
+    async doubleTap(point) {
+      const before = await counts();
+      for (let tap = 0; tap < 2; ++tap) {
+        await touch('touchStart', finger(point));
+        await touch('touchEnd', []);
+      }
+      await eventually(
+        async () => (await counts()).pointerup >= before.pointerup + 2,
+        () => 'the page sees both taps',
+      );
+    },
+    // Down at `point` for `held` milliseconds: a long press.
+    async press(point, held) {
+      const before = await counts();
+      await touch('touchStart', finger(point));
+      await new Promise((resolve) => setTimeout(resolve, held));
+      await touch('touchEnd', []);
+      await ended(before, ['pointerup', 'pointercancel'], 'a press');
+    },
+  };
+}
+
+// A point of the element that `selector` names where a touch there hits it, nearest its
+// middle: its centre unless something else lies over that. The page is first scrolled as
+// little as brings the element into view, as a player pans to it.
+export async function pointOf(page, selector) {
+  const point = await page.evaluate((wanted) => {
+    const element = document.querySelector(wanted);
+    if (!element) return null;
+    element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    const box = element.getBoundingClientRect();
+    const hits = (x, y) => element.contains(document.elementFromPoint(x, y));
+    const centre = { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    if (hits(centre.x, centre.y)) return centre;
+    for (let y = 1; y < 10; ++y)
+      for (let x = 1; x < 10; ++x) {
+        const at = { x: box.left + (box.width * x) / 10, y: box.top + (box.height * y) / 10 };
+        if (hits(at.x, at.y)) return at;
+      }
+    return null;
+  }, selector);
+  if (!point) throw new Error(`no point of ${selector} can be touched`);
+  return point;
+}
