@@ -107,15 +107,23 @@ export function isCompressible(file) {
   return type.startsWith('text/') || type === 'application/wasm' || type === 'application/json';
 }
 
-// Serves the site on a free port of the loopback address. With `compress`, a browser that
-// accepts gzip gets the compressible files gzipped, as a static host sends them; each file is
-// compressed once, when it is first asked for, so that the compression costs no time later.
+// Serves the site on a free port of the loopback address, with each file's length, as a
+// static host does. With `compress`, a browser that accepts gzip gets the compressible files
+// gzipped; each file is compressed once, when it is first asked for, so that the compression
+// costs no time later. `serve(folder)` puts another build of the site in its place, and
+// `cut(true)` drops every connection, as a lost network does, until `cut(false)`.
 export async function serveSite({ compress = false } = {}) {
   const gzipped = new Map();
+  let root = siteDir;
+  let offline = false;
   const server = createServer((request, response) => {
+    if (offline) {
+      request.socket.destroy();
+      return;
+    }
     const urlPath = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    let file = path.join(siteDir, urlPath);
-    if (!file.startsWith(siteDir)) file = siteDir;
+    let file = path.join(root, urlPath);
+    if (!file.startsWith(root)) file = root;
     if (existsSync(file) && statSync(file).isDirectory()) file = path.join(file, 'index.html');
     if (!existsSync(file)) {
       response.writeHead(404).end();
@@ -129,12 +137,23 @@ export async function serveSite({ compress = false } = {}) {
       response.end(gzipped.get(file));
       return;
     }
-    response.writeHead(200, headers);
+    response.writeHead(200, { ...headers, 'Content-Length': statSync(file).size });
     createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const origin = `http://127.0.0.1:${server.address().port}`;
-  return { origin, close: () => new Promise((resolve) => server.close(resolve)) };
+  return {
+    origin,
+    serve: (folder) => {
+      root = path.resolve(folder);
+      gzipped.clear();
+    },
+    cut: (cut) => {
+      offline = cut;
+      if (cut) server.closeAllConnections();
+    },
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
 }
 
 export async function launchBrowser() {
@@ -319,13 +338,13 @@ export async function tickInWindow(page, windowName, rows) {
   await page.locator(windowOf(windowName)).waitFor({ state: 'detached' });
 }
 
-// Runs `body` with a browser and the served site, closing both whatever happens; `site` says
-// how the site is served (serveSite).
+// Runs `body` with a browser, the served site's origin and its server, closing both whatever
+// happens; `site` says how the site is served (serveSite).
 export async function withBrowser(body, site) {
   const server = await serveSite(site);
   const browser = await launchBrowser();
   try {
-    await body(browser, server.origin);
+    await body(browser, server.origin, server);
   } finally {
     await browser.close();
     await server.close();
