@@ -1,19 +1,16 @@
 // Prints what the site's files take from the quiz, its designs and the page's own texts, when
 // the site is built (run under node):
-//   kvarcelot_page_head head ICON...      the lines of index.html's <head>: the title the main
-//                                         window opens with, the description, the page's
-//                                         icons, the manifest, and the files the first frame
-//                                         needs, fetched while the module starts;
-//   kvarcelot_page_head body              the lines of its <body> before the desktop: what it
-//                                         shows while the game loads, or without scripts;
-//   kvarcelot_page_head manifest ICON...  the web app manifest, by which a browser installs
-//                                         the page as a game of its own.
-// Each ICON is FILE:SIZE:PURPOSE, a file of the site's folder, square, with "tab" for a
-// browser tab, "touch" for a touch icon, "any" or "maskable" for the manifest.
+//   kvarcelot_page_head head      the lines of index.html's <head>: the title the main window
+//                                 opens with, the description, the page's icons, the manifest,
+//                                 and the files the first frame needs, fetched while the module
+//                                 starts;
+//   kvarcelot_page_head body      the lines of its <body> before the desktop: what it shows
+//                                 while the game loads, or without scripts;
+//   kvarcelot_page_head manifest  the web app manifest, by which a browser installs the page as
+//                                 a game of its own.
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "bundled_fonts.h"
 #include "control_builder.h"
@@ -22,6 +19,7 @@
 #include "designs/main_window.h"
 #include "designs/window_frame.h"
 #include "dom.h"
+#include "page_icons.h"
 #include "page_looks.h"
 #include "page_texts.h"
 
@@ -29,38 +27,17 @@ namespace {
 
 using namespace kvarcelot;
 using web::Escaped;
-
-struct Icon {
-    std::string file;
-    std::string size;
-    std::string purpose;
-};
-
-std::vector<Icon> IconsFrom(int argc, char** argv) {
-    std::vector<Icon> icons;
-    for (int i = 2; i < argc; ++i) {
-        const std::string spec = argv[i];
-        const std::size_t first = spec.find(':');
-        const std::size_t second = spec.find(':', first + 1);
-        if (first == std::string::npos || second == std::string::npos) {
-            std::fprintf(stderr, "kvarcelot_page_head: %s is no FILE:SIZE:PURPOSE\n", argv[i]);
-            std::exit(2);
-        }
-        icons.push_back({spec.substr(0, first), spec.substr(first + 1, second - first - 1),
-                         spec.substr(second + 1)});
-    }
-    return icons;
-}
+using web::PageIcon;
 
 void PrintLine(const std::string& line) {
     std::printf("%s\n", line.c_str());
 }
 
-std::string Sizes(const Icon& icon) {
-    return icon.size + "x" + icon.size;
+std::string Sizes(const PageIcon& icon) {
+    return std::to_string(icon.size) + "x" + std::to_string(icon.size);
 }
 
-void PrintHead(const std::vector<Icon>& icons) {
+void PrintHead() {
     PrintLine("<title>" + Escaped(kMainWindowTitle) + "</title>");
     PrintLine("<meta name=\"description\" content=\"" + Escaped(web::kDescription) + "\">");
     PrintLine("<meta name=\"theme-color\" content=\"" + web::CssColour(web::kActiveTitleBottom) +
@@ -68,11 +45,11 @@ void PrintHead(const std::vector<Icon>& icons) {
     // The tab shows the main window's icon, as its title bar does.
     PrintLine("<link rel=\"icon\" href=\"" + std::string(designs::MainIconFiles().front()) +
               "\" sizes=\"16x16\">");
-    for (const Icon& icon : icons) {
+    for (const PageIcon& icon : web::kPageIcons) {
         if (icon.purpose == "tab" || icon.purpose == "touch") {
             PrintLine(std::string("<link rel=\"") +
                       (icon.purpose == "tab" ? "icon" : "apple-touch-icon") + "\" href=\"" +
-                      icon.file + "\" sizes=\"" + Sizes(icon) + "\">");
+                      std::string(icon.file) + "\" sizes=\"" + Sizes(icon) + "\">");
         }
     }
     PrintLine("<link rel=\"manifest\" href=\"manifest.webmanifest\">");
@@ -100,10 +77,10 @@ void PrintBody() {
     PrintLine("<h1 data-title>" + Escaped(kMainWindowTitle) + "</h1>");
 }
 
-void PrintManifest(const std::vector<Icon>& icons) {
+void PrintManifest() {
     using designs::JsonString;
     std::string icon_list;
-    for (const Icon& icon : icons) {
+    for (const PageIcon& icon : web::kPageIcons) {
         if (icon.purpose != "any" && icon.purpose != "maskable") {
             continue;
         }
@@ -138,14 +115,13 @@ void PrintManifest(const std::vector<Icon>& icons) {
 int main(int argc, char** argv) {
     const std::string_view what = argc > 1 ? argv[1] : "";
     if (what == "head") {
-        PrintHead(IconsFrom(argc, argv));
+        PrintHead();
     } else if (what == "body") {
         PrintBody();
     } else if (what == "manifest") {
-        PrintManifest(IconsFrom(argc, argv));
+        PrintManifest();
     } else {
-        std::fprintf(stderr,
-                     "usage: kvarcelot_page_head head|body|manifest [FILE:SIZE:PURPOSE...]\n");
+        std::fprintf(stderr, "usage: kvarcelot_page_head head|body|manifest\n");
         return 2;
     }
     return 0;

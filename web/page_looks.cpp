@@ -4,6 +4,7 @@
 
 #include "bundled_fonts.h"
 #include "designs/catalogue_windows.h"
+#include "designs/contrast.h"
 
 namespace kvarcelot::web {
 
@@ -17,8 +18,11 @@ struct LookProperty {
 };
 std::vector<LookProperty> LookProperties() {
     return {
-        {"--desktop", CssColour(0x5A7FA8)},
-        {"--desktop-text", CssColour(0xFFFFFF)},
+        {"--desktop", CssColour(kDesktopColour)},
+        {"--desktop-text", CssColour(kDesktopText)},
+        // Behind the page's own lines on the desktop, which its blue leaves short of 4.5:1.
+        {"--line-backing",
+         CssColour(designs::ContrastBacking(kDesktopColour, kDesktopText, kPageTextContrast))},
         {"--frame-width", Pixels(kFrameWidth)},
         {"--frame", CssColour(0xC9D3E2)},
         {"--frame-edge", CssColour(0x6F7F99)},

@@ -21,6 +21,11 @@ inline constexpr int kFieldIndent = 4;        // before a drop-down field's text
 // The least touch target each way, in the page's own pixels, that a coarse pointer is given
 // where the layout leaves room (touch_targets.h).
 inline constexpr int kTouchTargetSize = 24;
+// The page's desktop, and the page's own lines on it.
+inline constexpr std::uint32_t kDesktopColour = 0x5A7FA8;
+inline constexpr std::uint32_t kDesktopText = 0xFFFFFF;
+// What the page's own lines reach against what lies behind them.
+inline constexpr double kPageTextContrast = 4.5;
 // The active title bar's shading, from its top to its bottom; the lower colour is also what an
 // installed game's frame around the page is painted in.
 inline constexpr std::uint32_t kActiveTitleTop = 0xA9C1E4;

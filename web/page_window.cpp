@@ -3,6 +3,7 @@
 #include <string>
 
 #include "control_builder.h"
+#include "design_source.h"
 #include "page_looks.h"
 #include "page_texts.h"
 
@@ -22,12 +23,14 @@ PageWindow::PageWindow(std::string_view name, const WindowFrame& design, std::st
     // the client area, and the grip in its corner that a finger resizes it by. The close box's
     // and the grip's touch targets are drawn as nothing (touch_targets.h).
     const std::string closeName = Escaped(kCloseBoxName);
+    const std::string iconSet = IconSourceSet(iconFile);
+    const std::string sourceSet = iconSet.empty() ? "" : " srcset=\"" + Escaped(iconSet) + "\"";
     const std::string html =
         "<section hidden tabindex=\"-1\" data-window=\"" + Escaped(name) + "\" role=\"" +
         (dialog ? "dialog" : "region") + "\"><div data-titlebar><img data-icon alt=\"\"" +
         " draggable=\"false\" width=\"" + std::to_string(kTitleIconSize) + "\" height=\"" +
-        std::to_string(kTitleIconSize) + "\" src=\"" + Escaped(iconFile) +
-        "\"><span data-caption></span><button type=\"button\" data-close tabindex=\"-1\"" +
+        std::to_string(kTitleIconSize) + "\" src=\"" + Escaped(iconFile) + "\"" + sourceSet +
+        "><span data-caption></span><button type=\"button\" data-close tabindex=\"-1\"" +
         " aria-label=\"" + closeName + "\" title=\"" + closeName +
         "\"><span data-touch-target></span></button></div><div data-client></div>" +
         "<div data-grip aria-hidden=\"true\"></div></section>";

@@ -34,7 +34,7 @@ if (!options.site || !existsSync(path.join(siteDir, 'index.html'))) {
 }
 
 // The system's Chromium: KVARCELOT_CHROMIUM, or chromium on the PATH.
-function findChromium() {
+export function findChromium() {
   if (process.env.KVARCELOT_CHROMIUM) return process.env.KVARCELOT_CHROMIUM;
   for (const folder of (process.env.PATH || '').split(path.delimiter)) {
     for (const name of ['chromium', 'chromium-browser']) {
