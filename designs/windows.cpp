@@ -50,7 +50,6 @@ WindowDesign CatalogueWindowDesign(CatalogueForm form) {
             window.controls.push_back(std::move(box));
             PlacedControl field = Placed(FieldDesign(item));
             field.name = FieldName(item);
-            field.accessibleName = FieldAccessibleName(item);
             window.controls.push_back(std::move(field));
         }
     }

@@ -134,7 +134,7 @@ test('what assistive technology gets', async (t) => {
       ['a desktop', { viewport: { width: 1600, height: 1000 } }],
       ['a phone held sideways', devices['phone held sideways']],
     ]) {
-      await t.test(`axe on ${device}: only designed colours, which pass with more contrast`, async () => {
+      await t.test(`axe on ${device}: designed colours, passing with more contrast`, async () => {
         const audited = await openAudited(browser, origin, options);
         const { page } = audited;
         const touch = options.hasTouch ? await touchScreen(page) : null;
@@ -184,11 +184,15 @@ test('what assistive technology gets', async (t) => {
         await main(page, openers[name]).click();
         const design = designs.get(name);
         const field = design.controls.find((control) => control.kind === 'combobox');
+        // The page names a product's field as its box (the desktop by its brand, for now).
+        const nameOf = (control) =>
+          design.controls.find((other) => other.name === control.name.replace(/^field /, 'box '))
+            .accessibleName;
         await page.locator(controlSelector(name, field.name)).click();
         tree = await accessibilityTree(page);
         const list = tree.find((node) => node.role === 'listbox');
         const listName = spoken(list?.name ?? '');
-        assert.equal(listName, spoken(field.accessibleName), `${name}: the list is its field's`);
+        assert.equal(listName, spoken(nameOf(field)), `${name}: the list is its field's`);
         await page.keyboard.press('Escape');
         tree = await accessibilityTree(page);
         for (const category of categoriesOf(design)) {
@@ -204,9 +208,9 @@ test('what assistive technology gets', async (t) => {
             assert.ok(
               group.children.some(
                 (child) =>
-                  child.role === role && spoken(child.name) === spoken(control.accessibleName),
+                  child.role === role && spoken(child.name) === spoken(nameOf(control)),
               ),
-              `${name}: ${control.name} is named "${control.accessibleName}" in its group`,
+              `${name}: ${control.name} is named "${nameOf(control)}" in its group`,
             );
           }
         }

@@ -1,6 +1,7 @@
 // What the browser tests share: the site served from a small static server of their own, the
-// system's Chromium driven through the DevTools protocol (real mouse and key events), the window
-// designs and the level scores read from the native tools, and the page's test hooks.
+// system's Chromium driven through the DevTools protocol (real mouse, key and touch events), the
+// window designs and the level scores read from the native tools, the page's test hooks, and
+// the phone and tablet the page is emulated on.
 import { execFileSync } from 'node:child_process';
 import {
   accessSync,
@@ -110,9 +111,10 @@ export function isCompressible(file) {
 // Serves the site on a free port of the loopback address, with each file's length, as a
 // static host does. With `compress`, a browser that accepts gzip gets the compressible files
 // gzipped; each file is compressed once, when it is first asked for, so that the compression
-// costs no time later. `serve(folder)` puts another build of the site in its place, and
-// `cut(true)` drops every connection, as a lost network does, until `cut(false)`.
-export async function serveSite({ compress = false } = {}) {
+// costs no time later. The site is at `folder` of the server, its root unless told; nothing
+// else is. `serve(folder)` puts another build of the site in its place, and `cut(true)` drops
+// every connection, as a lost network does, until `cut(false)`.
+export async function serveSite({ compress = false, folder = '/' } = {}) {
   const gzipped = new Map();
   let root = siteDir;
   let offline = false;
@@ -121,7 +123,12 @@ export async function serveSite({ compress = false } = {}) {
       request.socket.destroy();
       return;
     }
-    const urlPath = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const requested = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (!requested.startsWith(folder)) {
+      response.writeHead(404).end();
+      return;
+    }
+    const urlPath = requested.slice(folder.length - 1);
     let file = path.join(root, urlPath);
     if (!file.startsWith(root)) file = root;
     if (existsSync(file) && statSync(file).isDirectory()) file = path.join(file, 'index.html');
@@ -141,7 +148,7 @@ export async function serveSite({ compress = false } = {}) {
     createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const origin = `http://127.0.0.1:${server.address().port}`;
+  const origin = `http://127.0.0.1:${server.address().port}${folder.slice(0, -1)}`;
   return {
     origin,
     serve: (folder) => {

@@ -69,7 +69,7 @@ test('Lighthouse', async (t) => {
         assert.deepEqual(others, {}, 'no other audit fails');
         assert.ok(contrast, 'the designed colours are measured');
         for (const item of contrast)
-          assert.match(item.node.snippet, /data-contrast-backing/, 'a text with a backing of its own');
+          assert.match(item.node.snippet, /data-contrast-backing/, 'a text with its own backing');
         if (formFactor === 'desktop') assert.equal(fontSize, undefined);
         // On a phone the illegible text is the windows' designed text alone.
         for (const item of fontSize ?? [])

@@ -23,6 +23,7 @@ import {
   press,
   readScores,
   selectLevel,
+  serveSite,
   siteDir,
   total,
   waitReady,
@@ -98,7 +99,8 @@ const servedDigests = (page, files) =>
     for (const file of all) {
       const bytes = await (await fetch(file)).arrayBuffer();
       const hash = await crypto.subtle.digest('SHA-256', bytes);
-      digests[file] = [...new Uint8Array(hash)].map((b) => b.toString(16).padStart(2, '0')).join('');
+      const bytesOf = [...new Uint8Array(hash)];
+      digests[file] = bytesOf.map((b) => b.toString(16).padStart(2, '0')).join('');
     }
     return digests;
   }, files);
@@ -140,6 +142,25 @@ function newBuild() {
 
 const buildOf = (folder) =>
   /const build = "([^"]+)"/.exec(readFileSync(path.join(folder, 'service-worker.js'), 'utf8'))[1];
+
+// Opens the game with the network cut after one visit, from the server's `origin`.
+async function playOffline(browser, origin, server) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(`${origin}/`);
+  await waitReady(page);
+  await waitControlled(page);
+  await emulateNetwork(page, { offline: true });
+  server.cut(true);
+  try {
+    await page.reload();
+    await waitReady(page);
+    await playALevel(page);
+    return page;
+  } finally {
+    server.cut(false);
+  }
+}
 
 test('the page on poor networks and none', async (t) => {
   await withBrowser(async (browser, origin, server) => {
@@ -184,17 +205,9 @@ test('the page on poor networks and none', async (t) => {
     });
 
     await t.test('after one visit the game loads and plays with the network cut', async () => {
-      const context = await browser.newContext();
-      const page = await context.newPage();
-      await page.goto(`${origin}/`);
-      await waitReady(page);
-      await waitControlled(page);
-      await emulateNetwork(page, { offline: true });
+      const page = await playOffline(browser, origin, server);
       server.cut(true);
       try {
-        await page.reload();
-        await waitReady(page);
-        await playALevel(page);
         // Each of the site's files comes as it was built.
         const files = workerFiles(siteDir);
         const served = await servedDigests(page, files);
@@ -203,10 +216,55 @@ test('the page on poor networks and none', async (t) => {
       } finally {
         server.cut(false);
       }
-      await context.close();
+      await page.context().close();
     });
 
-    await t.test('a new build is taken whole by the next load; an old page keeps its own', async () => {
+    await t.test('from a folder of a host, the site plays offline just the same', async () => {
+      const hosted = await serveSite({ folder: '/games/kvarcelot/' });
+      try {
+        const page = await playOffline(browser, hosted.origin, hosted);
+        const scope = await page.evaluate(async () => (await navigator.serviceWorker.ready).scope);
+        assert.equal(scope, `${hosted.origin}/`, "the worker keeps to the site's folder");
+        await page.context().close();
+      } finally {
+        await hosted.close();
+      }
+    });
+
+    await t.test('without WebAssembly, or with a module that fails, it says which', async () => {
+      const cases = [
+        {
+          name: 'no WebAssembly',
+          prepare: (page) => page.addInitScript(() => delete globalThis.WebAssembly),
+        },
+        {
+          name: 'a module that fails to load',
+          prepare: (page) =>
+            page.route('**/kvarcelot.wasm', (route) => route.fulfill({ status: 404, body: '' })),
+        },
+      ];
+      const lines = [];
+      for (const { name, prepare } of cases) {
+        // A routed page goes without the service worker, whose cache would answer instead.
+        const context = await browser.newContext({ serviceWorkers: 'block' });
+        const page = await context.newPage();
+        page.on('console', () => {});
+        await prepare(page);
+        await page.goto(`${origin}/`);
+        const fallback = page.locator('[data-fallback]');
+        await fallback.waitFor();
+        assert.equal(await fallback.count(), 1, `${name}: one line`);
+        const line = (await fallback.innerText()).trim();
+        assert.match(line, /WebAssembly/, `${name}: the line is about WebAssembly`);
+        assert.equal(await page.locator('[data-loading-line]').isVisible(), false, `${name}`);
+        assert.equal(await page.locator('[data-window]').count(), 0, `${name}: no windows`);
+        lines.push(line);
+        await context.close();
+      }
+      assert.equal(new Set(lines).size, lines.length, 'each case has its own line');
+    });
+
+    await t.test('the next load takes a new build whole; an old page keeps its own', async () => {
       const first = await browser.newContext();
       const old = await first.newPage();
       await old.goto(`${origin}/`);

@@ -337,7 +337,7 @@ test('playing by touch', async (t) => {
       }
     });
 
-    await t.test('upright, a phone asks to be turned and plays on; turned, it keeps all', async () => {
+    await t.test('upright, a phone asks to be turned and plays on; turned, keeps all', async () => {
       const game = await openOn(browser, origin, 'phone held upright');
       const { page, touch } = game;
       const hint = page.locator('[data-turn-hint]');
