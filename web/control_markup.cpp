@@ -1,5 +1,6 @@
 #include "control_markup.h"
 
+#include "designs/contrast.h"
 #include "page_looks.h"
 
 namespace kvarcelot::web {
@@ -19,15 +20,20 @@ std::string Declaration(std::string_view property, const std::string& value) {
     return std::string(property) + ":" + value + ";";
 }
 
-// What a screen reader is told of a control, from its design: a button or check box whose
-// caption does not say what it is gets its own name; a label with a name of its own is a named
-// group, read by that name and then by its text (a label whose text the quiz writes: "Набранные
-// очки", then the total); other labels are read by their text, pictures by their alternative
-// text, fields by their text. A description (a product's lines) is told beside the name.
+// What a screen reader is told of a control, from its design: a button, check box or field
+// whose caption does not say what it is gets its own name; a label with a name of its own is a
+// named group, read by that name and then by its text (a label whose text the quiz writes:
+// "Набранные очки", then the total); other labels are read by their text, pictures by their
+// alternative text, fields by their text. A description (a product's lines) is told beside the
+// name. An ornament is not told at all.
 std::string SpeechOf(const ControlDesign& design) {
+    if (design.decorative) {
+        return " aria-hidden=\"true\"";
+    }
     std::string speech;
     if (!design.accessibleName.empty()) {
-        if (designs::IsButton(design.kind) || design.kind == ControlKind::CheckBox) {
+        if (designs::IsButton(design.kind) || design.kind == ControlKind::CheckBox ||
+            design.kind == ControlKind::LockedComboBox) {
             speech += Attribute("aria-label", design.accessibleName);
         } else if (design.kind == ControlKind::Label || design.kind == ControlKind::BorderedLabel) {
             speech += " role=\"group\"" + Attribute("aria-label", design.accessibleName);
@@ -37,6 +43,22 @@ std::string SpeechOf(const ControlDesign& design) {
         speech += Attribute("aria-description", design.accessibleDescription);
     }
     return speech;
+}
+
+// Text whose designed colours are too close for reading gets a backing that reaches the ratio
+// its size needs, which the style sheet puts behind it where the reader asks for more
+// contrast; the designed colours stay otherwise.
+std::string ContrastBackingOf(const ControlDesign& design, std::string& style) {
+    const std::uint32_t background =
+        designs::ResolveRgb(design.background, StandardRole::WindowFace);
+    const std::uint32_t text = designs::ResolveRgb(design.text, StandardRole::ButtonText);
+    const double needed = designs::TextContrastNeeded(design.font);
+    if (designs::ContrastRatio(background, text) >= needed) {
+        return {};
+    }
+    style += Declaration("--contrast-backing",
+                         CssColour(designs::ContrastBacking(background, text, needed)));
+    return " data-contrast-backing";
 }
 
 }  // namespace
@@ -93,6 +115,7 @@ ControlMarkup MarkupOf(const ControlDesign& design, std::string_view attributes)
             style += Declaration("background-color",
                                  ColourOf(design.background, StandardRole::WindowFace));
             style += Declaration("color", ColourOf(design.text, StandardRole::ButtonText));
+            open += ContrastBackingOf(design, style);
             return {
                 "<div data-kind=\"label\"" +
                     std::string(design.kind == ControlKind::BorderedLabel ? " data-border" : "") +
@@ -112,10 +135,13 @@ ControlMarkup MarkupOf(const ControlDesign& design, std::string_view attributes)
         case ControlKind::LockedComboBox:
             // One line of text, centred in the field's height inside its border.
             style += Declaration("line-height", Pixels(place.height - 2));
+            // Named by its caption where the design gives no name of its own (SpeechOf).
             return {
                 "<div data-kind=\"field\" role=\"combobox\" tabindex=\"0\" aria-readonly=\"true\""
                 " aria-haspopup=\"listbox\" aria-expanded=\"false\"" +
-                    Attribute("aria-label", design.caption) + open + ">" + caption + "</div>",
+                    (design.accessibleName.empty() ? Attribute("aria-label", design.caption)
+                                                   : std::string()) +
+                    open + ">" + caption + "</div>",
                 style};
     }
     return {};

@@ -44,8 +44,8 @@ MainWindowView::MainWindowView(const MainWindowState& state, val& desktop)
     }
     shownAnnouncement_ = TotalAnnouncement(state);
     shownCaption_ = state.windowCaption;
-    // The markup holds the controls in their stacking order, then the live region that tells
-    // the total.
+    // The client area holds the controls in their stacking order; the live region that tells
+    // the total follows it.
     const val children = Client()["children"];
     controls_.assign(kMainControlCount, val::null());
     // Each control knows its row by number.
@@ -55,7 +55,8 @@ MainWindowView::MainWindowView(const MainWindowState& state, val& desktop)
         SetControlIndex(control, index);
         controls_[static_cast<std::size_t>(index)] = std::move(control);
     }
-    totalAnnouncer_ = Element()["lastElementChild"];
+    totalAnnouncer_ =
+        Element().call<val>("querySelector", std::string(":scope > [data-announcer]"));
     std::vector<val> order;
     for (MainControl control : designs::kMainFocusOrder) {
         order.push_back(Control(control));

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "bundled_fonts.h"
+#include "designs/catalogue_windows.h"
+#include "designs/contrast.h"
 
 namespace kvarcelot::web {
 
@@ -16,13 +18,17 @@ struct LookProperty {
 };
 std::vector<LookProperty> LookProperties() {
     return {
-        {"--desktop", CssColour(0x5A7FA8)},
-        {"--desktop-text", CssColour(0xFFFFFF)},
+        {"--desktop", CssColour(kDesktopColour)},
+        {"--desktop-text", CssColour(kDesktopText)},
+        // Behind the page's own lines on the desktop, which its blue leaves short of 4.5:1.
+        {"--line-backing",
+         CssColour(designs::ContrastBacking(kDesktopColour, kDesktopText, kPageTextContrast))},
         {"--frame-width", Pixels(kFrameWidth)},
         {"--frame", CssColour(0xC9D3E2)},
         {"--frame-edge", CssColour(0x6F7F99)},
         {"--titlebar-height", Pixels(kTitleBarHeight)},
-        {"--title-active", "linear-gradient(#A9C1E4, #7A9CCB)"},
+        {"--title-active", "linear-gradient(" + CssColour(kActiveTitleTop) + ", " +
+                               CssColour(kActiveTitleBottom) + ")"},
         {"--title-inactive", "linear-gradient(#F0F0F0, #D6D6D6)"},
         {"--title-text-active", CssColour(0xFFFFFF)},
         {"--title-text-inactive", CssColour(0x707070)},
@@ -53,6 +59,18 @@ std::vector<LookProperty> LookProperties() {
         {"--list-highlight", CssColour(0x308CC6)},
         {"--list-highlight-text", CssColour(0xFFFFFF)},
         {"--window-font", FontCss(kWindowFont)},
+        {"--touch-target", Pixels(kTouchTargetSize)},
+        {"--grip-mark", CssColour(0x666666)},
+        // What a tick box's touch target may fill: its row's share of the pitch, from a box of
+        // the usual size, and from its field leftwards past the gap to the column before
+        // (page.css).
+        {"--row-pitch", Pixels(designs::Px(designs::kRowPitch))},
+        {"--box-size", Pixels(designs::Px(designs::kBoxSize))},
+        {"--box-to-field", Pixels(designs::Px(designs::kCatalogueColumns[0].fieldLeft -
+                                              designs::kCatalogueColumns[0].boxLeft))},
+        {"--column-gap",
+         Pixels(designs::Px(designs::kCatalogueColumns[1].boxLeft -
+                            designs::kCatalogueColumns[0].fieldLeft - designs::kFieldWidth))},
     };
 }
 

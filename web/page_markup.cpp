@@ -17,17 +17,15 @@ std::string WindowSelector(std::string_view name) {
     return "[data-window=\"" + Escaped(name) + "\"]";
 }
 
-// The client area stands at its designed place; the frame and title bar lie around it. The
-// client keeps the designed size at least: an enlarged window shows more of its background, a
-// smaller one cuts it off.
+// The client keeps the designed size at least: an enlarged window shows more of its
+// background, a smaller one cuts it off.
 std::string FrameCss(std::string_view name, const WindowFrame& frame) {
     const PixelRect client = designs::InPixels(frame.client);
+    const PixelRect place = WindowRectOf(frame);
     const std::string window = WindowSelector(name);
-    return window + "{left:" + Pixels(client.left - kFrameWidth) +
-           ";top:" + Pixels(client.top - kFrameWidth - kTitleBarHeight) +
-           ";width:" + Pixels(client.width + 2 * kFrameWidth) +
-           ";height:" + Pixels(client.height + kTitleBarHeight + 2 * kFrameWidth) + ";}\n" +
-           window + ">[data-client]{width:max(" + Pixels(client.width) + ", 100%);height:max(" +
+    return window + "{left:" + Pixels(place.left) + ";top:" + Pixels(place.top) +
+           ";width:" + Pixels(place.width) + ";height:" + Pixels(place.height) + ";}\n" + window +
+           ">[data-client]{width:max(" + Pixels(client.width) + ", 100%);height:max(" +
            Pixels(client.height) + ", calc(100% - " + Pixels(kTitleBarHeight) +
            "));background-color:" + ColourOf(frame.background, StandardRole::WindowFace) +
            ";font:" + FontCss(kWindowFont) + ";}\n";
@@ -42,21 +40,33 @@ designs::ControlDesign MainDesignIn(const MainWindowState& state, MainControl co
 
 }  // namespace
 
+PixelRect WindowRectOf(const WindowFrame& frame) {
+    // The client area stands at its designed place; the frame and title bar lie around it.
+    const PixelRect client = designs::InPixels(frame.client);
+    return {client.left - kFrameWidth, client.top - kFrameWidth - kTitleBarHeight,
+            client.width + 2 * kFrameWidth, client.height + kTitleBarHeight + 2 * kFrameWidth};
+}
+
 std::string WindowMarkup(const WindowParts& parts) {
     const std::string caption = Escaped(parts.caption);
     const std::string closeName = Escaped(kCloseBoxName);
     const std::string iconSize = std::to_string(kTitleIconSize);
-    // The icon keeps its place even when its file cannot be had.
+    const std::string iconSet = IconSourceSet(parts.iconFile);
+    const std::string sourceSet = iconSet.empty() ? "" : " srcset=\"" + Escaped(iconSet) + "\"";
+    // The icon keeps its place even when its file cannot be had. The close box's and the
+    // corner grip's touch targets are drawn as nothing (touch_targets.h); a finger resizes the
+    // window by the grip.
     return std::string("<section") + (parts.opened ? "" : " hidden") +
            " tabindex=\"-1\" data-window=\"" + Escaped(parts.name) + "\" role=\"" +
            (parts.dialog ? "dialog" : "region") + "\" aria-label=\"" + caption + "\"" +
            (parts.opened ? " data-active" : "") +
            "><div data-titlebar><img data-icon alt=\"\" draggable=\"false\" width=\"" + iconSize +
-           "\" height=\"" + iconSize + "\" src=\"" + Escaped(parts.iconFile) +
-           "\"><span data-caption>" + caption +
+           "\" height=\"" + iconSize + "\" src=\"" + Escaped(parts.iconFile) + "\"" + sourceSet +
+           "><span data-caption>" + caption +
            "</span><button type=\"button\" data-close tabindex=\"-1\" aria-label=\"" + closeName +
-           "\" title=\"" + closeName + "\"></button></div><div data-client>" + parts.client +
-           "</div>" + parts.after + "</section>";
+           "\" title=\"" + closeName +
+           "\"><span data-touch-target></span></button></div><div data-client>" + parts.client +
+           "</div>" + parts.after + "<div data-grip aria-hidden=\"true\"></div></section>";
 }
 
 std::string DropDownListMarkup() {
@@ -122,6 +132,9 @@ std::string DesignedCss() {
         css +=
             client + "[data-control=\"" + Escaped(row.design.name) + "\"]{" + markup.style + "}\n";
     }
+    // The line that tells the game is loading lies under the main window's first frame.
+    const PixelRect main = WindowRectOf(designs::kMainFrame);
+    css += "[data-loading-line]{top:" + Pixels(main.top + main.height) + ";}\n";
     return css;
 }
 

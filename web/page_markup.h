@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "design_types.h"
 #include "main_window_state.h"
 
 namespace kvarcelot::web {
@@ -25,6 +26,10 @@ struct WindowParts {
 };
 std::string WindowMarkup(const WindowParts& parts);
 
+// Where a window with the frame `frame` stands on the page's desktop, frame and title bar
+// included: its client area at its designed place, and the rest around it.
+PixelRect WindowRectOf(const WindowFrame& frame);
+
 // The drop-down list that the page keeps for every window's fields, hidden until one opens it.
 inline constexpr std::string_view kDropDownListId = "drop-down-list";
 std::string DropDownListMarkup();
@@ -41,7 +46,8 @@ std::string MainWindowMarkup(const MainWindowState& state);
 std::string FirstFrameMarkup(const MainWindowState& state);
 
 // The style rules from the designs that the site's page.css carries: the looks, every window's
-// frame at its designed place, and the main window's controls at theirs.
+// frame at its designed place, and the main window's controls at theirs; the loading line under
+// the main window.
 std::string DesignedCss();
 
 }  // namespace kvarcelot::web

@@ -62,6 +62,9 @@ class PageWindow {
     void SetCaption(std::string_view caption);
     void Show();
     bool IsShown() const;
+    // Whether the page has placed the window in its view since it was built.
+    bool IsPlaced() const { return placed_; }
+    void MarkPlaced() { placed_ = true; }
     // Puts the window in front of every other, marked as the active one.
     void Raise(int stackLevel);
     void SetActive(bool active);
@@ -115,6 +118,7 @@ class PageWindow {
     val client_ = val::null();
     val lastFocus_ = val::null();
     std::vector<val> focusOrder_;
+    bool placed_ = false;
 };
 
 }  // namespace kvarcelot::web

@@ -472,8 +472,11 @@ test('the page', async (t) => {
     });
 
     await t.test('a picture that fails to load leaves the game going', async () => {
-      const game = await openGame(browser, origin, (page) =>
-        page.route('**/pictures/*', (route) => route.fulfill({ status: 404, body: '' })),
+      const game = await openGame(
+        browser,
+        origin,
+        (page) => page.route('**/pictures/*', (route) => route.fulfill({ status: 404, body: '' })),
+        { serviceWorkers: 'block' },
       );
       const { page, record } = game;
       const selected = await selectLevel(page, await press(page, 'Command1'));
