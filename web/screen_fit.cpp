@@ -57,9 +57,14 @@ bool ScreenFit::Update() {
     }
     scale_ = scale;
     // The targets that touches take are sized in the page's pixels, and so in the desktop's
-    // pixels by the scale (page.css).
-    root["style"].call<void>("setProperty", std::string("--scale"), std::to_string(scale_));
-    SetStyle(desktop_, "transform", scale_ < 1 ? "scale(" + std::to_string(scale_) + ")" : "");
+    // pixels by the scale (page.css). The page writes the number as text, so that the module
+    // carries no formatted output of its own for it.
+    const val number(scale_);
+    root["style"].call<void>("setProperty", std::string("--scale"), number);
+    desktop_["style"].call<void>(
+        "setProperty", std::string("transform"),
+        scale_ < 1 ? val(std::string("scale(")).call<val>("concat", number, std::string(")"))
+                   : val(std::string()));
     return true;
 }
 
