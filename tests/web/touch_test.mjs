@@ -235,6 +235,24 @@ const coveredControls = (page, windowName) =>
         .map((control) => control.dataset.item ?? control.dataset.control),
   );
 
+// The points of a grid over a window, as drawn in the view, that a touch would give to
+// something outside it: a window in front takes every touch on it, whatever lies behind.
+const touchesTakenFrom = (page, windowName) =>
+  page.$eval(windowOf(windowName), (element) => {
+    const box = element.getBoundingClientRect();
+    const { clientWidth, clientHeight } = document.documentElement;
+    const taken = [];
+    for (let i = 0; i <= 24; ++i)
+      for (let j = 0; j <= 16; ++j) {
+        const x = box.left + ((box.width - 1) * i) / 24;
+        const y = box.top + ((box.height - 1) * j) / 16;
+        if (x < 0 || y < 0 || x >= clientWidth || y >= clientHeight) continue;
+        const hit = document.elementFromPoint(x, y);
+        if (!element.contains(hit)) taken.push(`${hit?.outerHTML.slice(0, 40)} at ${x},${y}`);
+      }
+    return taken;
+  });
+
 const minimum = 24;
 
 async function checkTouchTargets(game) {
@@ -267,6 +285,8 @@ async function checkTouchTargets(game) {
       `${what}: close box ${JSON.stringify(close)}`,
     );
     assert.deepEqual(await coveredControls(page, windowName), [], `${what}: no control is covered`);
+    if (windowName !== 'Form1')
+      assert.deepEqual(await touchesTakenFrom(page, windowName), [], `${what}: in front whole`);
     // The grip reaches 24 each way unless a control stops it first.
     const grip = await targetOf(page, `${windowOf(windowName)} [data-grip]`);
     const free = await page.$eval(
