@@ -57,7 +57,8 @@ web: web-build
 
 # The browser tests' driver, from the lock file, again whenever the lock file changes.
 tests/web/node_modules/.package-lock.json: tests/web/package-lock.json tests/web/package.json
-	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	@cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 \
+	    npm ci --no-audit --no-fund --loglevel=error
 	@touch $@
 
 # The site, the core's tests compiled to WebAssembly and the browser tests' driver.

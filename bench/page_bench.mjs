@@ -1,8 +1,11 @@
-// The web edition's benchmark: the page's load, the opening of the two catalogue windows, its
-// memory before and after many openings, and the bytes of its first load, each taken in a fresh
-// browser context `--runs` times (21 unless told) and printed as one table of medians with their
-// minimum and maximum. It measures and asserts nothing about speed; it fails only when the page
-// cannot be played or reports an error. bench/README.md says how each figure is taken.
+// The web edition's benchmark: the page's load against a yardstick page, the opening of the two
+// catalogue windows, its memory before and after many openings, and the bytes of its first
+// load, each taken in a fresh browser context `--runs` times (21 unless told) and printed as
+// one table of medians with their minimum and maximum. The yardstick is the same main window's
+// DOM saved from the built page with its scripts removed, on the same CSS, fonts and server;
+// page and yardstick are loaded in pairs, one after the other, and each pair gives one ratio.
+// It measures and asserts nothing about speed; it fails only when the page cannot be played or
+// reports an error. bench/README.md says how each figure is taken.
 //
 //   node bench/page_bench.mjs --site=build/web --design-dump=PATH [--runs N]
 import { readFileSync } from 'node:fs';
@@ -20,6 +23,7 @@ import {
   press,
   siteDir,
   startLevel,
+  waitReady,
   windowOf,
   withBrowser,
 } from '../tests/web/harness.mjs';
@@ -70,6 +74,13 @@ function installWatchers() {
       channel.port2.postMessage(null);
     });
   const bench = {};
+  // The first contentful paint, as the browser reports it.
+  bench.firstPaint = new Promise((resolve) => {
+    new PerformanceObserver((list) => {
+      const entry = list.getEntriesByName('first-contentful-paint')[0];
+      if (entry) resolve(entry.startTime);
+    }).observe({ type: 'paint', buffered: true });
+  });
   // The module's memory, from the instance the page's loader makes: its size shows what the
   // C++ side holds, which the JS heap does not count.
   for (const name of ['instantiate', 'instantiateStreaming']) {
@@ -128,7 +139,12 @@ async function loadFigures() {
     ...performance.getEntriesByType('resource'),
   ];
   const module = entries.find((entry) => new URL(entry.name).pathname.endsWith('.wasm'));
+  // What a first frame does without: a service worker's script, pictures and icons.
+  const worker = (await navigator.serviceWorker?.getRegistration())?.active?.scriptURL;
+  const extraneous = (entry) =>
+    entry.name === worker || /\.(png|jpe?g|gif|webp|svg|ico)$/.test(new URL(entry.name).pathname);
   return {
+    firstPaint: await globalThis.pageBench.firstPaint,
     ready,
     drawn,
     moduleFetched: module.responseEnd,
@@ -136,9 +152,84 @@ async function loadFigures() {
       path: new URL(entry.name).pathname,
       raw: entry.decodedBodySize,
       served: entry.transferSize,
+      body: entry.encodedBodySize,
+      forFirstFrame: !extraneous(entry),
     })),
   };
 }
+
+// ---- The yardstick -----------------------------------------------------------------------
+
+// Runs in the page before its own scripts: notes the faces a script adds, which a page that
+// gets its faces from its module rather than from its style sheet does.
+function noteAddedFaces() {
+  const faces = [];
+  const Face = globalThis.FontFace;
+  globalThis.FontFace = function (family, source, descriptors = {}) {
+    faces.push({ family, source, weight: descriptors.weight ?? 'normal' });
+    return new Face(family, source, descriptors);
+  };
+  globalThis.FontFace.prototype = Face.prototype;
+  globalThis.addedFaces = faces;
+}
+
+// The yardstick page: the built page's document once its main window is ready, without its
+// scripts, its policy (which would refuse the saved style attributes) and the module's early
+// fetch; the faces a script added are named in a style element instead.
+async function makeYardstick(browser, origin) {
+  const context = await browser.newContext({ viewport: { width: 1600, height: 1000 } });
+  const page = await context.newPage();
+  await page.addInitScript(noteAddedFaces);
+  await page.goto(`${origin}/`);
+  await waitReady(page);
+  await page.evaluate(() => document.fonts.ready);
+  const { html, faces } = await page.evaluate(() => ({
+    html: document.documentElement.outerHTML,
+    faces: globalThis.addedFaces,
+  }));
+  await context.close();
+  const style = faces
+    .map(
+      ({ family, source, weight }) =>
+        `@font-face{font-family:"${family}";src:${source};font-weight:${weight}}`,
+    )
+    .join('');
+  return (
+    '<!DOCTYPE html>\n' +
+    html
+      .replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, '')
+      .replace(/<meta http-equiv="Content-Security-Policy"[^>]*>/, '')
+      .replace(/<link rel="preload" href="[^"]*" as="fetch"[^>]*>/, '')
+      .replace('</head>', style ? `<style>${style}</style></head>` : '</head>')
+  );
+}
+
+// One load of `urlPath` in a fresh context, the same for the page and the yardstick: the
+// watchers added and the console heard, nothing else. Returns what `figures` reads in it.
+async function loadOnce(browser, origin, urlPath, figures) {
+  const context = await browser.newContext({ viewport: { width: 1600, height: 1000 } });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+  page.on('pageerror', (error) => errors.push(String(error)));
+  try {
+    await page.addInitScript(installWatchers);
+    await page.goto(`${origin}${urlPath}`);
+    const result = await page.evaluate(figures);
+    if (errors.length > 0) throw new Error(`${urlPath} reported: ${errors.join('; ')}`);
+    return result;
+  } finally {
+    await context.close();
+  }
+}
+
+// The yardstick's first contentful paint.
+const measureYardstick = (browser, origin) =>
+  loadOnce(browser, origin, yardstickPath, async () => {
+    await document.fonts.ready;
+    return globalThis.pageBench.firstPaint;
+  });
+const yardstickPath = '/yardstick.html';
 
 // Every node of the document, text and comments included, and the module's memory.
 function readPage() {
@@ -193,6 +284,20 @@ async function close(page, window) {
   window.closeBox ??= centre(await page.locator(`${selector} [data-close]`).boundingBox());
   await page.mouse.click(window.closeBox.x, window.closeBox.y);
   await page.locator(selector).waitFor({ state: 'detached' });
+}
+
+// One load of the page in a fresh browser context: its first paint, its main window ready and
+// what it fetched.
+const measureLoad = (browser, origin) => loadOnce(browser, origin, '/', loadFigures);
+
+// One pair: the page and the yardstick loaded one after the other, `pageFirst` or not.
+async function measurePair(browser, origin, pageFirst) {
+  if (pageFirst) {
+    const page = await measureLoad(browser, origin);
+    return { page, yardstick: await measureYardstick(browser, origin) };
+  }
+  const yardstick = await measureYardstick(browser, origin);
+  return { page: await measureLoad(browser, origin), yardstick };
 }
 
 // One run in a fresh browser context: the load, level 1 started, each catalogue window opened
@@ -255,11 +360,12 @@ function heading(text) {
   lines.push('', text);
 }
 
-function row(label, unit, values, decimals) {
+function row(label, unit, values, decimals, goal = '') {
   const { median, min, max } = summarise(values);
   const number = (value) => value.toFixed(decimals).padStart(10);
   const padded = label + ' '.repeat(Math.max(0, labelWidth - [...label].length));
-  lines.push(`  ${padded} ${unit.padEnd(5)} ${number(median)} ${number(min)} ${number(max)}`);
+  const figures = `${number(median)} ${number(min)} ${number(max)}`;
+  lines.push(`  ${padded} ${unit.padEnd(5)} ${figures}${goal ? `  ${goal.padStart(8)}` : ''}`);
 }
 
 // The size of a file of the site as a host that sends brotli would send it.
@@ -276,7 +382,7 @@ function brotliSize(urlPath) {
   return brotliSizes.get(urlPath);
 }
 
-function printTable(results, browserVersion) {
+function printTable(pairs, results, browserVersion) {
   const { viewport } = results[0];
   const all = (figure) => results.map(figure);
   const kiB = (bytes) => bytes / 1024;
@@ -285,7 +391,56 @@ function printTable(results, browserVersion) {
       `headless Chromium ${browserVersion}, ${viewport.width}x${viewport.height}, ` +
       `${results.length} runs per figure, each in a fresh browser context`,
     `  ${' '.repeat(labelWidth)} ${''.padEnd(5)} ${'median'.padStart(10)} ` +
-      `${'min'.padStart(10)} ${'max'.padStart(10)}`,
+      `${'min'.padStart(10)} ${'max'.padStart(10)}  ${'goal'.padStart(8)}`,
+  );
+
+  heading(
+    `Against the yardstick (the main window's DOM saved from the page, no scripts, the same ` +
+      `CSS, fonts and server): ${pairs.length} pairs loaded one after the other, each load in a ` +
+      `fresh context, a ratio per pair`,
+  );
+  const ofPairs = (figure) => pairs.map(figure);
+  const paint = (pair) => pair.yardstick;
+  row(
+    "first contentful paint ÷ the yardstick's",
+    '×',
+    ofPairs((pair) => pair.page.firstPaint / paint(pair)),
+    2,
+    '≤ 1.10',
+  );
+  row("  the page's first contentful paint", 'ms', ofPairs((pair) => pair.page.firstPaint), 1);
+  row("  the yardstick's", 'ms', ofPairs(paint), 1);
+  row(
+    "main window ready ÷ the yardstick's first paint",
+    '×',
+    ofPairs((pair) => pair.page.ready / paint(pair)),
+    2,
+    '≤ 1.20',
+  );
+  row('  the main window ready', 'ms', ofPairs((pair) => pair.page.ready), 1);
+  // What the first frame needed over the wire: every response of the first load but a service
+  // worker's, the pictures' and the icons'.
+  const firstFrame = (load, size) =>
+    load.fetched.filter((entry) => entry.forFirstFrame).reduce((sum, e) => sum + size(e), 0);
+  const isFont = (entry) => entry.path.endsWith('.woff2');
+  row(
+    'bytes to the first frame, gzip as served (bodies)',
+    'KiB',
+    ofPairs((pair) => kiB(firstFrame(pair.page, (entry) => entry.body))),
+    1,
+    '≤ 90',
+  );
+  row(
+    '  of which the fonts',
+    'KiB',
+    ofPairs((pair) => kiB(firstFrame(pair.page, (entry) => (isFont(entry) ? entry.body : 0)))),
+    1,
+  );
+  row(
+    '  with brotli instead (computed)',
+    'KiB',
+    ofPairs((pair) => kiB(firstFrame(pair.page, (entry) => brotliSize(entry.path)))),
+    1,
   );
 
   heading('Load: navigation start to the main window built and ready (the clock of the page)');
@@ -348,13 +503,21 @@ function printTable(results, browserVersion) {
 
 // ---- The run -----------------------------------------------------------------------------
 
+const extra = new Map();
 await withBrowser(
   async (browser, origin) => {
-    console.error(`page_bench: one unmeasured run, then ${runs} ...`);
+    extra.set(yardstickPath, await makeYardstick(browser, origin));
+    console.error(`page_bench: one unmeasured pair and run, then ${runs} of each ...`);
+    await measurePair(browser, origin, true);
     await measureRun(browser, origin);
+    // The page goes first in every other pair, so that neither side always has the other's
+    // wake behind it.
+    const pairs = [];
+    for (let pair = 0; pair < runs; ++pair)
+      pairs.push(await measurePair(browser, origin, pair % 2 === 0));
     const results = [];
     for (let run = 0; run < runs; ++run) results.push(await measureRun(browser, origin));
-    printTable(results, browser.version());
+    printTable(pairs, results, browser.version());
   },
-  { compress: true },
+  { compress: true, extra },
 );

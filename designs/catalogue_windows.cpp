@@ -214,6 +214,10 @@ std::string BoxAccessibleName(ItemRef item) {
     return name;
 }
 
+std::string FieldAccessibleName(ItemRef item) {
+    return BoxAccessibleName(item);
+}
+
 std::string ItemKey(ItemRef item) {
     return std::to_string(item.category) + '.' + std::to_string(item.row);
 }

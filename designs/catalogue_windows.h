@@ -171,9 +171,11 @@ ControlDesign BoxDesign(ItemRef item);
 ControlDesign FieldDesign(ItemRef item);
 
 // What a screen reader calls a product's box, which has no caption of its own: the category's
-// caption, the row and the brand text, as in "Мониторы, 3: Nec". The field is called by its
-// text.
+// caption, the row and the brand text, as in "Мониторы, 3: Nec".
 std::string BoxAccessibleName(ItemRef item);
+// What a screen reader calls a product's drop-down field: named as its box, since the brand
+// text alone names several fields of a category alike; the text is the field's value.
+std::string FieldAccessibleName(ItemRef item);
 
 // The names by which the catalogue's controls are known outside the window (test hooks, the
 // design dump): "heading 5", "box 5.3", "field 5.3".

@@ -61,6 +61,8 @@ struct ControlDesign {
     // What a screen reader tells of it beside its name (a product's box: the product's lines);
     // may be empty.
     std::string_view accessibleDescription = {};
+    // Drawn only, as an ornament: a page leaves it out of what a screen reader is told.
+    bool decorative = false;
 };
 
 // Where controls overlap, a window stacks them in layers: pictures lie lowest, on the window's

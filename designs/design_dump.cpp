@@ -1,9 +1,11 @@
 // Prints the five windows as JSON on stdout, every number in logical pixels:
 // {"windows":[{"name":"Form1","caption":…,"client":{…},"openedBy":…,"controls":[{"name":…,
 // "kind":…,"rect":{…},"caption":…,"visible":…,"enabled":…,"accessibleName":…,
-// "accessibleDescription":…},…],"focusOrder":[names…]},…]}
+// "accessibleDescription":…,"decorative":…},…],"focusOrder":[names…]},…]}
 // "openedBy" names the main window's button that opens the window; it is empty for Form1. A
-// control's accessible name is empty where its caption serves, its description where it has none.
+// control's "accessibleName" is what a screen reader calls it, empty where its caption serves,
+// its "accessibleDescription" what it is told beside the name, empty where it has none; a
+// "decorative" one is drawn only.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -35,7 +37,8 @@ std::string Control(const PlacedControl& control) {
            ",\"caption\":" + JsonString(control.caption) + ",\"visible\":" + Flag(control.visible) +
            ",\"enabled\":" + Flag(control.enabled) +
            ",\"accessibleName\":" + JsonString(control.accessibleName) +
-           ",\"accessibleDescription\":" + JsonString(control.design.accessibleDescription) + "}";
+           ",\"accessibleDescription\":" + JsonString(control.design.accessibleDescription) +
+           ",\"decorative\":" + Flag(control.design.decorative) + "}";
 }
 
 std::string_view OpenerOf(std::string_view windowName) {

@@ -5,7 +5,7 @@
 namespace kvarcelot::web {
 
 // The faces that stand in for the design's family, as on the desktop: Liberation Sans, cut to
-// the Latin and Cyrillic letters when the site is built.
+// the characters of the quiz's texts when the site is built.
 struct BundledFace {
     std::string_view file;  // in the site's folder
     std::string_view weight;

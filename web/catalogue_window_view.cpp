@@ -4,6 +4,7 @@
 
 #include "catalogue.h"
 #include "catalogue_window_state.h"
+#include "category_groups.h"
 #include "control_builder.h"
 #include "design_source.h"
 #include "designs/catalogue_windows.h"
@@ -24,7 +25,8 @@ CatalogueWindowView::CatalogueWindowView(const designs::SecondaryWindowDesign& d
     }
     for (int category : categories_) {
         markup.push_back(MarkupOf(designs::HeadingDesign(category),
-                                  " data-heading=\"" + std::to_string(category) + "\""));
+                                  " data-heading=\"" + std::to_string(category) + "\"" +
+                                      HeadingIdAttribute(design.name, category)));
     }
     const std::size_t firstRow = markup.size();
     rows_.reserve(categories_.size() * kRowsPerCategory);
@@ -35,11 +37,22 @@ CatalogueWindowView::CatalogueWindowView(const designs::SecondaryWindowDesign& d
             designs::ControlDesign box = designs::BoxDesign(item);
             box.ticked = state.IsTicked(item);
             const bool enabled = state.IsEnabled(item);
-            markup.push_back(MarkupOf(
-                box, hooks + " data-part=\"box\"" + FlagAttributes(box.kind, true, enabled)));
-            markup.push_back(MarkupOf(designs::FieldDesign(item), hooks + " data-part=\"field\""));
+            markup.push_back(MarkupOf(box, hooks + " data-part=\"box\"" +
+                                               RowIdAttribute(design.name, "box", item) +
+                                               FlagAttributes(box.kind, true, enabled)));
+            // The page names a field as its box: the brand alone names several fields of a
+            // category alike.
+            designs::ControlDesign field = designs::FieldDesign(item);
+            const std::string fieldName = designs::FieldAccessibleName(item);
+            field.accessibleName = fieldName;
+            markup.push_back(MarkupOf(field, hooks + " data-part=\"field\"" +
+                                                 RowIdAttribute(design.name, "field", item)));
             rows_.push_back({item, val::null(), val::null(), enabled});
         }
+    }
+    // Each category band is a group for a screen reader (category_groups.h).
+    for (int category : categories_) {
+        markup.push_back(CategoryGroupMarkup(design.name, category));
     }
     const std::vector<val> built = AppendControls(Client(), markup);
     for (std::size_t i = 0; i < rows_.size(); ++i) {

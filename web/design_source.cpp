@@ -5,11 +5,24 @@
 
 #include "designs/assets.h"
 #include "designs/catalogue_windows.h"
+#include "page_icons.h"
 
 namespace kvarcelot::web {
 
 std::string_view MainIconFile() {
     return designs::MainIconFiles().front();
+}
+
+std::string IconSourceSet(std::string_view iconFile) {
+    if (iconFile != MainIconFile()) {
+        return {};
+    }
+    for (const PageIcon& icon : kPageIcons) {
+        if (icon.purpose == "tab") {
+            return std::string(iconFile) + " 1x, " + std::string(icon.file) + " 2x";
+        }
+    }
+    return {};
 }
 
 std::vector<PixelRect> FrameLineRects(CatalogueForm form) {

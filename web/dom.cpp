@@ -1,7 +1,5 @@
 #include "dom.h"
 
-#include <cstdio>
-
 namespace kvarcelot::web {
 
 namespace {
@@ -57,13 +55,6 @@ void SetPixels(const val& element, std::string_view property, int pixels) {
     SetStyle(element, property, Pixels(pixels));
 }
 
-void Place(const val& element, PixelRect rect) {
-    SetPixels(element, "left", rect.left);
-    SetPixels(element, "top", rect.top);
-    SetPixels(element, "width", rect.width);
-    SetPixels(element, "height", rect.height);
-}
-
 void SetText(const val& element, std::string_view text) {
     SetProperty(element, "textContent", Str(text));
 }
@@ -89,16 +80,6 @@ val Closest(const val& element, std::string_view selector) {
 
 bool IsNull(const val& value) {
     return value.isNull() || value.isUndefined();
-}
-
-std::string CssColour(std::uint32_t rgb) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFFu));
-    return text;
-}
-
-std::string Pixels(int pixels) {
-    return std::to_string(pixels) + "px";
 }
 
 }  // namespace kvarcelot::web

@@ -2,10 +2,10 @@
 
 #include <emscripten/val.h>
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "css_text.h"
 #include "designs/twips.h"
 
 namespace kvarcelot::web {
@@ -25,7 +25,6 @@ std::string Attribute(const val& element, std::string_view name);  // "" when ab
 
 void SetStyle(const val& element, std::string_view property, std::string_view value);
 void SetPixels(const val& element, std::string_view property, int pixels);
-void Place(const val& element, PixelRect rect);
 void SetProperty(const val& object, std::string_view name, const val& value);
 // A whole number kept on an object as a property of the page's own, and read back: -1 where the
 // object has no such number.
@@ -41,8 +40,5 @@ void Remove(const val& element);
 // The closest element at or above `element` that matches `selector`; null when none.
 val Closest(const val& element, std::string_view selector);
 bool IsNull(const val& value);
-
-std::string CssColour(std::uint32_t rgb);
-std::string Pixels(int pixels);
 
 }  // namespace kvarcelot::web

@@ -1,21 +1,25 @@
 #include "drop_down.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "page_looks.h"
+#include "page_markup.h"
+#include "screen_fit.h"
 
 namespace kvarcelot::web {
 
 namespace {
-constexpr std::string_view kListId = "drop-down-list";
+constexpr std::string_view kListId = kDropDownListId;
 }
 
-DropDownList::DropDownList(val& desktop) : list_(CreateElement("div")) {
-    SetAttribute(list_, "data-list", "");
-    SetAttribute(list_, "role", "listbox");
-    SetAttribute(list_, "id", kListId);
-    SetFlagAttribute(list_, "hidden", true);
-    Append(desktop, list_);
+DropDownList::DropDownList(val& desktop)
+    : list_(desktop.call<val>("querySelector", std::string(":scope > [data-list]"))) {
+    // The site's index.html holds the list with the main window's first frame.
+    if (IsNull(list_)) {
+        desktop.call<void>("insertAdjacentHTML", std::string("beforeend"), DropDownListMarkup());
+        list_ = desktop["lastElementChild"];
+    }
 }
 
 DropDownList::~DropDownList() {
@@ -38,18 +42,33 @@ void DropDownList::Open(val field, const std::vector<std::string_view>& lines, i
         Append(list_, line);
         lines_.push_back(line);
     }
-    // Under the field, at least as wide as it, on top of every window.
+    // Under the field, at least as wide as it, on top of every window: measured on the drawn
+    // page, placed in the desktop's pixels. Where the view ends too soon below the field (a
+    // small screen) and leaves room above it, the list opens above.
+    const val desktop = list_["parentElement"];
+    const double scale = DrawnScale(desktop);
     const val fieldBox = field_.call<val>("getBoundingClientRect");
-    const val desktopBox = list_["parentElement"].call<val>("getBoundingClientRect");
-    const int left =
-        static_cast<int>(fieldBox["left"].as<double>() - desktopBox["left"].as<double>());
-    const int top =
-        static_cast<int>(fieldBox["bottom"].as<double>() - desktopBox["top"].as<double>());
-    SetPixels(list_, "left", left);
-    SetPixels(list_, "top", top);
-    SetPixels(list_, "min-width", static_cast<int>(fieldBox["width"].as<double>()));
-    SetStyle(list_, "z-index", std::to_string(stackLevel));
+    const val desktopBox = desktop.call<val>("getBoundingClientRect");
+    const auto inDesktop = [scale](double pixels) {
+        return static_cast<int>(std::lround(pixels / scale));
+    };
+    SetPixels(list_, "left",
+              inDesktop(fieldBox["left"].as<double>() - desktopBox["left"].as<double>()));
+    SetPixels(list_, "top",
+              inDesktop(fieldBox["bottom"].as<double>() - desktopBox["top"].as<double>()));
+    SetPixels(list_, "min-width", inDesktop(fieldBox["width"].as<double>()));
     SetFlagAttribute(list_, "hidden", false);
+    const double height = list_.call<val>("getBoundingClientRect")["height"].as<double>();
+    const double viewHeight = Document()["documentElement"]["clientHeight"].as<double>();
+    if (fieldBox["bottom"].as<double>() + height > viewHeight &&
+        fieldBox["top"].as<double>() - height >= 0) {
+        SetPixels(
+            list_, "top",
+            inDesktop(fieldBox["top"].as<double>() - height - desktopBox["top"].as<double>()));
+    }
+    // Named after its field.
+    SetAttribute(list_, "aria-label", Attribute(field_, "aria-label"));
+    SetStyle(list_, "z-index", std::to_string(stackLevel));
     SetAttribute(field_, "aria-expanded", "true");
     SetAttribute(field_, "aria-controls", kListId);
 }

@@ -10,18 +10,23 @@
 #include "designs/main_window.h"
 #include "designs/window_frame.h"
 #include "level_table.h"
+#include "page_markup.h"
 
 namespace kvarcelot::web {
 
 namespace {
 
-// What the live region says of the total while it is shown: the caption beside it ("Очки:"),
-// then the total.
-std::string TotalAnnouncement(const MainWindowState& state) {
-    if (!state.IsVisible(MainControl::Total)) {
-        return {};
+// The main window's frame. The site's index.html holds the window as the quiz's first record
+// shows it, written by the build from the same markup, so that the page is drawn before the
+// module has started: the module takes that over. A later game builds its window anew.
+val MainWindowElement(const MainWindowState& state, const val& desktop) {
+    val drawn =
+        desktop.call<val>("querySelector", ":scope > [data-window=\"" +
+                                               std::string(designs::kMainWindowName) + "\"]");
+    if (!IsNull(drawn)) {
+        return drawn;
     }
-    return std::string(designs::CaptionIn(state, MainControl::ScoreCaption)) + " " + state.total;
+    return PageWindow::AppendWindow(desktop, MainWindowMarkup(state));
 }
 
 }  // namespace
@@ -31,47 +36,36 @@ void SetDocumentTitle(std::string_view title) {
 }
 
 MainWindowView::MainWindowView(const MainWindowState& state, val& desktop)
-    : PageWindow(kMainWindowIndex, designs::kMainWindowName, designs::kMainFrame, MainIconFile(),
-                 desktop),
-      state_(state) {
-    // Built from the lowest to the highest, so that where controls overlap, buttons lie above
-    // labels and pictures; a level's "Начать" button stands on its picture.
-    // Each control is written as the record shows it now, and knows its row by number; later
-    // refreshes write only what changed.
-    std::vector<ControlMarkup> markup;
-    for (MainControl control : designs::kMainStacking) {
-        designs::ControlDesign design = designs::MainRowOf(control).design;
-        design.caption = designs::CaptionIn(state, control);
-        const ControlFlags flags = state.controls[static_cast<std::size_t>(IndexOf(control))];
-        markup.push_back(
-            MarkupOf(design, FlagAttributes(design.kind, flags.visible, flags.enabled)));
-    }
+    : PageWindow(kMainWindowIndex, MainWindowElement(state, desktop)), state_(state) {
+    // The window shows the record as it is now; later refreshes write only what changed.
     shown_ = state.controls;
     for (std::size_t i = 0; i < std::size(designs::kQuizCaptions); ++i) {
         shownCaptions_[i] = designs::kQuizCaptions[i].text(state);
     }
-    std::vector<val> built = AppendControls(Client(), markup);
-    controls_.assign(kMainControlCount, val::null());
-    for (std::size_t i = 0; i < built.size(); ++i) {
-        const int index = IndexOf(designs::kMainStacking[i]);
-        SetControlIndex(built[i], index);
-        controls_[static_cast<std::size_t>(index)] = std::move(built[i]);
-    }
-    // The total is told to a screen reader whenever it changes, with the caption that says what
-    // it is, from a live region that only a screen reader sees. It starts with what the window
-    // shows, which is not told.
-    totalAnnouncer_ = CreateElement("div");
-    SetAttribute(totalAnnouncer_, "data-announcer", "");
-    SetAttribute(totalAnnouncer_, "aria-live", "polite");
-    SetAttribute(totalAnnouncer_, "aria-atomic", "true");
     shownAnnouncement_ = TotalAnnouncement(state);
-    SetText(totalAnnouncer_, shownAnnouncement_);
-    Append(Element(), totalAnnouncer_);
+    shownCaption_ = state.windowCaption;
+    // The client area holds the controls in their stacking order; the live region that tells
+    // the total follows it.
+    const val children = Client()["children"];
+    controls_.assign(kMainControlCount, val::null());
+    // Each control knows its row by number.
+    for (std::size_t i = 0; i < designs::kMainStacking.size(); ++i) {
+        const int index = IndexOf(designs::kMainStacking[i]);
+        val control = children[static_cast<int>(i)];
+        SetControlIndex(control, index);
+        controls_[static_cast<std::size_t>(index)] = std::move(control);
+    }
+    totalAnnouncer_ =
+        Element().call<val>("querySelector", std::string(":scope > [data-announcer]"));
     std::vector<val> order;
     for (MainControl control : designs::kMainFocusOrder) {
         order.push_back(Control(control));
     }
     SetFocusOrder(std::move(order));
+    // A control that the player gave the focus before the module started keeps it.
+    if (const val focused = FocusedControl(); TakesFocus(focused)) {
+        RememberFocus(focused);
+    }
     Refresh();
     Show();
 }

@@ -36,7 +36,7 @@ class MainWindowView : public PageWindow {
     std::array<ControlFlags, kMainControlCount> shown_{};
     std::array<bool, kMainControlCount> pictureRequested_{};
     std::array<std::string, std::size(designs::kQuizCaptions)> shownCaptions_;
-    std::string shownCaption_;          // the window's; empty before the first refresh
+    std::string shownCaption_;          // the window's, as its markup wrote it at first
     val totalAnnouncer_ = val::null();  // the polite live region that tells the total
     std::string shownAnnouncement_;
 };

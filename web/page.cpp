@@ -8,17 +8,19 @@
 #include "page_looks.h"
 #include "page_texts.h"
 #include "page_window.h"
+#include "touch_targets.h"
 
 namespace kvarcelot::web {
 
 namespace {
 
 // The listeners the page puts on the document, all calling OnEvent; capture, so that a window
-// comes to the front before the control that was hit reacts.
+// comes to the front before the control that was hit reacts. The window tells of its resizes.
 constexpr std::string_view kListenedEvents[] = {
     "pointerdown", "pointermove", "pointerup", "pointercancel",
     "click",       "keydown",     "focusin",   "error",
 };
+constexpr std::string_view kWindowEvents[] = {"resize"};
 
 std::string Key(const val& event) {
     return event["key"].as<std::string>();
@@ -28,24 +30,35 @@ void Prevent(const val& event) {
     event.call<void>("preventDefault");
 }
 
-// `value` brought between `low` and `high`; `low` where they cross (a view narrower than what a
-// drag keeps in it).
-double Within(double value, double low, double high) {
-    return std::max(low, std::min(value, high));
+// The faces behind the design's font family come from the style sheet; one that cannot be had
+// leaves the text in the browser's own sans-serif face, and is told.
+void ReportFacesThatFail() {
+    const val faces = val::global("Array").call<val>("from", Document()["fonts"]);
+    const val report = val::module_property("reportMissingFont");
+    const int count = faces["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        faces[i]["loaded"].call<val>("catch", report);
+    }
 }
 
 }  // namespace
 
 Page::Page()
     : desktop_(Document().call<val>("querySelector", std::string("[data-desktop]"))),
+      fit_(desktop_),
       list_(desktop_) {
-    InstallLooks();
+    fit_.Update();
     val document = Document();
     const val listener = val::module_property("onPageEvent");
     for (std::string_view type : kListenedEvents) {
         document.call<void>("addEventListener", std::string(type), listener, true);
     }
+    for (std::string_view type : kWindowEvents) {
+        val::global("window").call<void>("addEventListener", std::string(type), listener);
+    }
     StartGame();
+    // Once the page is ready for input: the faces are not needed for that.
+    ReportFacesThatFail();
 }
 
 Page::~Page() = default;
@@ -56,6 +69,7 @@ void Page::StartGame() {
         ended_ = val::null();
     }
     game_ = std::make_unique<Game>(*this);
+    Place(game_->Main());
     Activate(game_->Main());
     game_->Main().Focus();
     SetAttribute(Document()["documentElement"], "data-ready", "true");
@@ -63,7 +77,7 @@ void Page::StartGame() {
 
 void Page::EndGame() {
     list_.Close();
-    drag_ = {};
+    gesture_.End();
     // Forgotten first, so that no closing window hands the front and the focus to another; the
     // windows leave the page with the game.
     stack_.clear();
@@ -93,16 +107,36 @@ void Page::Close(PageWindow& window) {
 }
 
 void Page::Opened(PageWindow& window) {
+    if (!window.IsPlaced()) {
+        Place(window);
+    }
     Activate(window);
     window.Focus();
+}
+
+void Page::Place(PageWindow& window) {
+    MoveIntoView(window, fit_.View());
+    FitCornerGrip(window, fit_.Scale());
+    window.MarkPlaced();
+}
+
+void Page::OnScreenChange() {
+    if (!fit_.Update() && stack_.empty()) {
+        return;
+    }
+    // A list stays where its field was.
+    list_.Close();
+    for (PageWindow* window : stack_) {
+        Place(*window);
+    }
 }
 
 void Page::Leaving(PageWindow& window) {
     if (list_.IsOpen() && window.Contains(list_.Field())) {
         list_.Close();
     }
-    if (drag_.window == &window) {
-        drag_ = {};
+    if (gesture_.Holds(window)) {
+        gesture_.End();
     }
     const bool wasActive = active_ == &window;
     if (wasActive) {
@@ -122,9 +156,14 @@ void Page::Activate(PageWindow& window) {
     if (active_ != nullptr) {
         active_->SetActive(false);
     }
+    // A window alone on the page needs no stacking level: the main window stays as its markup
+    // wrote it until another window comes.
+    const bool alone = stack_.empty() || (stack_.size() == 1 && stack_.front() == &window);
     std::erase(stack_, &window);
     stack_.push_back(&window);
-    window.Raise(++stackLevel_);
+    if (!alone) {
+        window.Raise(++stackLevel_);
+    }
     window.SetActive(true);
     active_ = &window;
 }
@@ -169,6 +208,8 @@ void Page::OnEvent(const val& event) {
         OnFocusIn(event);
     } else if (type == "error") {
         OnLoadError(event);
+    } else if (type == "resize") {
+        OnScreenChange();
     }
 }
 
@@ -211,10 +252,11 @@ void Page::OnPointerDown(const val& event) {
     }
     const val titleBar = Closest(target, "[data-titlebar]");
     if (!IsNull(titleBar) && IsNull(Closest(target, "[data-close]"))) {
-        val& element = window->Element();
-        drag_ = {window, event["pageX"].as<double>(), event["pageY"].as<double>(),
-                 element["offsetLeft"].as<double>(), element["offsetTop"].as<double>()};
-        titleBar.call<void>("setPointerCapture", event["pointerId"]);
+        gesture_.StartMove(*window, event);
+        return;
+    }
+    if (!IsNull(Closest(target, "[data-grip]"))) {
+        gesture_.StartResize(*window, event);
         return;
     }
     val field = Closest(target, "[data-kind=field]");
@@ -226,30 +268,20 @@ void Page::OnPointerDown(const val& event) {
 }
 
 void Page::OnPointerMove(const val& event) {
-    if (drag_.window == nullptr) {
-        return;
+    if (gesture_.IsActive()) {
+        gesture_.Follow(event, fit_.View(), fit_.Scale());
     }
-    val& element = drag_.window->Element();
-    // Enough of the title bar stays in the page's view to be taken again: its whole height, and
-    // at least kTitleBarKept of its width. The view is measured from the desktop's corner, where
-    // the windows are placed from.
-    const val root = Document()["documentElement"];
-    const val desktop = desktop_.call<val>("getBoundingClientRect");
-    const double viewLeft = -desktop["left"].as<double>();
-    const double viewTop = -desktop["top"].as<double>();
-    const double viewRight = viewLeft + root["clientWidth"].as<double>();
-    const double viewBottom = viewTop + root["clientHeight"].as<double>();
-    const double width = element["offsetWidth"].as<double>();
-    const double left = Within(drag_.startLeft + event["pageX"].as<double>() - drag_.startX,
-                               viewLeft + kTitleBarKept - width, viewRight - kTitleBarKept);
-    const double top = Within(drag_.startTop + event["pageY"].as<double>() - drag_.startY, viewTop,
-                              viewBottom - kFrameWidth - kTitleBarHeight);
-    SetPixels(element, "left", static_cast<int>(left));
-    SetPixels(element, "top", static_cast<int>(top));
 }
 
 void Page::OnPointerUp(const val&) {
-    drag_ = {};
+    if (!gesture_.IsActive()) {
+        return;
+    }
+    // What the grip must leave free has changed with the corner's place.
+    if (gesture_.Resizes()) {
+        FitCornerGrip(*gesture_.Window(), fit_.Scale());
+    }
+    gesture_.End();
 }
 
 void Page::OnClick(const val& event) {

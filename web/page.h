@@ -5,6 +5,8 @@
 
 #include "dom.h"
 #include "drop_down.h"
+#include "screen_fit.h"
+#include "window_gesture.h"
 
 namespace kvarcelot::web {
 
@@ -48,23 +50,21 @@ class Page {
     void OnKeyDown(const val& event);
     void OnFocusIn(const val& event);
     void OnLoadError(const val& event);
-
-    struct Drag {
-        PageWindow* window = nullptr;
-        double startX = 0;
-        double startY = 0;
-        double startLeft = 0;
-        double startTop = 0;
-    };
+    // The page's view changed its size (a turned phone, a resized browser window).
+    void OnScreenChange();
+    // A window shown for the first time, or all of them when the view changed: inside the view
+    // at the desktop's scale, with its corner grip fitted.
+    void Place(PageWindow& window);
 
     val desktop_;
+    ScreenFit fit_;
     val ended_ = val::null();
     DropDownList list_;
     std::unique_ptr<Game> game_;
     std::vector<PageWindow*> stack_;  // back to front
     PageWindow* active_ = nullptr;    // the one in front, whose title bar shows it
     int stackLevel_ = 0;
-    Drag drag_;
+    WindowGesture gesture_;
 };
 
 }  // namespace kvarcelot::web

@@ -1,29 +1,128 @@
-// Prints the lines of the page's <head> that come from the quiz and its designs, for the site's
-// index.html: the title the main window opens with, the page's icon, and the files the first
-// frame needs, fetched while the module starts. Run under node when the site is built.
+// Prints what the site's files take from the quiz, its designs and the page's own texts, when
+// the site is built (run under node):
+//   kvarcelot_page_head head      the lines of index.html's <head>: the title the main window
+//                                 opens with, the description, the page's icons, the manifest,
+//                                 and the files the first frame needs, fetched while the module
+//                                 starts;
+//   kvarcelot_page_head body      the lines of its <body> before the desktop: what it shows
+//                                 while the game loads, or without scripts;
+//   kvarcelot_page_head manifest  the web app manifest, by which a browser installs the page as
+//                                 a game of its own.
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "bundled_fonts.h"
+#include "control_markup.h"
+#include "css_text.h"
 #include "designs/assets.h"
-#include "main_window_state.h"
+#include "designs/json_text.h"
+#include "designs/main_window.h"
+#include "designs/window_frame.h"
+#include "page_icons.h"
+#include "page_looks.h"
+#include "page_texts.h"
 
 namespace {
+
+using namespace kvarcelot;
+using web::Escaped;
+using web::PageIcon;
 
 void PrintLine(const std::string& line) {
     std::printf("%s\n", line.c_str());
 }
 
-}  // namespace
+std::string Sizes(const PageIcon& icon) {
+    return std::to_string(icon.size) + "x" + std::to_string(icon.size);
+}
 
-int main() {
-    using namespace kvarcelot;
-    PrintLine("<title>" + std::string(kMainWindowTitle) + "</title>");
-    PrintLine("<link rel=\"icon\" href=\"" + std::string(designs::MainIconFiles().front()) + "\">");
+void PrintHead() {
+    PrintLine("<title>" + Escaped(kMainWindowTitle) + "</title>");
+    PrintLine("<meta name=\"description\" content=\"" + Escaped(web::kDescription) + "\">");
+    PrintLine("<meta name=\"theme-color\" content=\"" + web::CssColour(web::kActiveTitleBottom) +
+              "\">");
+    // The tab shows the main window's icon, as its title bar does.
+    PrintLine("<link rel=\"icon\" href=\"" + std::string(designs::MainIconFiles().front()) +
+              "\" sizes=\"16x16\">");
+    for (const PageIcon& icon : web::kPageIcons) {
+        if (icon.purpose == "tab" || icon.purpose == "touch") {
+            PrintLine(std::string("<link rel=\"") +
+                      (icon.purpose == "tab" ? "icon" : "apple-touch-icon") + "\" href=\"" +
+                      std::string(icon.file) + "\" sizes=\"" + Sizes(icon) + "\">");
+        }
+    }
+    PrintLine("<link rel=\"manifest\" href=\"manifest.webmanifest\">");
     for (const web::BundledFace& face : web::kBundledFaces) {
         PrintLine("<link rel=\"preload\" href=\"" + std::string(face.file) +
                   "\" as=\"font\" type=\"font/woff2\" crossorigin>");
+    }
+}
+
+// A line that says what the page is doing or what it needs, inside the page's main landmark:
+// the line about scripts only where they are off; the loading line until the game has built
+// its main window (page.css); the line about WebAssembly, in one of its two forms, only where
+// the loader finds it missing or the module failing (loader.js), kept until then in a template.
+void PrintBody() {
+    PrintLine("<noscript><p data-fallback>" + Escaped(web::kNoScriptLine) + "</p></noscript>");
+    PrintLine("<p data-loading-line role=\"status\"><span>" + Escaped(web::kLoadingLine) +
+              "</span> <progress aria-label=\"" + Escaped(web::kLoadingLine) +
+              "\"></progress></p>");
+    PrintLine("<template data-line=\"no-webassembly\"><p data-fallback role=\"alert\">" +
+              Escaped(web::kNoWebAssemblyLine) + "</p></template>");
+    PrintLine("<template data-line=\"module-failed\"><p data-fallback role=\"alert\">" +
+              Escaped(web::kModuleFailedLine) + "</p></template>");
+    // The game's title as the page's one heading of the first level, for a screen reader; the
+    // main window's title bar shows it.
+    PrintLine("<h1 data-title>" + Escaped(kMainWindowTitle) + "</h1>");
+}
+
+void PrintManifest() {
+    using designs::JsonString;
+    std::string icon_list;
+    for (const PageIcon& icon : web::kPageIcons) {
+        if (icon.purpose != "any" && icon.purpose != "maskable") {
+            continue;
+        }
+        icon_list += std::string(icon_list.empty() ? "" : ",") +
+                     "\n    {\"src\": " + JsonString(icon.file) +
+                     ", \"sizes\": " + JsonString(Sizes(icon)) +
+                     ", \"type\": \"image/png\", \"purpose\": " + JsonString(icon.purpose) + "}";
+    }
+    // Opened from the page's own folder, wherever the site is put; the splash screen and the
+    // frame around the page in the main window's colours: its face and its title bar.
+    const std::uint32_t face =
+        designs::ResolveRgb(designs::kMainFrame.background, designs::StandardRole::WindowFace);
+    PrintLine("{");
+    PrintLine("  \"name\": " + JsonString(kMainWindowTitle) + ",");
+    PrintLine("  \"short_name\": " + JsonString(web::kShortName) + ",");
+    PrintLine("  \"description\": " + JsonString(web::kDescription) + ",");
+    PrintLine("  \"lang\": \"ru\",");
+    PrintLine("  \"dir\": \"ltr\",");
+    PrintLine("  \"id\": \"./\",");
+    PrintLine("  \"start_url\": \"./\",");
+    PrintLine("  \"scope\": \"./\",");
+    PrintLine("  \"display\": \"standalone\",");
+    PrintLine("  \"background_color\": " + JsonString(web::CssColour(face)) + ",");
+    PrintLine("  \"theme_color\": " + JsonString(web::CssColour(web::kActiveTitleBottom)) + ",");
+    PrintLine("  \"categories\": [\"games\", \"education\"],");
+    PrintLine("  \"icons\": [" + icon_list + "\n  ]");
+    PrintLine("}");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view what = argc > 1 ? argv[1] : "";
+    if (what == "head") {
+        PrintHead();
+    } else if (what == "body") {
+        PrintBody();
+    } else if (what == "manifest") {
+        PrintManifest();
+    } else {
+        std::fprintf(stderr, "usage: kvarcelot_page_head head|body|manifest\n");
+        return 2;
     }
     return 0;
 }

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "bundled_fonts.h"
+#include "designs/catalogue_windows.h"
+#include "designs/contrast.h"
 
 namespace kvarcelot::web {
 
@@ -16,13 +18,17 @@ struct LookProperty {
 };
 std::vector<LookProperty> LookProperties() {
     return {
-        {"--desktop", CssColour(0x5A7FA8)},
-        {"--desktop-text", CssColour(0xFFFFFF)},
+        {"--desktop", CssColour(kDesktopColour)},
+        {"--desktop-text", CssColour(kDesktopText)},
+        // Behind the page's own lines on the desktop, which its blue leaves short of 4.5:1.
+        {"--line-backing",
+         CssColour(designs::ContrastBacking(kDesktopColour, kDesktopText, kPageTextContrast))},
         {"--frame-width", Pixels(kFrameWidth)},
         {"--frame", CssColour(0xC9D3E2)},
         {"--frame-edge", CssColour(0x6F7F99)},
         {"--titlebar-height", Pixels(kTitleBarHeight)},
-        {"--title-active", "linear-gradient(#A9C1E4, #7A9CCB)"},
+        {"--title-active", "linear-gradient(" + CssColour(kActiveTitleTop) + ", " +
+                               CssColour(kActiveTitleBottom) + ")"},
         {"--title-inactive", "linear-gradient(#F0F0F0, #D6D6D6)"},
         {"--title-text-active", CssColour(0xFFFFFF)},
         {"--title-text-inactive", CssColour(0x707070)},
@@ -53,6 +59,18 @@ std::vector<LookProperty> LookProperties() {
         {"--list-highlight", CssColour(0x308CC6)},
         {"--list-highlight-text", CssColour(0xFFFFFF)},
         {"--window-font", FontCss(kWindowFont)},
+        {"--touch-target", Pixels(kTouchTargetSize)},
+        {"--grip-mark", CssColour(0x666666)},
+        // What a tick box's touch target may fill: its row's share of the pitch, from a box of
+        // the usual size, and from its field leftwards past the gap to the column before
+        // (page.css).
+        {"--row-pitch", Pixels(designs::Px(designs::kRowPitch))},
+        {"--box-size", Pixels(designs::Px(designs::kBoxSize))},
+        {"--box-to-field", Pixels(designs::Px(designs::kCatalogueColumns[0].fieldLeft -
+                                              designs::kCatalogueColumns[0].boxLeft))},
+        {"--column-gap",
+         Pixels(designs::Px(designs::kCatalogueColumns[1].boxLeft -
+                            designs::kCatalogueColumns[0].fieldLeft - designs::kFieldWidth))},
     };
 }
 
@@ -80,25 +98,19 @@ std::string FontCss(DesignFont font) {
            Pixels(LinePitch(font)) + " " + FontFamilyCss();
 }
 
-void InstallLooks() {
-    val root = Document()["documentElement"];
-    std::string properties;
+std::string LooksCss() {
+    std::string css = ":root{";
     for (const LookProperty& property : LookProperties()) {
-        properties += std::string(property.name) + ":" + property.value + ";";
+        css += std::string(property.name) + ":" + property.value + ";";
     }
-    SetProperty(root["style"], "cssText", val(properties));
-    val fonts = Document()["fonts"];
-    const val fontFace = val::global("FontFace");
+    css += "}\n";
+    // A face that cannot be had leaves the text in the browser's own sans-serif face.
     for (const BundledFace& face : kBundledFaces) {
-        val descriptors = val::object();
-        descriptors.set("weight", std::string(face.weight));
-        val loaded =
-            fontFace.new_(std::string(kDesignFontFamily),
-                          "url(" + std::string(face.file) + ") format(\"woff2\")", descriptors);
-        fonts.call<void>("add", loaded);
-        // A face that cannot be had leaves the text in the browser's own sans-serif face.
-        loaded.call<val>("load").call<val>("catch", val::module_property("reportMissingFont"));
+        css += "@font-face{font-family:\"" + std::string(kDesignFontFamily) + "\";src:url(\"" +
+               std::string(face.file) +
+               "\") format(\"woff2\");font-weight:" + std::string(face.weight) + ";}\n";
     }
+    return css;
 }
 
 }  // namespace kvarcelot::web

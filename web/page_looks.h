@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
+#include "css_text.h"
 #include "design_types.h"
-#include "dom.h"
 
 namespace kvarcelot::web {
 
@@ -18,6 +17,18 @@ inline constexpr int kTitleBarKept = 3 * kTitleBarHeight;
 inline constexpr int kBoxSquare = 13;         // a check box's square, centred in its box
 inline constexpr int kFieldButtonWidth = 17;  // a drop-down field's arrow button
 inline constexpr int kFieldIndent = 4;        // before a drop-down field's text
+// The least touch target each way, in the page's own pixels, that a coarse pointer is given
+// where the layout leaves room (touch_targets.h).
+inline constexpr int kTouchTargetSize = 24;
+// The page's desktop, and the page's own lines on it.
+inline constexpr std::uint32_t kDesktopColour = 0x5A7FA8;
+inline constexpr std::uint32_t kDesktopText = 0xFFFFFF;
+// What the page's own lines reach against what lies behind them.
+inline constexpr double kPageTextContrast = 4.5;
+// The active title bar's shading, from its top to its bottom; the lower colour is also what an
+// installed game's frame around the page is painted in.
+inline constexpr std::uint32_t kActiveTitleTop = 0xA9C1E4;
+inline constexpr std::uint32_t kActiveTitleBottom = 0x7A9CCB;
 
 // The CSS colour of a design colour; a standard one in `standard`'s colour.
 std::string ColourOf(DesignColour colour, StandardRole standard);
@@ -29,8 +40,9 @@ int LinePitch(DesignFont font);
 // "11px/13px \"MS Sans Serif\", sans-serif" and so on, bold where the font is.
 std::string FontCss(DesignFont font);
 
-// Sets up the page once: the bundled faces behind the design's font family, and the looks of
-// the window frames and controls as custom properties that the style sheet reads.
-void InstallLooks();
+// The page's looks as style sheet rules, written into the site's page.css when it is built: the
+// bundled faces behind the design's font family, and the looks of the window frames and
+// controls as custom properties that the rest of the style sheet reads.
+std::string LooksCss();
 
 }  // namespace kvarcelot::web

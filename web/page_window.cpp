@@ -1,10 +1,7 @@
 #include "page_window.h"
 
 #include <string>
-
-#include "control_builder.h"
-#include "page_looks.h"
-#include "page_texts.h"
+#include <utility>
 
 namespace kvarcelot::web {
 
@@ -15,39 +12,25 @@ constexpr std::string_view kWindowIndex = "kvarcelotWindow";
 
 PageWindow::PageWindow(int index, std::string_view name, const WindowFrame& design,
                        std::string_view iconFile, const val& desktop)
-    : index_(index) {
-    // The window is written as one piece of markup: the frame, the title bar with the icon
-    // (which keeps its place even when its file cannot be had), the caption and the close box,
-    // and the client area.
-    const std::string closeName = Escaped(kCloseBoxName);
-    const std::string html =
-        "<section hidden tabindex=\"-1\" data-window=\"" + Escaped(name) + "\" role=\"" +
-        (index == kMainWindowIndex ? "region" : "dialog") +
-        "\"><div data-titlebar><img data-icon alt=\"\" draggable=\"false\" width=\"" +
-        std::to_string(kTitleIconSize) + "\" height=\"" + std::to_string(kTitleIconSize) +
-        "\" src=\"" + Escaped(iconFile) +
-        "\"><span data-caption></span><button type=\"button\" data-close tabindex=\"-1\"" +
-        " aria-label=\"" + closeName + "\" title=\"" + closeName +
-        "\"></button></div><div data-client></div></section>";
-    desktop.call<void>("insertAdjacentHTML", std::string("beforeend"), html);
-    element_ = desktop["lastElementChild"];
-    SetNumberProperty(element_, kWindowIndex, index);
-    caption_ = element_.call<val>("querySelector", std::string("[data-caption]"));
-    client_ = element_.call<val>("querySelector", std::string("[data-client]"));
+    : PageWindow(index,
+                 AppendWindow(desktop, WindowMarkup({.name = name,
+                                                     .caption = design.caption,
+                                                     .iconFile = iconFile,
+                                                     .dialog = index != kMainWindowIndex}))) {}
 
-    // The client area stands at its designed place; the frame and title bar lie around it.
-    const PixelRect client = designs::InPixels(design.client);
-    Place(element_,
-          {client.left - kFrameWidth, client.top - kFrameWidth - kTitleBarHeight,
-           client.width + 2 * kFrameWidth, client.height + kTitleBarHeight + 2 * kFrameWidth});
-    // The designed size at least; an enlarged window shows more of the client's background, a
-    // smaller one cuts the client off.
-    SetProperty(client_["style"], "cssText",
-                val("width:max(" + Pixels(client.width) + ", 100%);height:max(" +
-                    Pixels(client.height) + ", calc(100% - " + Pixels(kTitleBarHeight) +
-                    "));background-color:" + ColourOf(design.background, StandardRole::WindowFace) +
-                    ";font:" + FontCss(kWindowFont) + ";"));
-    SetCaption(design.caption);
+PageWindow::PageWindow(int index, val element)
+    : index_(index),
+      element_(std::move(element)),
+      caption_(element_.call<val>("querySelector", std::string("[data-caption]"))),
+      client_(element_.call<val>("querySelector", std::string("[data-client]"))) {
+    SetNumberProperty(element_, kWindowIndex, index);
+}
+
+val PageWindow::AppendWindow(const val& desktop, const std::string& markup) {
+    // One piece of markup, the window's place and looks from the style sheet: a few calls into
+    // the page for the whole frame.
+    desktop.call<void>("insertAdjacentHTML", std::string("beforeend"), markup);
+    return desktop["lastElementChild"];
 }
 
 int WindowIndexAt(const val& node) {

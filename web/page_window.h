@@ -9,6 +9,7 @@
 #include "dom.h"
 #include "input.h"
 #include "item_ref.h"
+#include "page_markup.h"
 
 namespace kvarcelot::web {
 
@@ -33,14 +34,21 @@ constexpr std::optional<SecondaryWindow> SecondaryWindowAt(int index) {
 
 // One window inside the page: a frame with a title bar (icon, caption, close box) and the
 // client area at the designed place on the page, which the player can drag by its title bar
-// and resize. The layout inside does not follow the frame: a smaller window cuts it off.
+// and resize. The layout inside does not follow the frame: a smaller window cuts it off. The
+// window's place and its client area's looks are rules of the site's style sheet, written from
+// the same designs by name (DesignedCss); a drag or a resize sets them on the frame itself.
 class PageWindow {
   public:
     // `index`: the window's number on the page (above); `name`: its design name, which its
-    // element carries for the page's tests. A secondary window is a dialog, the main window a
-    // region of the page.
+    // element carries for the page's tests and the style sheet's rules. A secondary window is a
+    // dialog, the main window a region of the page. `design` gives the caption; its place is the
+    // style sheet's.
     PageWindow(int index, std::string_view name, const WindowFrame& design,
                std::string_view iconFile, const val& desktop);
+    // The window numbered `index` whose frame `element` already is, written by WindowMarkup.
+    PageWindow(int index, val element);
+    // Appends a window's markup (WindowMarkup) to the desktop and returns its frame.
+    static val AppendWindow(const val& desktop, const std::string& markup);
     virtual ~PageWindow();
 
     PageWindow(const PageWindow&) = delete;
@@ -54,6 +62,9 @@ class PageWindow {
     void SetCaption(std::string_view caption);
     void Show();
     bool IsShown() const;
+    // Whether the page has placed the window in its view since it was built.
+    bool IsPlaced() const { return placed_; }
+    void MarkPlaced() { placed_ = true; }
     // Puts the window in front of every other, marked as the active one.
     void Raise(int stackLevel);
     void SetActive(bool active);
@@ -107,6 +118,7 @@ class PageWindow {
     val client_ = val::null();
     val lastFocus_ = val::null();
     std::vector<val> focusOrder_;
+    bool placed_ = false;
 };
 
 }  // namespace kvarcelot::web

@@ -31,7 +31,7 @@ def main(tool):
         for control in window["controls"]:
             where = f"{window['name']}.{control['name']}"
             if list(control) != ["name", "kind", "rect", "caption", "visible", "enabled",
-                                 "accessibleName", "accessibleDescription"]:
+                                 "accessibleName", "accessibleDescription", "decorative"]:
                 fail(f"{where} has keys {list(control)}")
             if control["kind"] not in KINDS:
                 fail(f"{where} is of kind {control['kind']}")
@@ -39,7 +39,8 @@ def main(tool):
                 fail(f"{where} is named twice")
             seen.add(control["name"])
             check_rect(where, control["rect"])
-            if not isinstance(control["visible"], bool) or not isinstance(control["enabled"], bool):
+            if not all(isinstance(control[flag], bool) for flag in ("visible", "enabled",
+                                                                     "decorative")):
                 fail(f"{where} has flags that are not true or false")
             if not isinstance(control["accessibleName"], str) or not isinstance(
                     control["accessibleDescription"], str):

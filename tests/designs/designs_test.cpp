@@ -8,6 +8,7 @@
 
 #include "catalogue.h"
 #include "designs/catalogue_windows.h"
+#include "designs/contrast.h"
 #include "designs/info_windows.h"
 #include "designs/main_window.h"
 #include "designs/secondary_windows.h"
@@ -118,6 +119,15 @@ TEST(InfoWindows, ACatalogueWindowIsRefused) {
 TEST(CatalogueWindows, ABoxIsNamedByCategoryRowAndBrand) {
     EXPECT_EQ(BoxAccessibleName({1, 3}), "Мониторы, 3: Nec");
     EXPECT_EQ(BoxAccessibleName({4, 1}), "Модемы, 1: Acorp   ");
+    // Four monitors share the brand "Acer": their fields are told apart by their rows.
+    EXPECT_EQ(FieldAccessibleName({1, 3}), "Мониторы, 3: Nec");
+    std::set<std::string> fieldNames;
+    for (int category = 1; category <= kCategoryCount; ++category) {
+        for (int row = 1; row <= kRowsPerCategory; ++row) {
+            fieldNames.insert(FieldAccessibleName({category, row}));
+        }
+    }
+    EXPECT_EQ(fieldNames.size(), static_cast<std::size_t>(kCategoryCount * kRowsPerCategory));
     EXPECT_EQ(BoxName({10, 10}), "box 10.10");
     EXPECT_EQ(FieldName({5, 1}), "field 5.1");
     EXPECT_EQ(HeadingName(9), "heading 9");
@@ -182,6 +192,63 @@ TEST(MainWindow, TheTwoBarsDoNothing) {
         quiz.Apply(InputOfPress(bar));
     }
     EXPECT_EQ(quiz.State(), before);
+}
+
+// The two bars are ornaments, and nothing else in any window is.
+TEST(Windows, OnlyTheTwoBarsAreDecorative) {
+    std::vector<std::string> decorative;
+    for (const WindowDesign& window : AllWindowDesigns()) {
+        for (const PlacedControl& control : window.controls) {
+            if (control.design.decorative) {
+                decorative.push_back(std::string(window.name) + " " + control.name);
+            }
+        }
+    }
+    EXPECT_EQ(decorative, (std::vector<std::string>{"Form1 Command3", "Form1 Command6"}));
+}
+
+TEST(Contrast, RatiosAndTheBackingThatReachesThem) {
+    EXPECT_DOUBLE_EQ(ContrastRatio(0xFFFFFF, 0x000000), 21.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(0x8080FF, 0x8080FF), 1.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(0xFFFFFF, 0x8080FF), ContrastRatio(0x8080FF, 0xFFFFFF));
+    // White on the main window's blue, as designed, is short of 4.5.
+    EXPECT_NEAR(ContrastRatio(0xFFFFFF, 0x8080FF), 3.25, 0.01);
+    const struct {
+        DesignFont font;
+        double needed;
+    } fonts[] = {
+        {Bold(8.25), 4.5},  {Bold(12), 4.5},    {Bold(13.5), 4.5}, {Bold(14), 3.0},
+        {Regular(14), 4.5}, {Regular(18), 3.0}, {Bold(24), 3.0},
+    };
+    for (const auto& [font, needed] : fonts) {
+        EXPECT_EQ(TextContrastNeeded(font), needed) << font.points << (font.bold ? " bold" : "");
+    }
+    const struct {
+        std::uint32_t background;
+        std::uint32_t text;
+        bool darker;
+    } backings[] = {
+        {0x8080FF, 0xFFFFFF, true},
+        {0x8080FF, 0x000000, false},  // black already reads on it
+        {0x404080, 0x000000, false},
+        {0xFFFF00, 0xFFFFFF, true},
+    };
+    for (const auto& [background, text, darker] : backings) {
+        const std::uint32_t backing = ContrastBacking(background, text, 4.5);
+        EXPECT_GE(ContrastRatio(backing, text), 4.5) << std::hex << background;
+        if (ContrastRatio(background, text) >= 4.5) {
+            EXPECT_EQ(backing, background);
+            continue;
+        }
+        // The hue is kept: each channel moves the same share of its way.
+        const int red = static_cast<int>(backing >> 16);
+        const int blue = static_cast<int>(backing & 0xFF);
+        EXPECT_EQ(darker, red < static_cast<int>(background >> 16)) << std::hex << background;
+        if (background == 0x8080FF) {
+            EXPECT_EQ(red, static_cast<int>((backing >> 8) & 0xFF));
+            EXPECT_GT(blue, red);
+        }
+    }
 }
 
 TEST(MainWindow, ButtonsStandAboveLabelsAndLabelsAbovePictures) {

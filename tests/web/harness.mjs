@@ -1,6 +1,7 @@
 // What the browser tests share: the site served from a small static server of their own, the
-// system's Chromium driven through the DevTools protocol (real mouse and key events), the window
-// designs and the level scores read from the native tools, and the page's test hooks.
+// system's Chromium driven through the DevTools protocol (real mouse, key and touch events), the
+// window designs and the level scores read from the native tools, the page's test hooks, and
+// the phone and tablet the page is emulated on.
 import { execFileSync } from 'node:child_process';
 import {
   accessSync,
@@ -34,7 +35,7 @@ if (!options.site || !existsSync(path.join(siteDir, 'index.html'))) {
 }
 
 // The system's Chromium: KVARCELOT_CHROMIUM, or chromium on the PATH.
-function findChromium() {
+export function findChromium() {
   if (process.env.KVARCELOT_CHROMIUM) return process.env.KVARCELOT_CHROMIUM;
   for (const folder of (process.env.PATH || '').split(path.delimiter)) {
     for (const name of ['chromium', 'chromium-browser']) {
@@ -98,6 +99,7 @@ const mimeTypes = {
   '.ico': 'image/x-icon',
   '.woff2': 'font/woff2',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // What a static host compresses: text and the module; pictures and fonts are compressed already.
@@ -106,34 +108,68 @@ export function isCompressible(file) {
   return type.startsWith('text/') || type === 'application/wasm' || type === 'application/json';
 }
 
-// Serves the site on a free port of the loopback address. With `compress`, a browser that
-// accepts gzip gets the compressible files gzipped, as a static host sends them; each file is
-// compressed once, when it is first asked for, so that the compression costs no time later.
-export async function serveSite({ compress = false } = {}) {
+// Serves the site on a free port of the loopback address, with each file's length, as a
+// static host does. With `compress`, a browser that accepts gzip gets the compressible files
+// gzipped; each file is compressed once, when it is first asked for, so that the compression
+// costs no time later. The site is at `folder` of the server, its root unless told; nothing
+// else is. `extra` maps further paths of the site to their contents (a page the benchmark
+// makes), served alike; it may be filled while the server runs. `serve(folder)` puts another
+// build of the site in its place, and `cut(true)` drops every connection, as a lost network
+// does, until `cut(false)`.
+export async function serveSite({ compress = false, folder = '/', extra = new Map() } = {}) {
   const gzipped = new Map();
+  let root = siteDir;
+  let offline = false;
   const server = createServer((request, response) => {
-    const urlPath = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    let file = path.join(siteDir, urlPath);
-    if (!file.startsWith(siteDir)) file = siteDir;
-    if (existsSync(file) && statSync(file).isDirectory()) file = path.join(file, 'index.html');
-    if (!existsSync(file)) {
+    if (offline) {
+      request.socket.destroy();
+      return;
+    }
+    const requested = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (!requested.startsWith(folder)) {
       response.writeHead(404).end();
       return;
     }
+    const urlPath = requested.slice(folder.length - 1);
+    let file = path.join(root, urlPath);
+    if (!file.startsWith(root)) file = root;
+    if (existsSync(file) && statSync(file).isDirectory()) file = path.join(file, 'index.html');
+    if (!extra.has(urlPath) && !existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    const read = () => (extra.has(urlPath) ? Buffer.from(extra.get(urlPath)) : readFileSync(file));
     const headers = { 'Content-Type': mimeTypes[path.extname(file)] || 'application/octet-stream' };
     const accepted = request.headers['accept-encoding'] || '';
     if (compress && isCompressible(file) && /\bgzip\b/.test(accepted)) {
-      if (!gzipped.has(file)) gzipped.set(file, gzipSync(readFileSync(file)));
+      if (!gzipped.has(file)) gzipped.set(file, gzipSync(read()));
       response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' });
       response.end(gzipped.get(file));
       return;
     }
-    response.writeHead(200, headers);
+    if (extra.has(urlPath)) {
+      const content = read();
+      response.writeHead(200, { ...headers, 'Content-Length': content.length });
+      response.end(content);
+      return;
+    }
+    response.writeHead(200, { ...headers, 'Content-Length': statSync(file).size });
     createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const origin = `http://127.0.0.1:${server.address().port}`;
-  return { origin, close: () => new Promise((resolve) => server.close(resolve)) };
+  const origin = `http://127.0.0.1:${server.address().port}${folder.slice(0, -1)}`;
+  return {
+    origin,
+    serve: (folder) => {
+      root = path.resolve(folder);
+      gzipped.clear();
+    },
+    cut: (cut) => {
+      offline = cut;
+      if (cut) server.closeAllConnections();
+    },
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
 }
 
 export async function launchBrowser() {
@@ -163,9 +199,11 @@ export async function eventually(condition, what) {
 }
 
 // A fresh page with the game loaded, recording its requests and console errors. `prepare` runs
-// on the page before it loads (to route requests, for example).
-export async function openGame(browser, origin, prepare) {
-  const context = await browser.newContext({ viewport: { width: 1600, height: 1000 } });
+// on the page before it loads (to route requests, for example); `options` adds to the options
+// of the browser context (a routed page blocks the site's service worker, whose cache would
+// answer for the network).
+export async function openGame(browser, origin, prepare, options = {}) {
+  const context = await browser.newContext({ viewport: { width: 1600, height: 1000 }, ...options });
   const page = await context.newPage();
   const record = { requests: [], errors: [], messages: [] };
   page.on('request', (request) => record.requests.push(request.url()));
@@ -316,13 +354,13 @@ export async function tickInWindow(page, windowName, rows) {
   await page.locator(windowOf(windowName)).waitFor({ state: 'detached' });
 }
 
-// Runs `body` with a browser and the served site, closing both whatever happens; `site` says
-// how the site is served (serveSite).
+// Runs `body` with a browser, the served site's origin and its server, closing both whatever
+// happens; `site` says how the site is served (serveSite).
 export async function withBrowser(body, site) {
   const server = await serveSite(site);
   const browser = await launchBrowser();
   try {
-    await body(browser, server.origin);
+    await body(browser, server.origin, server);
   } finally {
     await browser.close();
     await server.close();
@@ -391,4 +429,132 @@ export function largestDifference(first, second) {
       for (let c = 0; c < 3; ++c) largest = Math.max(largest, Math.abs(p[c] - q[c]));
     }
   return largest;
+}
+
+// ---- Devices and touch -------------------------------------------------------------------
+
+// The screens the page is played on besides a desktop's: each a browser context's options.
+export const devices = {
+  'phone held sideways': {
+    viewport: { width: 844, height: 390 },
+    deviceScaleFactor: 3,
+    isMobile: true,
+    hasTouch: true,
+  },
+  'phone held upright': {
+    viewport: { width: 390, height: 844 },
+    deviceScaleFactor: 3,
+    isMobile: true,
+    hasTouch: true,
+  },
+  tablet: {
+    viewport: { width: 768, height: 1024 },
+    deviceScaleFactor: 2,
+    isMobile: true,
+    hasTouch: true,
+  },
+};
+
+// How long a finger rests at the end of a drag before it lifts, in milliseconds.
+const restBeforeLifting = 200;
+
+// A finger's contact: wide enough that the browser's touch adjustment has neighbours to choose
+// from, as on a real screen.
+export const fingerRadius = 15;
+
+// Touches through the DevTools protocol, which the page receives as trusted touch and pointer
+// events, with the browser's own tap and touch adjustment. Points are in the page's pixels.
+// The protocol answers before the page has seen the end of a touch: each gesture waits until
+// the page has counted its last event (a tap's click, a drag's or press's pointer up), so that
+// the next one starts a sequence of its own.
+export async function touchScreen(page) {
+  const session = await page.context().newCDPSession(page);
+  const touch = (type, points) =>
+    session.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const finger = ({ x, y }) => [
+    { x, y, radiusX: fingerRadius, radiusY: fingerRadius, force: 1, id: 1 },
+  ];
+  const ends = ['click', 'pointerup', 'pointercancel'];
+  await page.evaluate((types) => {
+    window.touchEnds = Object.fromEntries(types.map((type) => [type, 0]));
+    for (const type of types) addEventListener(type, () => ++window.touchEnds[type], true);
+  }, ends);
+  const counts = () => page.evaluate(() => ({ ...window.touchEnds }));
+  const ended = async (before, types, what) =>
+    eventually(
+      async () => {
+        const now = await counts();
+        return types.some((type) => now[type] > before[type]);
+      },
+      () => `the page sees the end of ${what}`,
+    );
+  return {
+    async tap(point) {
+      const before = await counts();
+      await touch('touchStart', finger(point));
+      await touch('touchEnd', []);
+      await ended(before, ['click', 'pointercancel'], 'a tap');
+    },
+    // Down at `from`, along to `to` in steps, and up there.
+    async drag(from, to, steps = 10) {
+      const before = await counts();
+      await touch('touchStart', finger(from));
+      for (let step = 1; step <= steps; ++step)
+        await touch(
+          'touchMove',
+          finger({
+            x: from.x + ((to.x - from.x) * step) / steps,
+            y: from.y + ((to.y - from.y) * step) / steps,
+          }),
+        );
+      // The finger rests before it lifts, as it does at the end of a drag: one lifted while
+      // moving flings, and the browser takes the next touch as the fling's stop, not a tap.
+      await new Promise((resolve) => setTimeout(resolve, restBeforeLifting));
+      await touch('touchEnd', []);
+      await ended(before, ['pointerup', 'pointercancel'], 'a drag');
+    },
+    // Two taps in quick succession, as a finger double-taps: the second is no click.
+    async doubleTap(point) {
+      const before = await counts();
+      for (let tap = 0; tap < 2; ++tap) {
+        await touch('touchStart', finger(point));
+        await touch('touchEnd', []);
+      }
+      await eventually(
+        async () => (await counts()).pointerup >= before.pointerup + 2,
+        () => 'the page sees both taps',
+      );
+    },
+    // Down at `point` for `held` milliseconds: a long press.
+    async press(point, held) {
+      const before = await counts();
+      await touch('touchStart', finger(point));
+      await new Promise((resolve) => setTimeout(resolve, held));
+      await touch('touchEnd', []);
+      await ended(before, ['pointerup', 'pointercancel'], 'a press');
+    },
+  };
+}
+
+// A point of the element that `selector` names where a touch there hits it, nearest its
+// middle: its centre unless something else lies over that. The page is first scrolled as
+// little as brings the element into view, as a player pans to it.
+export async function pointOf(page, selector) {
+  const point = await page.evaluate((wanted) => {
+    const element = document.querySelector(wanted);
+    if (!element) return null;
+    element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    const box = element.getBoundingClientRect();
+    const hits = (x, y) => element.contains(document.elementFromPoint(x, y));
+    const centre = { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    if (hits(centre.x, centre.y)) return centre;
+    for (let y = 1; y < 10; ++y)
+      for (let x = 1; x < 10; ++x) {
+        const at = { x: box.left + (box.width * x) / 10, y: box.top + (box.height * y) / 10 };
+        if (hits(at.x, at.y)) return at;
+      }
+    return null;
+  }, selector);
+  if (!point) throw new Error(`no point of ${selector} can be touched`);
+  return point;
 }

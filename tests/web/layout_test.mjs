@@ -103,20 +103,31 @@ async function speechOf(cdp, windowName) {
 }
 
 // Every shown control tells what the designs say, as the desktop's do: its own name where it
-// has one, else its caption (buttons, fields), and its description (a product's lines). Texts
-// are compared as a screen reader says them, blanks and line breaks alike.
+// has one, else its caption (buttons, fields), and its description (a product's lines); an
+// ornament tells nothing, out of the tree. The page names a product's field as its box (the
+// desktop by its brand, for now). Texts are compared as a screen reader says them, blanks and
+// line breaks alike.
 const spoken = (text) => text.replace(/\s+/g, ' ').trim();
 function compareSpeech(speech, design) {
+  const nameOf = (control) =>
+    /^field /.test(control.name)
+      ? design.controls.find((other) => other.name === control.name.replace(/^field /, 'box '))
+          .accessibleName
+      : control.accessibleName;
   for (const control of design.controls) {
     if (!control.visible) continue;
     const what = `${design.name} ${control.name}`;
     const told = speech.get(control.name);
+    if (control.decorative) {
+      assert.equal(told, undefined, `${what} is an ornament, not in the accessibility tree`);
+      continue;
+    }
     assert.ok(told, `${what} is in the accessibility tree`);
     const byCaption = control.kind === 'button' || control.kind === 'combobox';
-    if (control.accessibleName || byCaption)
+    if (nameOf(control) || byCaption)
       assert.equal(
         spoken(told.name),
-        spoken(control.accessibleName || control.caption),
+        spoken(nameOf(control) || control.caption),
         `${what}: name`,
       );
     assert.equal(

@@ -447,24 +447,36 @@ test('the page', async (t) => {
       const cases = [
         { name: 'scripts off', options: { javaScriptEnabled: false } },
         { name: 'no WebAssembly', prepare: () => delete globalThis.WebAssembly },
+        { name: 'the module missing', missing: '**/kvarcelot.wasm' },
       ];
-      for (const { name, options, prepare } of cases) {
+      for (const { name, options, prepare, missing } of cases) {
         const context = await browser.newContext(options);
         const page = await context.newPage();
         if (prepare) await page.addInitScript(prepare);
+        if (missing) await page.route(missing, (route) => route.fulfill({ status: 404, body: '' }));
         await page.goto(`${origin}/`);
         const fallback = page.locator('[data-fallback]');
         assert.equal(await fallback.count(), 1, name);
+        await fallback.waitFor({ state: 'visible', timeout: 5000 });
         assert.ok(await fallback.isVisible(), `${name}: the line is shown`);
         assert.notEqual((await fallback.innerText()).trim(), '', `${name}: the line says so`);
-        assert.equal(await page.locator('[data-window]').count(), 0, `${name}: no windows`);
+        // Without scripts the main window's first frame stays in the page unseen; where the
+        // module cannot start, the loader takes it away.
+        const shown = await page.$$eval(
+          '[data-window]',
+          (windows) => windows.filter((window) => window.checkVisibility()).length,
+        );
+        assert.equal(shown, 0, `${name}: no window is shown`);
         await context.close();
       }
     });
 
     await t.test('a picture that fails to load leaves the game going', async () => {
-      const game = await openGame(browser, origin, (page) =>
-        page.route('**/pictures/*', (route) => route.fulfill({ status: 404, body: '' })),
+      const game = await openGame(
+        browser,
+        origin,
+        (page) => page.route('**/pictures/*', (route) => route.fulfill({ status: 404, body: '' })),
+        { serviceWorkers: 'block' },
       );
       const { page, record } = game;
       const selected = await selectLevel(page, await press(page, 'Command1'));

@@ -1,0 +1,113 @@
+// Prints a part of the site that comes from the quiz and its designs, for the build to write
+// into the site. Run under node when the site is built:
+//   first-frame  the page's desktop as the module starts it, for index.html
+//   style        the style rules from the designs, for page.css
+//   characters   every character the windows can show in the design's font, once each, in
+//                UTF-8: the bundled faces are cut to these
+#include <cstdio>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "designs/windows.h"
+#include "level_table.h"
+#include "page_markup.h"
+#include "quiz_controller.h"
+#include "score_text.h"
+
+namespace {
+
+using namespace kvarcelot;
+
+// The code points of UTF-8 text; the texts are the program's own, so the text is well formed.
+void AddCharacters(std::string_view text, std::set<char32_t>& characters) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length && i + k < text.size(); ++k) {
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        // Line breaks and other control characters draw nothing.
+        if (code >= 0x20) {
+            characters.insert(code);
+        }
+        i += static_cast<std::size_t>(length);
+    }
+}
+
+std::string Utf8(char32_t code) {
+    std::string text;
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+    } else if (code < 0x800) {
+        text += static_cast<char>(0xC0 | (code >> 6));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        text += static_cast<char>(0xE0 | (code >> 12));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (code >> 18));
+        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return text;
+}
+
+// What the windows show in the design's font: every window's caption and its controls' texts
+// and list lines as they open, and what the quiz writes later: the task lines (also the main
+// window's caption in a level), Done's captions, the score texts and the total, which may be
+// any decimal number. The page's own lines outside the windows are in the browser's face.
+std::string QuizCharacters() {
+    std::set<char32_t> characters;
+    for (const designs::WindowDesign& window : designs::AllWindowDesigns()) {
+        AddCharacters(window.frame.caption, characters);
+        for (const designs::PlacedControl& control : window.controls) {
+            AddCharacters(control.caption, characters);
+            AddCharacters(control.design.caption, characters);
+            for (std::string_view line : control.design.lines) {
+                AddCharacters(line, characters);
+            }
+        }
+    }
+    for (int level = 1; level <= kLevelCount; ++level) {
+        AddCharacters(LevelTable::Level(level).prompt, characters);
+        for (int category = 1; category <= kCategoryCount; ++category) {
+            for (int row = 1; row <= kRowsPerCategory; ++row) {
+                AddCharacters(LevelTable::ScoreText(level, {category, row}), characters);
+            }
+        }
+    }
+    AddCharacters(kDoneCaption, characters);
+    AddCharacters(kPlayAgainCaption, characters);
+    for (Score digit = 0; digit <= 9; ++digit) {
+        AddCharacters(ScoreText(digit), characters);
+    }
+    std::string text;
+    for (char32_t code : characters) {
+        text += Utf8(code);
+    }
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view part = argc == 2 ? argv[1] : "";
+    std::string out;
+    if (part == "first-frame") {
+        const QuizController controller;
+        out = web::FirstFrameMarkup(controller.State());
+    } else if (part == "style") {
+        out = web::DesignedCss();
+    } else if (part == "characters") {
+        out = QuizCharacters();
+    } else {
+        std::fprintf(stderr, "usage: site_parts first-frame|style|characters\n");
+        return 2;
+    }
+    out += "\n";
+    return std::fwrite(out.data(), 1, out.size(), stdout) == out.size() ? 0 : 1;
+}
