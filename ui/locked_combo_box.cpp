@@ -14,15 +14,12 @@
 #include <optional>
 
 #include "drawing_cache.h"
+#include "form_builder.h"
 #include "looks.h"
 
 namespace kvarcelot::ui {
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr int kTextMargin = 2;  // as a line edit leaves
 
