@@ -9,10 +9,6 @@
 
 namespace kvarcelot::web {
 
-namespace {
-constexpr std::string_view kListId = kDropDownListId;
-}
-
 DropDownList::DropDownList(val& desktop)
     : list_(desktop.call<val>("querySelector", std::string(":scope > [data-list]"))) {
     // The site's index.html holds the list with the main window's first frame.
@@ -36,7 +32,7 @@ void DropDownList::Open(val field, const std::vector<std::string_view>& lines, i
     for (std::size_t i = 0; i < lines.size(); ++i) {
         val line = CreateElement("div");
         SetAttribute(line, "role", "option");
-        SetAttribute(line, "id", std::string(kListId) + "-" + std::to_string(i));
+        SetAttribute(line, "id", std::string(kDropDownListId) + "-" + std::to_string(i));
         SetAttribute(line, "aria-selected", "false");
         SetText(line, lines[i]);
         Append(list_, line);
@@ -70,7 +66,7 @@ void DropDownList::Open(val field, const std::vector<std::string_view>& lines, i
     SetAttribute(list_, "aria-label", Attribute(field_, "aria-label"));
     SetStyle(list_, "z-index", std::to_string(stackLevel));
     SetAttribute(field_, "aria-expanded", "true");
-    SetAttribute(field_, "aria-controls", kListId);
+    SetAttribute(field_, "aria-controls", kDropDownListId);
 }
 
 void DropDownList::Close() {

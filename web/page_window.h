@@ -24,12 +24,12 @@ constexpr int WindowIndexOf(SecondaryWindow window) {
 int WindowIndexAt(const val& node);
 // The secondary window numbered `index`; none for the main window's number or any other.
 constexpr std::optional<SecondaryWindow> SecondaryWindowAt(int index) {
-    for (SecondaryWindow window : kSecondaryWindows) {
-        if (WindowIndexOf(window) == index) {
-            return window;
-        }
+    if (index < WindowIndexOf(kSecondaryWindows.front()) ||
+        index > WindowIndexOf(kSecondaryWindows.back())) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return kSecondaryWindows[static_cast<std::size_t>(index -
+                                                      WindowIndexOf(kSecondaryWindows.front()))];
 }
 
 // One window inside the page: a frame with a title bar (icon, caption, close box) and the
