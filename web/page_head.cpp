@@ -75,6 +75,8 @@ void PrintBody() {
     // The game's title as the page's one heading of the first level, for a screen reader; the
     // main window's title bar shows it.
     PrintLine("<h1 data-title>" + Escaped(kMainWindowTitle) + "</h1>");
+    // Shown by the style sheet on a screen held upright, from the first frame.
+    PrintLine("<p data-turn-hint>" + Escaped(web::kTurnHint) + "</p>");
 }
 
 void PrintManifest() {

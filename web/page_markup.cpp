@@ -4,6 +4,7 @@
 
 #include "control_markup.h"
 #include "design_source.h"
+#include "designs/catalogue_windows.h"
 #include "designs/main_window.h"
 #include "designs/windows.h"
 #include "page_looks.h"
@@ -29,6 +30,43 @@ std::string FrameCss(std::string_view name, const WindowFrame& frame) {
            Pixels(client.height) + ", calc(100% - " + Pixels(kTitleBarHeight) +
            "));background-color:" + ColourOf(frame.background, StandardRole::WindowFace) +
            ";font:" + FontCss(kWindowFont) + ";}\n";
+}
+
+// The scale is worked out by the style sheet from the size of the page's view, so that the first
+// frame is drawn at it before any script has run, and follows a turned screen by itself. The
+// page's main landmark is as large as the view and is the container whose size the desktop's
+// rules read; a ratio of two lengths is tan(atan2(a, b)). Every window that must fit is
+// measured frame included; Help and About may reach past the view, and are moved and scrolled
+// to as on any small screen.
+std::string ScreenFitCss() {
+    const PixelRect main = WindowRectOf(designs::kMainFrame);
+    int widest = main.width;
+    int tallest = main.height;
+    for (CatalogueForm form : kCatalogueForms) {
+        const PixelRect window = WindowRectOf(designs::CatalogueFrameOf(form));
+        widest = std::max(widest, window.width);
+        tallest = std::max(tallest, window.height);
+    }
+    const std::string width = Pixels(widest);
+    const std::string height = Pixels(tallest);
+    const auto ratio = [](const std::string& length, const std::string& to) {
+        return "tan(atan2(" + length + "," + to + "))";
+    };
+    const auto below = [](const std::string& length, int percent) {
+        return "calc(" + length + "*" + std::to_string(percent) + "/100)";
+    };
+    const std::string room = "calc(100cqh - var(--turn-hint-space))";
+    return "[data-desktop],[data-loading-line]{--scale:min(1," + ratio("100cqw", width) + "," +
+           ratio(room, height) +
+           ");}\n"
+           // Scaled only where it must be, so that a desktop that fits is drawn as it always was.
+           "@container (width<" +
+           width + ") or (height<" + height +
+           "){[data-desktop]{transform:scale(var(--scale));}}\n"
+           "@container (width<" +
+           below(width, kTurnHintPercent) + ") or (height<" + below(height, kTurnHintPercent) +
+           "){[data-turn-hint]{display:block;}[data-desktop],[data-loading-line]{--turn-hint-space:"
+           "var(--turn-hint-height);}}\n";
 }
 
 // The main window's design of `control` with the caption `state` gives it.
@@ -132,10 +170,12 @@ std::string DesignedCss() {
         css +=
             client + "[data-control=\"" + Escaped(row.design.name) + "\"]{" + markup.style + "}\n";
     }
-    // The line that tells the game is loading lies under the main window's first frame.
+    // The line that tells the game is loading lies under the main window's first frame, at the
+    // desktop's scale.
     const PixelRect main = WindowRectOf(designs::kMainFrame);
-    css += "[data-loading-line]{top:" + Pixels(main.top + main.height) + ";}\n";
-    return css;
+    css += "[data-loading-line]{top:calc(var(--turn-hint-space) + " +
+           Pixels(main.top + main.height) + " * var(--scale));}\n";
+    return css + ScreenFitCss();
 }
 
 }  // namespace kvarcelot::web

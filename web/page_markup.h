@@ -45,9 +45,15 @@ std::string MainWindowMarkup(const MainWindowState& state);
 // The page's desktop as the module starts it: the drop-down list, then the main window.
 std::string FirstFrameMarkup(const MainWindowState& state);
 
+// The page's desktop, with all its windows, is drawn at one scale: 1 where the windows fit the
+// page's view, else just small enough that the main window and either catalogue window fit it
+// both ways. Below this many hundredths (a phone held upright) a line above the desktop asks to
+// turn the device, and the desktop fits what the line leaves; the game goes on at that scale.
+inline constexpr int kTurnHintPercent = 75;
+
 // The style rules from the designs that the site's page.css carries: the looks, every window's
 // frame at its designed place, and the main window's controls at theirs; the loading line under
-// the main window.
+// the main window; the desktop's scale for the page's view.
 std::string DesignedCss();
 
 }  // namespace kvarcelot::web

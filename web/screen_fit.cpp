@@ -2,11 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
-#include "designs/catalogue_windows.h"
-#include "designs/main_window.h"
-#include "page_texts.h"
 #include "page_window.h"
 
 namespace kvarcelot::web {
@@ -19,52 +15,14 @@ val Root() {
 
 }  // namespace
 
-ScreenFit::ScreenFit(val desktop) : desktop_(std::move(desktop)) {
-    // What must fit: the main window and each catalogue window on its own; Help and About may
-    // reach past the view, and are moved and scrolled to as on any small screen.
-    const PixelRect main = WindowRectOf(designs::kMainFrame);
-    widest_ = main.width;
-    tallest_ = main.height;
-    for (CatalogueForm form : kCatalogueForms) {
-        const PixelRect window = WindowRectOf(designs::CatalogueFrameOf(form));
-        widest_ = std::max(widest_, static_cast<double>(window.width));
-        tallest_ = std::max(tallest_, static_cast<double>(window.height));
-    }
-    hint_ = CreateElement("p");
-    SetAttribute(hint_, "data-turn-hint", "");
-    SetFlagAttribute(hint_, "hidden", true);
-    SetText(hint_, kTurnHint);
-    desktop_["parentNode"].call<void>("insertBefore", hint_, desktop_);
-}
-
-double ScreenFit::ScaleFor(double width, double height) const {
-    return std::min({1.0, width / widest_, height / tallest_});
-}
+ScreenFit::ScreenFit(val desktop) : desktop_(std::move(desktop)) {}
 
 bool ScreenFit::Update() {
-    const val root = Root();
-    const double width = root["clientWidth"].as<double>();
-    const double height = root["clientHeight"].as<double>();
-    double scale = ScaleFor(width, height);
-    const bool upright = scale < kTurnHintScale;
-    SetFlagAttribute(hint_, "hidden", !upright);
-    if (upright) {
-        // The line takes its height from the desktop's.
-        scale = ScaleFor(width, height - hint_["offsetHeight"].as<double>());
-    }
+    const double scale = DrawnScale(desktop_);
     if (scale == scale_) {
         return false;
     }
     scale_ = scale;
-    // The targets that touches take are sized in the page's pixels, and so in the desktop's
-    // pixels by the scale (page.css). The page writes the number as text, so that the module
-    // carries no formatted output of its own for it.
-    const val number(scale_);
-    root["style"].call<void>("setProperty", std::string("--scale"), number);
-    desktop_["style"].call<void>(
-        "setProperty", std::string("transform"),
-        scale_ < 1 ? val(std::string("scale(")).call<val>("concat", number, std::string(")"))
-                   : val(std::string()));
     return true;
 }
 

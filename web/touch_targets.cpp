@@ -9,16 +9,16 @@
 namespace kvarcelot::web {
 
 void FitCornerGrip(PageWindow& window, double scale) {
-    // Only a coarse pointer is given the grip (page.css); elsewhere the window keeps its markup
-    // as it was drawn, the main window's as the site's first frame has it.
+    // Only a coarse pointer is given the grip (page.css).
     if (!val::global("matchMedia")(std::string("(any-pointer: coarse)"))["matches"].as<bool>()) {
         return;
     }
     val& element = window.Element();
-    // The grip is a square in the inner corner of the frame.
+    // The grip is a square in the inner corner of the frame, as large as a touch target at the
+    // page's scale (page.css) unless a control stands nearer the corner.
     const double right = element["clientWidth"].as<double>();
     const double bottom = element["clientHeight"].as<double>();
-    double side = kTouchTargetSize / scale;
+    double room = kTouchTargetSize / scale;
     // Controls in the window's own pixels: the client area's place in it, and each control's in
     // the client area. One that the frame cuts off, past the corner, leaves the grip alone.
     const val client = window.Client();
@@ -28,6 +28,7 @@ void FitCornerGrip(PageWindow& window, double scale) {
         "querySelectorAll",
         std::string(":scope > :is(button, input, [data-kind=field]):not([hidden])"));
     const int count = controls["length"].as<int>();
+    bool limited = false;
     for (int i = 0; i < count; ++i) {
         const val control = controls[i];
         const double left = clientLeft + control["offsetLeft"].as<double>();
@@ -37,9 +38,19 @@ void FitCornerGrip(PageWindow& window, double scale) {
         }
         const double controlRight = left + control["offsetWidth"].as<double>();
         const double controlBottom = top + control["offsetHeight"].as<double>();
-        side = std::min(side, std::max(right - controlRight, bottom - controlBottom));
+        const double free = std::max(right - controlRight, bottom - controlBottom);
+        if (free < room) {
+            room = free;
+            limited = true;
+        }
     }
-    SetPixels(element, "--grip", static_cast<int>(std::max(side, 0.0)));
+    // Written only where a control limits it, so that a window whose grip is a whole target
+    // keeps its markup as it was drawn: the main window's as the site's first frame has it.
+    if (limited) {
+        SetPixels(element, "--grip-room", static_cast<int>(std::max(room, 0.0)));
+    } else {
+        SetStyle(element, "--grip-room", "");
+    }
 }
 
 }  // namespace kvarcelot::web

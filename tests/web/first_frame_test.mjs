@@ -1,11 +1,13 @@
 // The main window's first frame, which the site's index.html holds as markup: it is drawn
-// before the module has started, the module takes it over without changing what is drawn, a
+// before the module has started, at the scale of the screen it is on, the module takes it over
+// without changing what is drawn or where, a
 // later game's window that the module builds itself is the same markup, and a click made
 // before the module was ready waits and is then handled as one click.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
   buttonStates,
+  devices,
   largestDifference,
   main,
   openers,
@@ -14,9 +16,11 @@ import {
   withBrowser,
 } from './harness.mjs';
 
+const desktopScreen = { viewport: { width: 1600, height: 1000 } };
+
 // A fresh page whose module is held back: its .wasm is answered only on `release()`.
-async function pageHeldBack(browser, origin) {
-  const context = await browser.newContext({ viewport: { width: 1600, height: 1000 } });
+async function pageHeldBack(browser, origin, screen = desktopScreen) {
+  const context = await browser.newContext(screen);
   const page = await context.newPage();
   const errors = [];
   page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
@@ -44,15 +48,17 @@ function desktopOf(page) {
   }));
 }
 
-// How every element of the desktop is drawn: its box on the page and every computed style.
+// How every element of the desktop, and the line above it, is drawn: its box on the page and
+// every computed style.
 function looksOf(page) {
-  return page.evaluate(() =>
-    [...document.querySelectorAll('[data-desktop] *')].map((element) => {
+  return page.evaluate(() => {
+    const drawn = '[data-desktop], [data-desktop] *, [data-turn-hint]';
+    return [...document.querySelectorAll(drawn)].map((element) => {
       const style = getComputedStyle(element);
       const { x, y, width, height } = element.getBoundingClientRect();
       return { box: { x, y, width, height }, style: [...style].map((p) => style[p]).join(';') };
-    }),
-  );
+    });
+  });
 }
 
 async function mainWindowPicture(page) {
@@ -84,29 +90,38 @@ function playState(page) {
 
 test('the first frame', async (t) => {
   await withBrowser(async (browser, origin) => {
-    await t.test('is drawn before the module starts, which takes it over unchanged', async () => {
-      const held = await pageHeldBack(browser, origin);
-      const { page } = held;
-      const before = await desktopOf(page);
-      const looksBefore = await looksOf(page);
-      const drawnBefore = await mainWindowPicture(page);
-      assert.ok(before.focused, 'the first frame has a control focused');
-      held.release();
-      await waitReady(page);
-      assert.deepEqual(await desktopOf(page), before, 'the same markup and focus once taken over');
-      assert.deepEqual(await looksOf(page), looksBefore, 'every element placed and styled alike');
-      const difference = largestDifference(drawnBefore, await mainWindowPicture(page));
-      assert.ok(difference <= rasterNoise, `drawn alike: a colour differs by ${difference}`);
-      // A new game's window is built by the module from the same markup.
-      await page.locator(`${windowOf('Form1')} [data-close]`).click();
-      await page.locator('[data-restart]').click();
-      await page.locator(windowOf('Form1')).waitFor();
-      const rebuilt = await desktopOf(page);
-      assert.equal(rebuilt.markup, before.markup, 'a new game builds the same markup');
-      assert.equal(rebuilt.focused, before.focused, 'with the focus on the same control');
-      assert.deepEqual(held.errors, []);
-      await held.close();
-    });
+    // On a phone the frame is already drawn at the scale the module keeps, with the line that
+    // asks to turn the phone where it is held upright.
+    const screens = {
+      desktop: desktopScreen,
+      'phone held sideways': devices['phone held sideways'],
+      'phone held upright': devices['phone held upright'],
+    };
+    for (const [screenName, screen] of Object.entries(screens)) {
+      await t.test(`${screenName}: drawn before the module starts, taken over unchanged`, async () => {
+        const held = await pageHeldBack(browser, origin, screen);
+        const { page } = held;
+        const before = await desktopOf(page);
+        const looksBefore = await looksOf(page);
+        const drawnBefore = await mainWindowPicture(page);
+        assert.ok(before.focused, 'the first frame has a control focused');
+        held.release();
+        await waitReady(page);
+        assert.deepEqual(await desktopOf(page), before, 'the same markup and focus once taken over');
+        assert.deepEqual(await looksOf(page), looksBefore, 'every element placed and styled alike');
+        const difference = largestDifference(drawnBefore, await mainWindowPicture(page));
+        assert.ok(difference <= rasterNoise, `drawn alike: a colour differs by ${difference}`);
+        // A new game's window is built by the module from the same markup.
+        await page.locator(`${windowOf('Form1')} [data-close]`).click();
+        await page.locator('[data-restart]').click();
+        await page.locator(windowOf('Form1')).waitFor();
+        const rebuilt = await desktopOf(page);
+        assert.equal(rebuilt.markup, before.markup, 'a new game builds the same markup');
+        assert.equal(rebuilt.focused, before.focused, 'with the focus on the same control');
+        assert.deepEqual(held.errors, []);
+        await held.close();
+      });
+    }
 
     await t.test('takes a click made before the module was ready, once', async () => {
       // What one click on the opener of "Помощь" does on a page that is ready.
