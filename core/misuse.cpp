@@ -6,11 +6,41 @@
 
 namespace kvarcelot {
 
+namespace {
+
+void WriteNumber(int number) {
+    // Written digit by digit: printf's formatting would be the largest part of the page's module.
+    char digits[12];
+    char* end = digits + sizeof digits;
+    char* at = end;
+    unsigned magnitude =
+        number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+    do {
+        *--at = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (number < 0) {
+        *--at = '-';
+    }
+    std::fwrite(at, 1, static_cast<std::size_t>(end - at), stderr);
+}
+
+}  // namespace
+
 void RefuseMisuse(const char* operation, const char* problem, ...) {
-    std::fprintf(stderr, "kvarcelot core: %s: ", operation);
+    std::fputs("kvarcelot core: ", stderr);
+    std::fputs(operation, stderr);
+    std::fputs(": ", stderr);
     std::va_list values;
     va_start(values, problem);
-    std::vfprintf(stderr, problem, values);
+    for (const char* at = problem; *at != '\0'; ++at) {
+        if (at[0] == '%' && at[1] == 'd') {
+            WriteNumber(va_arg(values, int));
+            ++at;
+        } else {
+            std::fputc(*at, stderr);
+        }
+    }
     va_end(values);
     std::fputc('\n', stderr);
     std::fflush(stderr);
