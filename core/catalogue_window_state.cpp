@@ -1,6 +1,7 @@
 #include "catalogue_window_state.h"
 
 #include <algorithm>
+#include <span>
 
 #include "misuse.h"
 
@@ -71,8 +72,11 @@ void CatalogueWindowState::LockCategory(int category) {
         RefuseMisuse("CatalogueWindowState::LockCategory", "category %d is not in this window",
                      category);
     }
-    for (int row = 1; row <= kRowsPerCategory; ++row) {
-        At({category, row}, "CatalogueWindowState::LockCategory").enabled = false;
+    // The category's rows stand together, from its first row on.
+    const std::span<ItemState, kRowsPerCategory> rows(
+        items_.data() + ItemIndexFrom(firstCategory_, {category, 1}), kRowsPerCategory);
+    for (ItemState& row : rows) {
+        row.enabled = false;
     }
 }
 
@@ -82,11 +86,7 @@ bool CatalogueWindowState::Tick(ItemRef item) {
         return false;
     }
     state.ticked = true;
-    // The category's rows stand together, from its first row on.
-    ItemState* const first = &state - (item.row - 1);
-    for (int row = 0; row < kRowsPerCategory; ++row) {
-        first[row].enabled = false;
-    }
+    LockCategory(item.category);
     return true;
 }
 

@@ -37,11 +37,12 @@ inline constexpr std::string_view kSystemUnitIcon[] = {"icons/systemunit.png"};
 inline constexpr std::string_view kHelpIcon[] = {"icons/help.png"};
 inline constexpr std::string_view kAboutIcon[] = {"icons/about.png"};
 
-// A window bears the caption of the button that opens it.
+// A window bears the caption of the button that opens it; it is a catalogue window where the
+// quiz keeps a catalogue form for it.
 constexpr SecondaryWindowDesign Entry(SecondaryWindow window, std::string_view name,
-                                      MainControl opener, WindowKind kind, TwipRect client,
-                                      DesignColour background,
+                                      MainControl opener, TwipRect client, DesignColour background,
                                       std::span<const std::string_view> iconFiles) {
+    const WindowKind kind = CatalogueFormOf(window) ? WindowKind::Catalogue : WindowKind::Info;
     return {window,   name, opener, kind, {MainRowOf(opener).design.caption, client, background},
             iconFiles};
 }
@@ -51,16 +52,16 @@ constexpr SecondaryWindowDesign Entry(SecondaryWindow window, std::string_view n
 // screen in twips.
 inline constexpr std::array<SecondaryWindowDesign, kSecondaryWindowCount> kSecondaryWindowDesigns{{
     secondary_windows_detail::Entry(SecondaryWindow::Form2, "Form2", MainControl::EquipmentButton,
-                                    WindowKind::Catalogue, {450, 4710, 11295, 4095}, Rgb(0xFFFFFF),
+                                    {450, 4710, 11295, 4095}, Rgb(0xFFFFFF),
                                     secondary_windows_detail::kEquipmentIcon),
     secondary_windows_detail::Entry(SecondaryWindow::Form3, "Form3", MainControl::SystemUnitButton,
-                                    WindowKind::Catalogue, {450, 2550, 11310, 6345}, Rgb(0xFFFFFF),
+                                    {450, 2550, 11310, 6345}, Rgb(0xFFFFFF),
                                     secondary_windows_detail::kSystemUnitIcon),
     secondary_windows_detail::Entry(SecondaryWindow::Form4, "Form4", MainControl::HelpButton,
-                                    WindowKind::Info, {255, 795, 11370, 8100}, Rgb(0xFFFFFF),
+                                    {255, 795, 11370, 8100}, Rgb(0xFFFFFF),
                                     secondary_windows_detail::kHelpIcon),
     secondary_windows_detail::Entry(SecondaryWindow::Form5, "Form5", MainControl::AboutButton,
-                                    WindowKind::Info, {2985, 4800, 5925, 3615}, Rgb(0xC0C0FF),
+                                    {2985, 4800, 5925, 3615}, Rgb(0xC0C0FF),
                                     secondary_windows_detail::kAboutIcon),
 }};
 

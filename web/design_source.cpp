@@ -18,7 +18,7 @@ std::string IconSourceSet(std::string_view iconFile) {
         return {};
     }
     for (const PageIcon& icon : kPageIcons) {
-        if (icon.purpose == "tab") {
+        if (icon.use == IconUse::Tab) {
             return std::string(iconFile) + " 1x, " + std::string(icon.file) + " 2x";
         }
     }

@@ -46,9 +46,9 @@ void PrintHead() {
     PrintLine("<link rel=\"icon\" href=\"" + std::string(designs::MainIconFiles().front()) +
               "\" sizes=\"16x16\">");
     for (const PageIcon& icon : web::kPageIcons) {
-        if (icon.purpose == "tab" || icon.purpose == "touch") {
+        if (icon.use != web::IconUse::Manifest) {
             PrintLine(std::string("<link rel=\"") +
-                      (icon.purpose == "tab" ? "icon" : "apple-touch-icon") + "\" href=\"" +
+                      (icon.use == web::IconUse::Tab ? "icon" : "apple-touch-icon") + "\" href=\"" +
                       std::string(icon.file) + "\" sizes=\"" + Sizes(icon) + "\">");
         }
     }
@@ -83,13 +83,13 @@ void PrintManifest() {
     using designs::JsonString;
     std::string icon_list;
     for (const PageIcon& icon : web::kPageIcons) {
-        if (icon.purpose != "any" && icon.purpose != "maskable") {
+        if (icon.use != web::IconUse::Manifest) {
             continue;
         }
-        icon_list += std::string(icon_list.empty() ? "" : ",") +
-                     "\n    {\"src\": " + JsonString(icon.file) +
-                     ", \"sizes\": " + JsonString(Sizes(icon)) +
-                     ", \"type\": \"image/png\", \"purpose\": " + JsonString(icon.purpose) + "}";
+        icon_list +=
+            std::string(icon_list.empty() ? "" : ",") + "\n    {\"src\": " + JsonString(icon.file) +
+            ", \"sizes\": " + JsonString(Sizes(icon)) +
+            ", \"type\": \"image/png\", \"purpose\": " + JsonString(icon.manifestPurpose) + "}";
     }
     // Opened from the page's own folder, wherever the site is put; the splash screen and the
     // frame around the page in the main window's colours: its face and its title bar.

@@ -9,8 +9,11 @@
 namespace kvarcelot::web {
 
 void FitCornerGrip(PageWindow& window, double scale) {
-    // Only a coarse pointer is given the grip (page.css).
-    if (!val::global("matchMedia")(std::string("(any-pointer: coarse)"))["matches"].as<bool>()) {
+    // Only a coarse pointer is given the grip (page.css). The query's list answers for the
+    // pointers the page has now, whichever come and go.
+    static const val coarsePointer =
+        val::global("matchMedia")(std::string("(any-pointer: coarse)"));
+    if (!coarsePointer["matches"].as<bool>()) {
         return;
     }
     val& element = window.Element();
