@@ -1,9 +1,8 @@
 #include "locked_combo_box.h"
 
-#include <QCoreApplication>
 #include <QImage>
+#include <QObject>
 #include <QPainter>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QStyleOptionComboBox>
@@ -13,6 +12,7 @@
 #include <deque>
 #include <optional>
 
+#include "app_owned.h"
 #include "drawing_cache.h"
 #include "form_builder.h"
 #include "looks.h"
@@ -140,15 +140,6 @@ class TextCopies {
 // fonts the texts were drawn in.
 class FieldCopies : public QObject {
   public:
-    static FieldCopies& Instance() {
-        static QPointer<FieldCopies> copies;
-        if (copies.isNull()) {
-            copies = new FieldCopies;
-            copies->setParent(QCoreApplication::instance());
-        }
-        return *copies;
-    }
-
     // A few sizes and states (focused, under the mouse, pressed) of a frame.
     DrawingCache<FrameLook> frames{64};
     TextCopies texts;
@@ -212,7 +203,7 @@ void LockedComboBox::paintEvent(QPaintEvent*) {
         onto.fillRect(area, base);
     };
     const std::optional<PaletteColours> colours = PlainColours(option.palette);
-    FieldCopies& copies = FieldCopies::Instance();
+    FieldCopies& copies = AppOwned<FieldCopies>();
     if (!colours ||
         !copies.frames.DrawAt(painter, option.rect,
                               FrameLook{option.state, option.subControls, option.activeSubControls,
