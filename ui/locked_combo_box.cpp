@@ -150,12 +150,12 @@ class FieldCopies : public QObject {
 LockedComboBox::LockedComboBox(const QString& text, std::span<const std::string_view> lines,
                                QWidget* parent)
     : QComboBox(parent), text_(text), lines_(lines) {
-    setMaxVisibleItems(qMax(1, count()));
+    setMaxVisibleItems(qMax(1, LineCount()));
     connect(this, &QComboBox::currentIndexChanged, this, [this] { Restore(); });
 }
 
-QString LockedComboBox::itemText(int index) const {
-    if (index < 0 || index >= count()) {
+QString LockedComboBox::Line(int index) const {
+    if (index < 0 || index >= LineCount()) {
         return {};
     }
     return FromUtf8(lines_[static_cast<std::size_t>(index)]);
@@ -167,7 +167,7 @@ void LockedComboBox::FillList() {
     }
     filled_ = true;
     QStringList lines;
-    lines.reserve(count());
+    lines.reserve(LineCount());
     for (std::string_view line : lines_) {
         lines.append(FromUtf8(line));
     }
