@@ -19,6 +19,13 @@
 
 namespace kvarcelot::ui {
 
+// Drawings kept for the rest of the program and copied instead of drawn again. First the pieces
+// every such cache is made of (Surface, TargetImage, PixelsIn, OldestFirst), then the two
+// caches: DrawingCache, for drawings that may leave pixels partly uncovered, and OpaqueCopies,
+// for controls that cover all of their rectangle. The fields' texts (TextCopies in
+// locked_combo_box.cpp) are kept with the same pieces. Each keeps a look from the second time it
+// is drawn on.
+
 // What a drawing at a rectangle depends on besides its look, as the painter and its target
 // have it: the rectangle's size, the target's pixel ratio and pixel format, and the painter's
 // font. Part of the key of every drawing kept below.
