@@ -1,13 +1,13 @@
 #include "assets.h"
 
-#include <QCoreApplication>
-#include <QPointer>
+#include <QObject>
 #include <QString>
 #include <array>
 #include <optional>
 #include <span>
 #include <string_view>
 
+#include "app_owned.h"
 #include "designs/assets.h"
 #include "designs/secondary_windows.h"
 
@@ -39,18 +39,10 @@ QIcon IconFrom(std::span<const std::string_view> files) {
 // A QIcon decodes all its files as they are added, and Qt keeps each size it hands to the
 // window system in its pixmap cache under that icon's own key, so an icon decoded anew for
 // every window would cost a decoding and a few cache entries per window that nothing uses
-// again. Owned by the application, so that the pixmaps go before the window system does.
+// again. Owned by the application (AppOwned), so that the pixmaps go before the window system
+// does.
 class IconCache : public QObject {
   public:
-    static IconCache& Instance() {
-        static QPointer<IconCache> cache;
-        if (cache.isNull()) {
-            cache = new IconCache;
-            cache->setParent(QCoreApplication::instance());
-        }
-        return *cache;
-    }
-
     const QIcon& Main() { return Get(main_, designs::MainIconFiles()); }
     const QIcon& Window(SecondaryWindow window) {
         return Get(windows_[static_cast<std::size_t>(IndexOf(window))],
@@ -83,11 +75,11 @@ QPixmap LevelPicture(int level) {
 }
 
 QIcon MainWindowIcon() {
-    return IconCache::Instance().Main();
+    return AppOwned<IconCache>().Main();
 }
 
 QIcon WindowIcon(SecondaryWindow window) {
-    return IconCache::Instance().Window(window);
+    return AppOwned<IconCache>().Window(window);
 }
 
 }  // namespace kvarcelot::ui

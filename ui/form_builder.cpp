@@ -1,11 +1,9 @@
 #include "form_builder.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRegion>
@@ -13,6 +11,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "app_owned.h"
 #include "drawing_cache.h"
 #include "locked_combo_box.h"
 
@@ -74,20 +73,10 @@ struct LabelLook {
 // application, like the fonts the labels were drawn in.
 class LabelCopies : public QObject {
   public:
-    static OpaqueCopies<LabelLook>& Instance() {
-        static QPointer<LabelCopies> copies;
-        if (copies.isNull()) {
-            copies = new LabelCopies;
-            copies->setParent(QCoreApplication::instance());
-        }
-        return copies->copies_;
-    }
-
-  private:
     // Every window's labels, and a few of the totals and captions that change in play; a label
     // larger than a catalogue window's heading several times over (the help text) is drawn as
     // it is each time, rather than kept.
-    OpaqueCopies<LabelLook> copies_{256, 16 * 1024};
+    OpaqueCopies<LabelLook> labels{256, 16 * 1024};
 };
 
 // A label of plain, fixed text on a background of its own, which it fills before it draws, is
@@ -107,14 +96,14 @@ class CopiedLabel : public Label {
         }
         {
             QPainter painter(this);
-            if (LabelCopies::Instance().DrawAt(painter, this->rect(), *look)) {
+            if (AppOwned<LabelCopies>().labels.DrawAt(painter, this->rect(), *look)) {
                 return;
             }
         }
         Label::paintEvent(event);
         if ((QRegion(this->rect()) - event->region()).isEmpty()) {
             QPainter painter(this);
-            LabelCopies::Instance().Keep(painter, this->rect(), *look);
+            AppOwned<LabelCopies>().labels.Keep(painter, this->rect(), *look);
         }
     }
 
@@ -189,21 +178,12 @@ class FittedIndicatorStyle : public QProxyStyle {
     }
 };
 
-// One for every window, owned by the application: each new style would build a style of its
-// own to draw on.
-QStyle* SharedFittedIndicatorStyle() {
-    static QPointer<QStyle> style;
-    if (style.isNull()) {
-        style = new FittedIndicatorStyle;
-        style->setParent(QCoreApplication::instance());
-    }
-    return style;
-}
-
 // Called once the box has its size.
 void FitIndicator(QWidget& box) {
     if (box.height() < box.style()->pixelMetric(QStyle::PM_IndicatorHeight)) {
-        box.setStyle(SharedFittedIndicatorStyle());
+        // One style for every such box, owned by the application: each new style would build a
+        // style of its own to draw on.
+        box.setStyle(&AppOwned<FittedIndicatorStyle>());
     }
 }
 

@@ -1,9 +1,8 @@
 #include "locked_combo_box.h"
 
-#include <QCoreApplication>
 #include <QImage>
+#include <QObject>
 #include <QPainter>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QStyleOptionComboBox>
@@ -13,6 +12,7 @@
 #include <deque>
 #include <optional>
 
+#include "app_owned.h"
 #include "drawing_cache.h"
 #include "form_builder.h"
 #include "looks.h"
@@ -48,79 +48,62 @@ struct FrameLook {
 // colour already. A copy is exactly the drawing, as the text is drawn on that one colour.
 class TextCopies {
   public:
-    struct Look {
-        QString text;
-        QSize area;
-        QRgb base;
-        QRgb ink;
-        qreal pixelRatio;
-        QImage::Format format;
-        QFont font;
-        QPainter::RenderHints hints;
-        Qt::LayoutDirection direction;
-
-        bool operator==(const Look&) const = default;
-    };
-
     // Draws the text at `area` and returns true, or returns false for the caller to draw it.
     bool DrawAt(QPainter& painter, const QRect& area, const QString& text, const QColor& base,
                 const QColor& ink) {
-        const std::optional<QImage::Format> format = CopyableTarget(painter);
-        if (!format || area.isEmpty()) {
+        const std::optional<Surface> surface = Surface::Of(painter, area);
+        if (!surface) {
             return false;
         }
-        const Look look{text,
-                        area.size(),
-                        base.rgba(),
-                        ink.rgba(),
-                        painter.device()->devicePixelRatio(),
-                        *format,
-                        painter.font(),
-                        painter.renderHints(),
-                        painter.layoutDirection()};
-        for (Entry& entry : entries_) {
-            if (entry.look == look) {
-                if (entry.image.isNull() && !entry.empty) {
-                    Draw(entry);
-                }
-                if (!entry.empty) {
-                    painter.drawImage(area.topLeft() + entry.offset, entry.image);
-                }
-                return true;
-            }
+        const Key key{text,     base.rgba(),           ink.rgba(),
+                      *surface, painter.renderHints(), painter.layoutDirection()};
+        Copy* copy = copies_.Find(key);
+        if (copy == nullptr) {
+            // Seen for the first time: drawn as usual, kept from the second time on.
+            copies_.Add(key, Copy{});
+            return false;
         }
-        // Seen for the first time: drawn as usual, kept from the second time on.
-        if (entries_.size() == kMostLooks) {
-            entries_.pop_front();
+        if (copy->image.isNull() && !copy->empty) {
+            Draw(key, *copy);
         }
-        entries_.push_back({look, {}, {}, false});
-        return false;
+        if (!copy->empty) {
+            painter.drawImage(area.topLeft() + copy->offset, copy->image);
+        }
+        return true;
     }
 
   private:
-    struct Entry {
-        Look look;
-        QPoint offset;  // of the kept rectangle in the edit area, in logical pixels
-        QImage image;
-        bool empty;  // the text changed no pixel
+    struct Key {
+        QString text;
+        QRgb base;
+        QRgb ink;
+        Surface surface;  // of the edit area
+        QPainter::RenderHints hints;
+        Qt::LayoutDirection direction;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct Copy {
+        QPoint offset;       // of the kept rectangle in the edit area, in logical pixels
+        QImage image;        // null while the text was drawn only once
+        bool empty = false;  // the text changed no pixel
     };
 
-    static void Draw(Entry& entry) {
-        const Look& look = entry.look;
-        QImage image(look.area * look.pixelRatio, look.format);
-        image.setDevicePixelRatio(look.pixelRatio);
-        image.fill(QColor::fromRgba(look.base));
+    static void Draw(const Key& key, Copy& copy) {
+        const Surface& surface = key.surface;
+        QImage image = surface.NewImage(surface.format);
+        image.fill(QColor::fromRgba(key.base));
         {
             QPainter painter(&image);
-            painter.setFont(look.font);
-            painter.setRenderHints(look.hints);
-            painter.setLayoutDirection(look.direction);
-            DrawText(painter, QRect(QPoint(0, 0), look.area), QColor::fromRgba(look.ink),
-                     look.text);
+            painter.setFont(surface.font);
+            painter.setRenderHints(key.hints);
+            painter.setLayoutDirection(key.direction);
+            DrawText(painter, QRect(QPoint(0, 0), surface.size), QColor::fromRgba(key.ink),
+                     key.text);
         }
         // The pixels as stored where nothing was drawn, to tell the text's pixels by.
-        QImage plain(1, 1, look.format);
-        plain.fill(QColor::fromRgba(look.base));
+        QImage plain(1, 1, surface.format);
+        plain.fill(QColor::fromRgba(key.base));
         const QRgb background = reinterpret_cast<const QRgb*>(plain.constBits())[0];
         int left = image.width(), top = image.height(), right = -1, bottom = -1;
         for (int y = 0; y < image.height(); ++y) {
@@ -135,21 +118,20 @@ class TextCopies {
             }
         }
         if (right < 0) {
-            entry.empty = true;
+            copy.empty = true;
             return;
         }
         // Whole logical pixels, so that the copy goes where the drawing was.
-        const int ratio = static_cast<int>(std::ceil(look.pixelRatio));
+        const int ratio = static_cast<int>(std::ceil(surface.pixelRatio));
         const QRect kept =
             QRect(QPoint(left / ratio, top / ratio), QPoint(right / ratio, bottom / ratio));
-        entry.offset = kept.topLeft();
-        entry.image = image.copy(QRect(kept.topLeft() * ratio, kept.size() * ratio));
-        entry.image.setDevicePixelRatio(look.pixelRatio);
+        copy.offset = kept.topLeft();
+        copy.image = image.copy(QRect(kept.topLeft() * ratio, kept.size() * ratio));
+        copy.image.setDevicePixelRatio(surface.pixelRatio);
     }
 
     // The program's fields, in the few colours a field takes; the oldest goes first.
-    static constexpr std::size_t kMostLooks = 512;
-    std::deque<Entry> entries_;
+    OldestFirst<Key, Copy> copies_{512};
 };
 
 // Each look of a field's frame and each field's text, kept for the rest of the program: a
@@ -158,15 +140,6 @@ class TextCopies {
 // fonts the texts were drawn in.
 class FieldCopies : public QObject {
   public:
-    static FieldCopies& Instance() {
-        static QPointer<FieldCopies> copies;
-        if (copies.isNull()) {
-            copies = new FieldCopies;
-            copies->setParent(QCoreApplication::instance());
-        }
-        return *copies;
-    }
-
     // A few sizes and states (focused, under the mouse, pressed) of a frame.
     DrawingCache<FrameLook> frames{64};
     TextCopies texts;
@@ -177,12 +150,12 @@ class FieldCopies : public QObject {
 LockedComboBox::LockedComboBox(const QString& text, std::span<const std::string_view> lines,
                                QWidget* parent)
     : QComboBox(parent), text_(text), lines_(lines) {
-    setMaxVisibleItems(qMax(1, count()));
+    setMaxVisibleItems(qMax(1, LineCount()));
     connect(this, &QComboBox::currentIndexChanged, this, [this] { Restore(); });
 }
 
-QString LockedComboBox::itemText(int index) const {
-    if (index < 0 || index >= count()) {
+QString LockedComboBox::Line(int index) const {
+    if (index < 0 || index >= LineCount()) {
         return {};
     }
     return FromUtf8(lines_[static_cast<std::size_t>(index)]);
@@ -194,7 +167,7 @@ void LockedComboBox::FillList() {
     }
     filled_ = true;
     QStringList lines;
-    lines.reserve(count());
+    lines.reserve(LineCount());
     for (std::string_view line : lines_) {
         lines.append(FromUtf8(line));
     }
@@ -230,7 +203,7 @@ void LockedComboBox::paintEvent(QPaintEvent*) {
         onto.fillRect(area, base);
     };
     const std::optional<PaletteColours> colours = PlainColours(option.palette);
-    FieldCopies& copies = FieldCopies::Instance();
+    FieldCopies& copies = AppOwned<FieldCopies>();
     if (!colours ||
         !copies.frames.DrawAt(painter, option.rect,
                               FrameLook{option.state, option.subControls, option.activeSubControls,

@@ -11,9 +11,9 @@ namespace kvarcelot::ui {
 // but neither typing, nor choosing a line, nor the wheel or the arrow keys replace the text.
 //
 // The list is filled when it first opens: most fields of a window are never opened, and a line
-// in a combo box's model costs more than the field's own drawing. Until then count() and
-// itemText() answer from the lines themselves, and a screen reader has the field's text as its
-// name.
+// in a combo box's model costs more than the field's own drawing. Until then QComboBox's own
+// count() is 0; LineCount() and Line() answer from the lines themselves, filled or not, and a
+// screen reader has the field's text as its name.
 class LockedComboBox : public QComboBox {
   public:
     // `lines` are UTF-8 and outlive the field (they are the designs' own tables).
@@ -22,9 +22,9 @@ class LockedComboBox : public QComboBox {
 
     QString Text() const { return text_; }
 
-    // The list's lines, whether the list was filled yet or not.
-    int count() const { return static_cast<int>(lines_.size()); }
-    QString itemText(int index) const;
+    // The list's lines, whether the list was filled yet or not; Line() is empty outside them.
+    int LineCount() const { return static_cast<int>(lines_.size()); }
+    QString Line(int index) const;
 
     void showPopup() override;
 

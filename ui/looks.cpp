@@ -4,7 +4,6 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStringList>
 #include <QStyle>
@@ -15,6 +14,7 @@
 #include <deque>
 #include <string_view>
 
+#include "app_owned.h"
 #include "drawing_cache.h"
 
 namespace kvarcelot::ui {
@@ -236,18 +236,9 @@ QFont NewFont(DesignFont font) {
 }
 
 // The few designed fonts, each made once and shared: every control of every window asks for
-// one. Owned by the application, so that no font outlives the font database.
+// one. Owned by the application (AppOwned), so that no font outlives the font database.
 class FontCache : public QObject {
   public:
-    static FontCache& Instance() {
-        static QPointer<FontCache> cache;
-        if (cache.isNull()) {
-            cache = new FontCache;
-            cache->setParent(QCoreApplication::instance());
-        }
-        return *cache;
-    }
-
     const QFont& Get(DesignFont font) {
         const auto known = std::ranges::find(fonts_, font, &Entry::design);
         if (known != fonts_.end()) {
@@ -267,7 +258,7 @@ class FontCache : public QObject {
 }  // namespace
 
 QFont MakeFont(DesignFont font) {
-    return FontCache::Instance().Get(font);
+    return AppOwned<FontCache>().Get(font);
 }
 
 std::optional<QImage::Format> CopyableTarget(const QPainter& painter) {

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -217,6 +218,7 @@ class CatalogueWindowTest : public QObject {
     void doubleClickAddsOnce();
     void spaceBarTicks();
     void choosingAListLineChangesNothing();
+    void aFieldsListIsFilledWhenItFirstOpens();
     void windowOverTickedStateShowsTheTicks();
     void refreshPutsBackWhatTheStateSays();
     void aClickOnABoxShownTickedBehindTheStatesBackSendsNothing();
@@ -460,9 +462,9 @@ void CatalogueWindowTest::fieldsAndBoxesShowTheirProducts() {
             QCOMPARE(field->Text(), BrandOf(item));
             QCOMPARE(field->currentIndex(), -1);
             QCOMPARE(field->accessibleName(), BrandOf(item));
-            QCOMPARE(field->count(), lines.size());
+            QCOMPARE(field->LineCount(), lines.size());
             for (int i = 0; i < lines.size(); ++i) {
-                QCOMPARE(field->itemText(i), lines[i]);
+                QCOMPARE(field->Line(i), lines[i]);
             }
             QVERIFY2(field->maxVisibleItems() >= lines.size(), qPrintable(where));
             QCOMPARE(field->font(), fixture.window.font());
@@ -609,6 +611,35 @@ void CatalogueWindowTest::choosingAListLineChangesNothing() {
         QVERIFY(fixture.Box(other)->isEnabled());
         QVERIFY(!fixture.Box(other)->isChecked());
     }
+}
+
+// Until a field's list first opens, anything that asks the QComboBox itself (a screen reader's
+// view of the list) finds no lines, and LineCount() and Line() give them; once it has opened,
+// both give the same lines, and none of them is current.
+void CatalogueWindowTest::aFieldsListIsFilledWhenItFirstOpens() {
+    Fixture fixture(SecondaryWindow::Form3);
+    fixture.Show();
+    const ItemRef item = ItemsOf(SecondaryWindow::Form3).front();
+    LockedComboBox* field = fixture.window.Field(item);
+    const QComboBox* asComboBox = field;
+    const QStringList lines = ListLinesOf(item);
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(asComboBox->count(), 0);
+    QCOMPARE(field->LineCount(), lines.size());
+    QCOMPARE(field->Line(-1), QString());
+    QCOMPARE(field->Line(field->LineCount()), QString());
+
+    field->showPopup();
+    QVERIFY(QTest::qWaitForWindowExposed(field->view()->window()));
+    field->hidePopup();
+    QCOMPARE(asComboBox->count(), lines.size());
+    QCOMPARE(field->LineCount(), lines.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        QCOMPARE(asComboBox->itemText(i), lines[i]);
+        QCOMPARE(field->Line(i), lines[i]);
+    }
+    QCOMPARE(field->currentIndex(), -1);
+    QCOMPARE(field->Text(), BrandOf(item));
 }
 
 void CatalogueWindowTest::windowOverTickedStateShowsTheTicks() {

@@ -497,8 +497,8 @@ void InfoWindowsTest::productFieldsKeepTheirTextWhenALineIsChosen() {
     auto* field = Control<LockedComboBox>(help, name);
 
     QStringList listed;
-    for (int row = 0; row < field->count(); ++row) {
-        listed << field->itemText(row);
+    for (int row = 0; row < field->LineCount(); ++row) {
+        listed << field->Line(row);
     }
     QCOMPARE(listed, lines);
     QVERIFY(field->maxVisibleItems() >= lines.size());
