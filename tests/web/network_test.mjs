@@ -289,6 +289,18 @@ test('the page on poor networks and none', async (t) => {
         const kept = await servedDigests(old, files);
         for (const file of files)
           assert.equal(kept[file], digestOf(path.join(siteDir, file)), `${file} of the old build`);
+        // The new build's worker waits while the old one has pages open, and the old one goes
+        // on serving: a worker that took over at once could end the old one in the middle of
+        // opening a page, whose load would then never end.
+        const waiting = () =>
+          old.evaluate(async () => {
+            const registration = await navigator.serviceWorker.getRegistration();
+            return registration.waiting?.state ?? null;
+          });
+        await eventually(
+          async () => (await waiting()) === 'installed',
+          () => 'the new worker waits',
+        );
         // Reloaded, the old page takes the new build too.
         await old.reload();
         await waitReady(old);
