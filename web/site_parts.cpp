@@ -19,41 +19,18 @@ namespace {
 
 using namespace kvarcelot;
 
-// The code points of UTF-8 text; the texts are the program's own, so the text is well formed.
-void AddCharacters(std::string_view text, std::set<char32_t>& characters) {
+// Each character of UTF-8 text, as its own bytes: kept so, in byte order, which is the order
+// of the code points. The texts are the program's own, so the text is well formed.
+void AddCharacters(std::string_view text, std::set<std::string>& characters) {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length && i + k < text.size(); ++k) {
-            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         // Line breaks and other control characters draw nothing.
-        if (code >= 0x20) {
-            characters.insert(code);
+        if (lead >= 0x20) {
+            characters.emplace(text.substr(i, length));
         }
-        i += static_cast<std::size_t>(length);
+        i += length;
     }
-}
-
-std::string Utf8(char32_t code) {
-    std::string text;
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-    } else if (code < 0x800) {
-        text += static_cast<char>(0xC0 | (code >> 6));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        text += static_cast<char>(0xE0 | (code >> 12));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (code >> 18));
-        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    return text;
 }
 
 // What the windows show in the design's font: every window's caption and its controls' texts
@@ -61,7 +38,7 @@ std::string Utf8(char32_t code) {
 // window's caption in a level), Done's captions, the score texts and the total, which may be
 // any decimal number. The page's own lines outside the windows are in the browser's face.
 std::string QuizCharacters() {
-    std::set<char32_t> characters;
+    std::set<std::string> characters;
     for (const designs::WindowDesign& window : designs::AllWindowDesigns()) {
         AddCharacters(window.frame.caption, characters);
         for (const designs::PlacedControl& control : window.controls) {
@@ -86,8 +63,8 @@ std::string QuizCharacters() {
         AddCharacters(ScoreText(digit), characters);
     }
     std::string text;
-    for (char32_t code : characters) {
-        text += Utf8(code);
+    for (const std::string& character : characters) {
+        text += character;
     }
     return text;
 }
