@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace kvarcelot::ui {
 
@@ -90,12 +91,57 @@ class FrameWatcher : public QObject {
     QWidget& window_;
 };
 
+// Sets the window's base size once Qt has made the window and before it maps it: the window
+// hands Qt's own base size to the window manager when it maps.
+class WholeSizeKeeper : public QObject {
+  public:
+    explicit WholeSizeKeeper(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Show || window_.windowHandle() == nullptr) {
+            return false;
+        }
+        window_.removeEventFilter(this);
+        deleteLater();
+        QWindow& handle = *window_.windowHandle();
+        const qreal ratio = handle.devicePixelRatio();
+        const int step = std::max(1, qRound(ratio));
+        if (step == 1 || ratio == step) {
+            return false;
+        }
+        // The smallest base, in logical pixels, from which the size is whole steps away.
+        const auto baseFor = [&](int length) {
+            const int device = qRound(length * ratio);
+            for (int base = 1; base <= 2 * step; ++base) {
+                if ((device - qRound(base * ratio)) % step == 0) {
+                    return base;
+                }
+            }
+            return 0;
+        };
+        handle.setBaseSize(QSize(baseFor(window_.width()), baseFor(window_.height())));
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+};
+
 }  // namespace
 
 QRect FittedInto(const QRect& frame, const QRect& area) {
     return {FittedStart(frame.left(), frame.width(), area.left(), area.right()),
             FittedStart(frame.top(), frame.height(), area.top(), area.bottom()), frame.width(),
             frame.height()};
+}
+
+void KeepWholeDeviceSize(QWidget& window) {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("xcb"))) {
+        new WholeSizeKeeper(window);
+    }
 }
 
 void KeepInsideAvailableArea(QWidget& window) {

@@ -20,4 +20,11 @@ QRect FittedInto(const QRect& frame, const QRect& area);
 // where the window system places the windows itself (Wayland).
 void KeepInsideAvailableArea(QWidget& window);
 
+// At a fractional pixel ratio Qt hands the X window manager a size step of the ratio rounded
+// (2 device pixels at 1.5) from a base of -1 pixel, rounded too, and the window manager takes the
+// window's size down to that step: a window 453 pixels tall comes out 452. A base size of the
+// window's own, chosen so that its designed size in device pixels is a whole number of steps
+// from it, keeps that size whole.
+void KeepWholeDeviceSize(QWidget& window);
+
 }  // namespace kvarcelot::ui

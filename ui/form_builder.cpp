@@ -275,6 +275,7 @@ void SetUpWindow(QWidget& window, const WindowFrame& design) {
     window.setFont(MakeFont(kWindowFont));
     // setGeometry on a top-level window places its client area, which is what the layouts give.
     window.setGeometry(ToPixels(design.client));
+    KeepWholeDeviceSize(window);
     KeepInsideAvailableArea(window);
 }
 

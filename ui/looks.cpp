@@ -261,13 +261,27 @@ QFont MakeFont(DesignFont font) {
     return AppOwned<FontCache>().Get(font);
 }
 
+namespace {
+bool drawingCopiesEnabled = true;
+}  // namespace
+
+void SetDrawingCopiesEnabled(bool enabled) {
+    drawingCopiesEnabled = enabled;
+}
+
 std::optional<QImage::Format> CopyableTarget(const QPainter& painter) {
     const QPaintEngine* engine = painter.paintEngine();
-    if (engine == nullptr || engine->paintDevice() == nullptr) {
+    if (!drawingCopiesEnabled || engine == nullptr || engine->paintDevice() == nullptr) {
         return std::nullopt;
     }
+    // On a scaled screen the painter scales by the device's pixel ratio. A whole ratio maps
+    // whole logical pixels onto whole device pixels, and a copy made at that ratio is moved by
+    // whole device pixels; at a fractional one a logical pixel's edge may fall inside a device
+    // pixel, where the drawing depends on where it is drawn, and no copy is taken.
+    const qreal ratio = painter.device()->devicePixelRatio();
     const QTransform& transform = painter.deviceTransform();
-    if (transform.type() > QTransform::TxTranslate ||
+    if (ratio != std::floor(ratio) || transform.type() > QTransform::TxScale ||
+        transform.m11() != ratio || transform.m22() != ratio ||
         transform.dx() != std::floor(transform.dx()) ||
         transform.dy() != std::floor(transform.dy()) || painter.opacity() != 1.0 ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
