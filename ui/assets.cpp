@@ -15,6 +15,7 @@
 // rather than left to a static initialiser that the linker may drop.
 static void RegisterAssetResources() {
     Q_INIT_RESOURCE(assets);
+    Q_INIT_RESOURCE(scaled);
 }
 
 namespace kvarcelot::ui {
