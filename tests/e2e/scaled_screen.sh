@@ -4,7 +4,10 @@
 # to the desktop (_NET_WM_ICON) at every size scaled; and the level's picture drawn from the
 # source made for fine screens, as close to its drawing rendered at that size as a JPEG gets,
 # which the natural-size picture enlarged is not.
+# The scale is the program's (QT_SCALE_FACTOR), or with "desktop" the desktop's, as GNOME and
+# other desktops on X11 say it: in Xft.dpi, 96 dots to the inch at scale 1, and no Qt variable.
 #   Usage: scaled_screen.sh <kvarcelot> <screen_facts> <design_dump> <drawings folder> <scale>
+#          [desktop]
 # shellcheck disable=SC2154  # the captions and places come from screen_facts, through eval
 set -euo pipefail
 
@@ -13,6 +16,7 @@ screen_facts=$2
 design_dump=$3
 drawings=$4
 scale=$5
+said_by=${6:-program}
 screen_size=3840x2160
 # shellcheck source=tests/e2e/x_session.sh
 source "$(dirname "$0")/x_session.sh"
@@ -39,7 +43,12 @@ for w in windows:
                     "%s %s" % (o["left"] + o["width"] / 2, o["top"] + o["height"] / 2),
                     w["caption"]]))')
 
-QT_SCALE_FACTOR=$scale start_program
+if [[ $said_by == desktop ]]; then
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$(scaled 96)"
+    start_program
+else
+    QT_SCALE_FACTOR=$scale start_program
+fi
 wait_until "the main window did not appear" find_main_window
 
 # The icon sizes a window offers: every size of its icon (16 to 256 pixels), scaled, from the
@@ -120,4 +129,4 @@ click_scaled "${start_button_at[1]}"
 wait_until "\"Начать\" puts the level's task into the caption" caption_is "${level_prompts[1]}"
 check_secondary Form2
 check_secondary Form3
-echo "PASS: every window placed, sized and given its icons at scale $scale, the picture sharp"
+echo "PASS: every window placed, sized and given its icons at scale $scale ($said_by), the picture sharp"
