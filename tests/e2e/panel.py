@@ -59,6 +59,12 @@ along = [0, 0, 0, 0, 0, width - 1, 0, 0] if edge == "top" else [0, 0, 0, 0, 0, 0
 set_cardinals("_NET_WM_STRUT_PARTIAL", "CARDINAL", strut + along)
 set_cardinals("_NET_WM_STRUT", "CARDINAL", strut)
 xlib.XMapWindow(display, window)
+# The window manager places a new window by its own rule; moved afterwards, it goes to its edge.
+xlib.XMoveWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int]
+xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+xlib.XSync(display, 0)
+time.sleep(0.2)
+xlib.XMoveWindow(display, window, 0, top)
 xlib.XFlush(display)
 
 
