@@ -1,7 +1,7 @@
 // The drawings the program keeps and copies (drawing_cache.h, the fields' texts, the labels) give
 // the very pixels that drawing anew gives: every window, rendered as the screen's backing store
 // holds it at the screen's pixel ratio (QT_SCALE_FACTOR; tests/ui/CMakeLists.txt runs this at 1,
-// 1.5 and 2), is the same with the copies on as with them off, the first time a look is drawn,
+// 1.5, 2 and 3), is the same with the copies on as with them off, the first time a look is drawn,
 // the second (when it is kept) and the third (when it is copied).
 
 #include <QApplication>
