@@ -51,10 +51,9 @@ void SetRoleColour(QPalette& palette, QPalette::ColorRole role, const QColor& co
 
 // The pixel format of what `painter` draws on where a drawing kept from an earlier time, made
 // in that format at the same size, gives exactly the pixels that drawing it anew would: an
-// image or pixmap of 32-bit pixels in memory, moved to by whole device pixels only, at a whole
-// pixel ratio (1, 2, 3). None elsewhere (a printer, a turned painter, a fractional ratio such
-// as 1.5), and none while copies are off (SetDrawingCopiesEnabled), where the caller draws as
-// usual.
+// image or pixmap of 32-bit pixels in memory, moved to by whole device pixels only, at pixel
+// ratio 1 or 2. None elsewhere (a printer, a turned painter, a fractional ratio such as 1.5, or
+// 3), and none while copies are off (SetDrawingCopiesEnabled), where the caller draws as usual.
 std::optional<QImage::Format> CopyableTarget(const QPainter& painter);
 
 // Drawings are kept and copied unless this turns them off; off, every control draws itself
