@@ -78,6 +78,7 @@ check_window() {
 }
 check_window "$main_window" Form1
 
+# shellcheck disable=SC2086  # a point: two numbers
 click_scaled() { click_in "$main_window" "$(scaled $1)"; }
 # Opens a secondary window with its button, checks it, closes it.
 check_secondary() {

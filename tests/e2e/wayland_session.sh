@@ -47,6 +47,7 @@ placement="kvarcelot: on Wayland the compositor places the windows; their design
 
 # The compositor, the program and its player on a session bus of their own, whose accessibility
 # bus the bus starts when asked; Qt reports to it from the start.
+# shellcheck disable=SC2016  # the inner script's variables are its own
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=1 \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
     dbus-run-session -- bash -c '
