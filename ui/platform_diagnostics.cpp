@@ -245,7 +245,7 @@ void ChooseWindowSystems() {
 }
 
 void SayWhoPlacesWindows() {
-    if (Is(QGuiApplication::platformName(), kWayland)) {
+    if (QGuiApplication::platformName().startsWith(QLatin1String(kWayland.key))) {
         std::fprintf(stderr,
                      "%s: on Wayland the compositor places the windows; their designed places "
                      "hold on X11\n",
