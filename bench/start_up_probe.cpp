@@ -13,6 +13,9 @@
 //                                 window by its button, waits for its first frame and closes
 //                                 it; the resident size (VmRSS) before the first cycle, after
 //                                 it and after the last
+//   ... no-copies                 after any of them: with the drawings' copies off
+//                                 (SetDrawingCopiesEnabled), to measure what they save, at any
+//                                 scale (QT_SCALE_FACTOR)
 //
 // Every time is CLOCK_MONOTONIC in nanoseconds (probe_support.h); the harness does the sums.
 #include <QPushButton>
@@ -25,6 +28,7 @@
 #include <string_view>
 
 #include "designs/secondary_windows.h"
+#include "looks.h"
 #include "main_window_state.h"
 #include "probe_support.h"
 #include "start_up.h"
@@ -184,6 +188,7 @@ int main(int argc, char** argv) {
     bench::Report("main_ns", bench::MonotonicNs());
     const std::string_view mode = argc > 1 ? argv[1] : "";
     const int runs = argc > 2 ? std::atoi(argv[2]) : 0;
+    const bool copies = std::string_view(argv[argc - 1]) != "no-copies";
     if (mode != "start-up" && !((mode == "windows" || mode == "cycles") && runs > 0)) {
         std::fprintf(stderr, "usage: start_up_probe start-up | windows RUNS | cycles RUNS\n");
         return 2;
@@ -191,7 +196,8 @@ int main(int argc, char** argv) {
     // Qt is given no argument of ours.
     int qtArgc = 1;
     ui::StartUpHooks hooks;
-    hooks.afterFirstPaint = [mode, runs](ui::Program& program) {
+    hooks.afterFirstPaint = [mode, runs, copies](ui::Program& program) {
+        ui::SetDrawingCopiesEnabled(copies);
         bench::Report("first_frame_ns", bench::FrameOnScreenNs());
         bench::Report("peak_start_up_kb", bench::PeakResidentKb());
         if (mode == "windows") {

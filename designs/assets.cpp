@@ -13,7 +13,10 @@ constexpr std::array<std::string_view, kLevelCount> kLevelPictures{
     "pictures/level4.jpg", "pictures/level5.jpg",
 };
 
-constexpr std::string_view kMainIcon[] = {"icons/main.png"};
+constexpr std::string_view kMainIcon[] = {
+    "icons/main.png",    "icons/main-24.png",  "icons/main-32.png",  "icons/main-48.png",
+    "icons/main-64.png", "icons/main-128.png", "icons/main-256.png",
+};
 
 }  // namespace
 

@@ -27,15 +27,27 @@ struct SecondaryWindowDesign {
 };
 
 namespace secondary_windows_detail {
-// The printer comes in every size a desktop may ask for; the others are 16-pixel icons. The
-// equipment icon is also the program's own.
+// Every icon comes in every size a desktop may ask for, 16 to 256 pixels; the first, designed
+// at 16 pixels, is the one a window shows in its own corner. The equipment icon is also the
+// program's own.
 inline constexpr std::string_view kEquipmentIcon[] = {
-    "icons/equipment-16.png", "icons/equipment-24.png",  "icons/equipment-32.png",
-    "icons/equipment-48.png", "icons/equipment-128.png",
+    "icons/equipment-16.png",  "icons/equipment-24.png", "icons/equipment-32.png",
+    "icons/equipment-48.png",  "icons/equipment-64.png", "icons/equipment-128.png",
+    "icons/equipment-256.png",
 };
-inline constexpr std::string_view kSystemUnitIcon[] = {"icons/systemunit.png"};
-inline constexpr std::string_view kHelpIcon[] = {"icons/help.png"};
-inline constexpr std::string_view kAboutIcon[] = {"icons/about.png"};
+inline constexpr std::string_view kSystemUnitIcon[] = {
+    "icons/systemunit.png",     "icons/systemunit-24.png", "icons/systemunit-32.png",
+    "icons/systemunit-48.png",  "icons/systemunit-64.png", "icons/systemunit-128.png",
+    "icons/systemunit-256.png",
+};
+inline constexpr std::string_view kHelpIcon[] = {
+    "icons/help.png",    "icons/help-24.png",  "icons/help-32.png",  "icons/help-48.png",
+    "icons/help-64.png", "icons/help-128.png", "icons/help-256.png",
+};
+inline constexpr std::string_view kAboutIcon[] = {
+    "icons/about.png",    "icons/about-24.png",  "icons/about-32.png",  "icons/about-48.png",
+    "icons/about-64.png", "icons/about-128.png", "icons/about-256.png",
+};
 
 // A window bears the caption of the button that opens it; it is a catalogue window where the
 // quiz keeps a catalogue form for it.

@@ -15,6 +15,7 @@
 // rather than left to a static initialiser that the linker may drop.
 static void RegisterAssetResources() {
     Q_INIT_RESOURCE(assets);
+    Q_INIT_RESOURCE(scaled);
 }
 
 namespace kvarcelot::ui {
@@ -69,9 +70,27 @@ void RegisterAssets() {
     (void)registered;
 }
 
-QPixmap LevelPicture(int level) {
+QPixmap LevelPicture(int level, qreal pixelRatio) {
     RegisterAssets();
-    return QPixmap(Path(designs::LevelPictureFile(level)));
+    const QString file = Path(designs::LevelPictureFile(level));
+    if (pixelRatio <= 1) {
+        return QPixmap(file);
+    }
+    // Drawn at twice and three times the natural size beside it, under Qt's names for such
+    // files ("level1@2x.jpg"); a ratio in between takes the next larger one, made smaller.
+    const int source = pixelRatio <= 2 ? 2 : 3;
+    const qsizetype dot = file.lastIndexOf(u'.');
+    QImage image(file.left(dot) + QStringLiteral("@%1x").arg(source) + file.mid(dot));
+    if (image.isNull()) {
+        return QPixmap(file);
+    }
+    if (pixelRatio != source) {
+        const QSizeF natural = QSizeF(image.size()) / source;
+        image = image.scaled((natural * pixelRatio).toSize(), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+    }
+    image.setDevicePixelRatio(pixelRatio);
+    return QPixmap::fromImage(std::move(image));
 }
 
 QIcon MainWindowIcon() {

@@ -11,8 +11,9 @@ namespace kvarcelot::ui {
 // program's resources, which the first use makes reachable.
 void RegisterAssets();
 
-// The client of a level at work, at its natural size.
-QPixmap LevelPicture(int level);
+// The client of a level at work, at its natural size, sharp on a screen of `pixelRatio`
+// device pixels to the pixel.
+QPixmap LevelPicture(int level, qreal pixelRatio = 1);
 
 // The icons are decoded once per program, at their first use, and shared from then on.
 // The main window's icon: a monitor.

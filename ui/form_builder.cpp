@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "app_owned.h"
+#include "available_area.h"
 #include "drawing_cache.h"
 #include "locked_combo_box.h"
 
@@ -274,6 +275,8 @@ void SetUpWindow(QWidget& window, const WindowFrame& design) {
     window.setFont(MakeFont(kWindowFont));
     // setGeometry on a top-level window places its client area, which is what the layouts give.
     window.setGeometry(ToPixels(design.client));
+    KeepWholeDeviceSize(window);
+    KeepInsideAvailableArea(window);
 }
 
 }  // namespace kvarcelot::ui

@@ -261,13 +261,29 @@ QFont MakeFont(DesignFont font) {
     return AppOwned<FontCache>().Get(font);
 }
 
+namespace {
+bool drawingCopiesEnabled = true;
+}  // namespace
+
+void SetDrawingCopiesEnabled(bool enabled) {
+    drawingCopiesEnabled = enabled;
+}
+
 std::optional<QImage::Format> CopyableTarget(const QPainter& painter) {
     const QPaintEngine* engine = painter.paintEngine();
-    if (engine == nullptr || engine->paintDevice() == nullptr) {
+    if (!drawingCopiesEnabled || engine == nullptr || engine->paintDevice() == nullptr) {
         return std::nullopt;
     }
+    // On a scaled screen the painter scales by the device's pixel ratio. At ratio 2 a logical
+    // pixel is a square of device pixels, and a copy made at that ratio is moved by whole device
+    // pixels; at a fractional one a logical pixel's edge may fall inside a device pixel, where
+    // the drawing depends on where it is drawn, and no copy is taken. At ratio 3 a tick box
+    // drawn from its copy came out with another bottom edge than drawn anew, so the copies
+    // stand aside there too (tests/ui/drawing_copies_test.cpp compares them at 1, 1.5, 2, 3).
+    const qreal ratio = painter.device()->devicePixelRatio();
     const QTransform& transform = painter.deviceTransform();
-    if (transform.type() > QTransform::TxTranslate ||
+    if ((ratio != 1 && ratio != 2) || transform.type() > QTransform::TxScale ||
+        transform.m11() != ratio || transform.m22() != ratio ||
         transform.dx() != std::floor(transform.dx()) ||
         transform.dy() != std::floor(transform.dy()) || painter.opacity() != 1.0 ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver) {

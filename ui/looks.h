@@ -51,9 +51,14 @@ void SetRoleColour(QPalette& palette, QPalette::ColorRole role, const QColor& co
 
 // The pixel format of what `painter` draws on where a drawing kept from an earlier time, made
 // in that format at the same size, gives exactly the pixels that drawing it anew would: an
-// image or pixmap of 32-bit pixels in memory, moved to by whole pixels only. None elsewhere
-// (a printer, a scaled or turned painter), where the caller draws as usual.
+// image or pixmap of 32-bit pixels in memory, moved to by whole device pixels only, at pixel
+// ratio 1 or 2. None elsewhere (a printer, a turned painter, a fractional ratio such as 1.5, or
+// 3), and none while copies are off (SetDrawingCopiesEnabled), where the caller draws as usual.
 std::optional<QImage::Format> CopyableTarget(const QPainter& painter);
+
+// Drawings are kept and copied unless this turns them off; off, every control draws itself
+// each time, which is what the copies are compared with.
+void SetDrawingCopiesEnabled(bool enabled);
 
 // Every role's colour of the palette's current colour group, where every role is painted in
 // a plain colour; none where one is a gradient or a texture.

@@ -67,7 +67,7 @@ void MainWindow::Refresh() {
         const MainControl control = LevelTable::Level(level).picture;
         auto* picture = static_cast<QLabel*>(Control(control));
         if (state_.IsVisible(control) && picture->pixmap().isNull()) {
-            picture->setPixmap(LevelPicture(level));
+            picture->setPixmap(LevelPicture(level, devicePixelRatioF()));
         }
     }
 }

@@ -54,7 +54,7 @@ int RunProgram(int argc, char** argv, const StartUpHooks& hooks) {
     QCoreApplication::setApplicationName(kProgramName);
     QCoreApplication::setApplicationVersion(kProgramVersion);
     QGuiApplication::setDesktopFileName(kDesktopEntry);
-    PreferX11();
+    ChooseWindowSystems();
 
     // The program takes no arguments, and Qt is not handed any either: its own options would
     // let a command line pick the plugins, and so the code, that the program loads.
@@ -66,6 +66,7 @@ int RunProgram(int argc, char** argv, const StartUpHooks& hooks) {
         MessagesHeldWhileStarting held;
         app.emplace(qtArgc, qtArgv);
     }
+    SayWhoPlacesWindows();
     InstallLooks(*app);
 
     int status = 0;

@@ -71,9 +71,10 @@ wait_until() {
     fail "$what"
 }
 
+# The screen is 1280x1024 unless screen_size says otherwise.
 start_session() {
     # The server chooses a free display number itself and writes it once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" \
+    Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024}x24" -nolisten tcp 3>"$workdir/display" \
         2>"$workdir/xvfb.log" &
     server_pid=$!
     wait_until "the X server did not start" test -s "$workdir/display"

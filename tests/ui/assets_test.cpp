@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <string_view>
+#include <utility>
 
 #include "assets.h"
 #include "level_table.h"
@@ -73,6 +75,18 @@ class AssetsTest : public QObject {
         QCOMPARE(image.format(), QImage::Format_RGB32);
         QCOMPARE(IsGrey(image), grey);
         QCOMPARE(LevelPicture(level).size(), size);
+        // For scaled screens the same drawing at twice and three times the size; a ratio in
+        // between gets the next larger one made smaller, so that a device pixel is a pixel.
+        for (int scale : {2, 3}) {
+            const QImage larger(QStringLiteral(":/pictures/level%1@%2x.jpg").arg(level).arg(scale));
+            QCOMPARE(larger.size(), size * scale);
+            QCOMPARE(IsGrey(larger), grey);
+        }
+        for (qreal ratio : {1.25, 1.5, 2.0, 3.0}) {
+            const QPixmap picture = LevelPicture(level, ratio);
+            QCOMPARE(picture.size(), (QSizeF(size) * ratio).toSize());
+            QCOMPARE(picture.devicePixelRatio(), ratio);
+        }
     }
 
     void iconsHaveTheirSizesAndTransparency_data() {
@@ -88,6 +102,24 @@ class AssetsTest : public QObject {
         QTest::newRow("system unit") << ":/icons/systemunit.png" << 16 << false << false;
         QTest::newRow("help") << ":/icons/help.png" << 16 << false << true;
         QTest::newRow("about") << ":/icons/about.png" << 16 << true << false;
+        // The larger sizes of every icon in full colour, opaque where the small one is.
+        for (int size : {64, 256}) {
+            QTest::addRow("equipment %d", size)
+                << QStringLiteral(":/icons/equipment-%1.png").arg(size) << size << true << false;
+        }
+        for (int size : {24, 32, 48, 64, 128, 256}) {
+            for (const auto& [name, transparent] : {std::pair{"main", true},
+                                                    {"systemunit", false},
+                                                    {"help", false},
+                                                    {"about", true}}) {
+                if (size == 32 && std::string_view(name) == "main") {
+                    continue;  // the main window's icon at 32 pixels is the web edition's too
+                }
+                QTest::addRow("%s %d", name, size)
+                    << QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(name)).arg(size)
+                    << size << transparent << false;
+            }
+        }
     }
     void iconsHaveTheirSizesAndTransparency() {
         QFETCH(QString, path);
@@ -116,15 +148,14 @@ class AssetsTest : public QObject {
         QCOMPARE(image.pixel(8, 8), qRgb(0xFF, 0x00, 0x00));
     }
 
+    // Every size a desktop asks for, for every window.
     void windowIconsCarryEverySize() {
-        const QIcon equipment = WindowIcon(SecondaryWindow::Form2);
-        QCOMPARE(equipment.availableSizes(),
-                 (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {128, 128}}));
-        for (SecondaryWindow window :
-             {SecondaryWindow::Form3, SecondaryWindow::Form4, SecondaryWindow::Form5}) {
-            QCOMPARE(WindowIcon(window).availableSizes(), QList<QSize>{QSize(16, 16)});
+        const QList<QSize> everySize{{16, 16}, {24, 24},   {32, 32},  {48, 48},
+                                     {64, 64}, {128, 128}, {256, 256}};
+        for (SecondaryWindow window : kSecondaryWindows) {
+            QCOMPARE(WindowIcon(window).availableSizes(), everySize);
         }
-        QCOMPARE(MainWindowIcon().availableSizes(), QList<QSize>{QSize(16, 16)});
+        QCOMPARE(MainWindowIcon().availableSizes(), everySize);
     }
 
     // The program file's icon on Windows: all eight images of the printer.
