@@ -493,8 +493,8 @@ struct CatalogueOpenBefore {
     double ratio;
 };
 constexpr CatalogueOpenBefore kCatalogueOpenBefore[] = {
-    {kvarcelot::CatalogueForm::Form2, 2.44},
-    {kvarcelot::CatalogueForm::Form3, 2.38},
+    {kvarcelot::CatalogueForm::Equipment, 2.44},
+    {kvarcelot::CatalogueForm::SystemUnit, 2.38},
 };
 
 double CatalogueOpenBeforeOf(kvarcelot::CatalogueForm form) {

@@ -34,10 +34,12 @@ constexpr std::size_t ItemIndexFrom(int firstCategory, ItemRef item) {
            static_cast<std::size_t>(item.row - 1);
 }
 
-// The four secondary windows; the main window (Form1) lives outside the registry.
-enum class SecondaryWindow { Form2, Form3, Form4, Form5 };
-inline constexpr std::array kSecondaryWindows{SecondaryWindow::Form2, SecondaryWindow::Form3,
-                                              SecondaryWindow::Form4, SecondaryWindow::Form5};
+// The four secondary windows: the two catalogue windows, Help and About. The main window lives
+// outside the registry.
+enum class SecondaryWindow { Equipment, SystemUnit, Help, About };
+inline constexpr std::array kSecondaryWindows{SecondaryWindow::Equipment,
+                                              SecondaryWindow::SystemUnit, SecondaryWindow::Help,
+                                              SecondaryWindow::About};
 inline constexpr int kSecondaryWindowCount = static_cast<int>(kSecondaryWindows.size());
 
 constexpr int IndexOf(SecondaryWindow window) {
@@ -48,10 +50,10 @@ constexpr int IndexOf(SecondaryWindow window) {
 // these own a CatalogueWindowState, and this type names no other window. Each has the number
 // of its secondary window, so that turning one into the other reads no table.
 enum class CatalogueForm {
-    Form2 = IndexOf(SecondaryWindow::Form2),
-    Form3 = IndexOf(SecondaryWindow::Form3)
+    Equipment = IndexOf(SecondaryWindow::Equipment),
+    SystemUnit = IndexOf(SecondaryWindow::SystemUnit)
 };
-inline constexpr std::array kCatalogueForms{CatalogueForm::Form2, CatalogueForm::Form3};
+inline constexpr std::array kCatalogueForms{CatalogueForm::Equipment, CatalogueForm::SystemUnit};
 
 constexpr SecondaryWindow AsSecondaryWindow(CatalogueForm form) {
     return static_cast<SecondaryWindow>(static_cast<int>(form));

@@ -69,13 +69,6 @@ std::string ScreenFitCss() {
            "var(--turn-hint-height);}}\n";
 }
 
-// The main window's design of `control` with the caption `state` gives it.
-designs::ControlDesign MainDesignIn(const MainWindowState& state, MainControl control) {
-    designs::ControlDesign design = designs::MainRowOf(control).design;
-    design.caption = designs::CaptionIn(state, control);
-    return design;
-}
-
 }  // namespace
 
 PixelRect WindowRectOf(const WindowFrame& frame) {
@@ -116,7 +109,7 @@ std::string TotalAnnouncement(const MainWindowState& state) {
     if (!state.IsVisible(MainControl::Total)) {
         return {};
     }
-    return std::string(designs::CaptionIn(state, MainControl::ScoreCaption)) + " " + state.total;
+    return designs::CaptionIn(state, MainControl::ScoreCaption) + " " + ScoreText(state.total);
 }
 
 std::string MainWindowMarkup(const MainWindowState& state) {
@@ -130,7 +123,10 @@ std::string MainWindowMarkup(const MainWindowState& state) {
     // and pictures; a level's "Начать" button stands on its picture.
     std::string client;
     for (MainControl control : designs::kMainStacking) {
-        const designs::ControlDesign design = MainDesignIn(state, control);
+        // The main window's design of `control` with the caption `state` gives it.
+        const std::string caption = designs::CaptionIn(state, control);
+        designs::ControlDesign design = designs::MainRowOf(control).design;
+        design.caption = caption;
         const ControlFlags flags = state.controls[static_cast<std::size_t>(IndexOf(control))];
         std::string attributes = FlagAttributes(design.kind, flags.visible, flags.enabled);
         if (focused != std::end(designs::kMainFocusOrder) && *focused == control) {

@@ -45,7 +45,7 @@ int main() {
     PrintItems([](ItemRef item) {
         const kvarcelot::CatalogueWindowState fresh(
             *kvarcelot::CatalogueFormOf(kvarcelot::Catalogue::WindowOf(item.category)));
-        return kvarcelot::ScoreValue(fresh.GetScoreText(item));
+        return fresh.GetScore(item).value_or(0);
     });
     std::cout << "}\n";
     return 0;
