@@ -31,11 +31,12 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "designs/secondary_windows.h"
 
@@ -372,29 +373,19 @@ double NsPer(const std::string& unit) {
     return 1;
 }
 
-// Google Benchmark writes one flat object per run inside "benchmarks"; the repetitions are
-// the objects whose run_type is "iteration" (the rest are its own aggregates).
-std::vector<CoreRun> ParseCoreJson(const std::string& json) {
-    std::vector<CoreRun> runs;
-    const std::size_t list = json.find("\"benchmarks\"");
-    if (list == std::string::npos) {
+// Google Benchmark writes one object per run inside "benchmarks"; the repetitions are the
+// objects whose run_type is "iteration" (the rest are its own aggregates).
+std::vector<CoreRun> ParseCoreJson(const std::string& text) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.contains("benchmarks")) {
         Fail("core_bench wrote no benchmarks");
     }
-    const std::regex field(R"re("([^"]+)"\s*:\s*("([^"]*)"|[^,\s}]+))re");
-    std::size_t at = list;
-    while ((at = json.find('{', at)) != std::string::npos) {
-        const std::size_t end = json.find('}', at);
-        const std::string object = json.substr(at, end - at);
-        at = end;
-        std::map<std::string, std::string> fields;
-        for (auto it = std::sregex_iterator(object.begin(), object.end(), field);
-             it != std::sregex_iterator(); ++it) {
-            fields[(*it)[1]] = (*it)[3].matched ? (*it)[3].str() : (*it)[2].str();
-        }
-        if (fields["run_type"] != "iteration") {
+    std::vector<CoreRun> runs;
+    for (const nlohmann::json& object : json["benchmarks"]) {
+        if (object.value("run_type", "") != "iteration") {
             continue;
         }
-        std::string name = fields.count("run_name") ? fields["run_name"] : fields["name"];
+        std::string name = object.value("run_name", object.value("name", ""));
         // Google Benchmark adds its notes to the name ("/iterations:20000/manual_time"); the
         // row is the verb's.
         name.resize(std::min(name.size(), name.find('/')));
@@ -404,8 +395,9 @@ std::vector<CoreRun> ParseCoreJson(const std::string& json) {
             runs.push_back({name, {}, {}});
             run = runs.end() - 1;
         }
-        run->ns.push_back(std::stod(fields["real_time"]) * NsPer(fields["time_unit"]));
-        run->allocations.push_back(std::stod(fields["allocs_per_call"]));
+        run->ns.push_back(object.value("real_time", 0.0) *
+                          NsPer(object.value("time_unit", std::string("ns"))));
+        run->allocations.push_back(object.value("allocs_per_call", 0.0));
     }
     return runs;
 }

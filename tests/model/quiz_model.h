@@ -73,6 +73,9 @@ template <typename... Cases>
 struct Overloaded : Cases... {
     using Cases::operator()...;
 };
+// Spelled out for the WebAssembly build's compiler, which deduces no aggregate's arguments.
+template <typename... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>;
 
 // What an input names, for rules that already know its kind.
 inline MainControl ControlOf(const Input& input) {
