@@ -56,9 +56,12 @@ std::string ScreenFitCss() {
         return "calc(" + length + "*" + std::to_string(percent) + "/100)";
     };
     const std::string room = "calc(100cqh - var(--turn-hint-space))";
+    // The minifier (clean-css 5.3) knows no @container rule and would break it up, so it is
+    // told to pass these as they are.
     return "[data-desktop],[data-loading-line]{--scale:min(1," + ratio("100cqw", width) + "," +
            ratio(room, height) +
            ");}\n"
+           "/* clean-css ignore:start */\n"
            // Scaled only where it must be, so that a desktop that fits is drawn as it always was.
            "@container (width<" +
            width + ") or (height<" + height +
@@ -66,7 +69,8 @@ std::string ScreenFitCss() {
            "@container (width<" +
            below(width, kTurnHintPercent) + ") or (height<" + below(height, kTurnHintPercent) +
            "){[data-turn-hint]{display:block;}[data-desktop],[data-loading-line]{--turn-hint-space:"
-           "var(--turn-hint-height);}}\n";
+           "var(--turn-hint-height);}}\n"
+           "/* clean-css ignore:end */\n";
 }
 
 }  // namespace
