@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "item_ref.h"
+#include "secondary_window.h"
 
 namespace kvarcelot {
 

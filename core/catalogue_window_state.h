@@ -6,6 +6,7 @@
 #include "catalogue.h"
 #include "item_ref.h"
 #include "score_text.h"
+#include "secondary_window.h"
 
 namespace kvarcelot {
 

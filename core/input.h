@@ -4,6 +4,7 @@
 
 #include "item_ref.h"
 #include "main_window_state.h"
+#include "secondary_window.h"
 
 namespace kvarcelot {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "catalogue_window_state.h"
-#include "item_ref.h"
+#include "secondary_window.h"
 
 namespace kvarcelot {
 

@@ -9,9 +9,9 @@
 #include "designs/controls.h"
 #include "designs/window_frame.h"
 #include "input.h"
-#include "item_ref.h"
 #include "main_window_state.h"
 #include "score_text.h"
+#include "secondary_window.h"
 
 namespace kvarcelot::designs {
 

@@ -6,7 +6,7 @@
 
 #include "designs/main_window.h"
 #include "designs/window_frame.h"
-#include "item_ref.h"
+#include "secondary_window.h"
 
 namespace kvarcelot::designs {
 

@@ -19,6 +19,7 @@
 #include "looks.h"
 #include "main_window.h"
 #include "quiz_controller.h"
+#include "secondary_window.h"
 
 namespace {
 

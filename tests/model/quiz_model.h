@@ -29,6 +29,7 @@
 #include "main_window_state.h"
 #include "quiz_controller.h"
 #include "score_text.h"
+#include "secondary_window.h"
 #include "window_registry.h"
 
 namespace kvarcelot::model {

@@ -6,9 +6,9 @@
 // is the tests' one way around it.
 
 #include "catalogue_window_state.h"
-#include "item_ref.h"
 #include "main_window_state.h"
 #include "quiz_controller.h"
+#include "secondary_window.h"
 #include "window_registry.h"
 
 namespace kvarcelot {
