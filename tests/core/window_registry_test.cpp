@@ -53,8 +53,9 @@ TEST(CatalogueWindowState, CoversOnlyItsOwnCategories) {
 TEST(CatalogueWindowState, LockingACategoryTouchesNoOther) {
     CatalogueWindowState state(CatalogueForm::Equipment);
     ASSERT_TRUE(state.Tick({4, 3}));
+    state.LockCategory(2);
     ForItemsOf(SecondaryWindow::Equipment, [&](ItemRef item) {
-        EXPECT_EQ(state.IsEnabled(item), item.category != 4);
+        EXPECT_EQ(state.IsEnabled(item), item.category != 4 && item.category != 2);
         EXPECT_EQ(state.IsTicked(item), (item == ItemRef{4, 3}));
     });
 }
