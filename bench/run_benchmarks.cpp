@@ -375,8 +375,23 @@ double NsPer(const std::string& unit) {
 
 // Google Benchmark writes one object per run inside "benchmarks"; the repetitions are the
 // objects whose run_type is "iteration" (the rest are its own aggregates).
+// Google Benchmark writes NaN, for which JSON has no word, where an aggregate divides by zero
+// (the variation of a count that is always 0); only aggregates do, and they are skipped, so
+// each is read as null.
+std::string NanAsNull(std::string text) {
+    bool quoted = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '"' && (at == 0 || text[at - 1] != '\\')) {
+            quoted = !quoted;
+        } else if (!quoted && text.compare(at, 3, "NaN") == 0) {
+            text.replace(at, 3, "null");
+        }
+    }
+    return text;
+}
+
 std::vector<CoreRun> ParseCoreJson(const std::string& text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = nlohmann::json::parse(NanAsNull(text), nullptr, false);
     if (json.is_discarded() || !json.contains("benchmarks")) {
         Fail("core_bench wrote no benchmarks");
     }
