@@ -56,7 +56,17 @@ const std::array<PressRule, kMainControlCount>& PressRules() {
 }  // namespace
 
 void QuizController::Apply(Input input) {
-    std::visit([this](auto kind) { Take(kind); }, input);
+    // Kind by kind rather than through std::visit, whose table of calls costs an input more than
+    // most rules take.
+    if (const auto* press = std::get_if<PressInput>(&input)) {
+        Take(*press);
+    } else if (const auto* tick = std::get_if<TickInput>(&input)) {
+        Take(*tick);
+    } else if (const auto* open = std::get_if<OpenInput>(&input)) {
+        Take(*open);
+    } else if (const auto* close = std::get_if<CloseInput>(&input)) {
+        Take(*close);
+    }
 }
 
 void QuizController::Take(OpenInput open) {
