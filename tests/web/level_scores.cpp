@@ -37,9 +37,8 @@ int main() {
         levels.push_back({
             {"level", level},
             {"prompt", kvarcelot::LevelTable::Level(level).prompt},
-            {"scores", Items([level](ItemRef item) {
-                 return kvarcelot::LevelTable::Score(level, item);
-             })},
+            {"scores",
+             Items([level](ItemRef item) { return kvarcelot::LevelTable::Score(level, item); })},
         });
     }
     const Json defaults = Items([](ItemRef item) {
