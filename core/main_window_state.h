@@ -64,7 +64,8 @@ struct MainWindowState {
     MainWindowState();
 
     std::array<ControlFlags, kMainControlCount> controls;
-    // Captions are always one of the built-in texts, so they are held as views of them.
+    // Captions are always one of the built-in texts, so they are held as views of them; the
+    // total is a number, which the window shows as its ScoreText.
     std::string_view doneCaption;
     std::string_view taskLine;
     Score total = 0;

@@ -484,7 +484,7 @@ void CatalogueWindowTest::fieldsAndBoxesShowTheirProducts() {
 void CatalogueWindowTest::tickByMouseAddsTheScoreAndLocksTheCategory_data() {
     QTest::addColumn<SecondaryWindow>("which");
     QTest::addColumn<ItemRef>("item");
-    QTest::addColumn<QString>("score");  // empty: the window's default score text
+    QTest::addColumn<QString>("score");  // empty: the score the window starts with, if any
     QTest::addColumn<QString>("total");
     const auto equipment = SecondaryWindow::Equipment;
     const auto systemUnit = SecondaryWindow::SystemUnit;
