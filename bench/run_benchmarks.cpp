@@ -588,8 +588,11 @@ int main(int argc, char** argv) {
     const auto cycles = ParseProbe(RunToEnd({probe, "cycles", std::to_string(options.cycles)}));
 
     std::fprintf(stderr, "run_benchmarks: core verbs ...\n");
-    std::vector<std::string> coreArgs{coreBench, "--benchmark_format=json",
-                                      "--benchmark_repetitions=" + std::to_string(runs)};
+    // At least two repetitions, also in the smoke run, so that the JSON always holds the
+    // aggregates that Google Benchmark adds to repetitions and the table skips.
+    std::vector<std::string> coreArgs{
+        coreBench, "--benchmark_format=json",
+        "--benchmark_repetitions=" + std::to_string(std::max(runs, 2))};
     coreArgs.push_back(options.smoke ? "--benchmark_min_time=0" : "--benchmark_min_time=0.05");
     const std::vector<CoreRun> core = ParseCoreJson(RunToEnd(coreArgs));
     EndServers();
