@@ -11,6 +11,7 @@
 #include "catalogue.h"
 #include "input.h"
 #include "level_table.h"
+#include "model/records_access.h"
 #include "quiz_controller.h"
 
 namespace {
@@ -52,7 +53,7 @@ void Measure(benchmark::State& run, Verb verb, int callsPerIteration = 1) {
 }
 
 Input Press(MainControl control) {
-    return Input::Press(control);
+    return PressInput(control);
 }
 
 // Plays a level from its selection to "Сделано!" without a tick.
@@ -73,8 +74,8 @@ QuizController StartedAt(int level) {
     }
     quiz.Apply(Press(LevelTable::Level(level).levelButton));
     quiz.Apply(Press(LevelTable::Level(level).startButton));
-    quiz.Apply(Input::Open(SecondaryWindow::Form2));
-    quiz.Apply(Input::Open(SecondaryWindow::Form3));
+    quiz.Apply(OpenInput(SecondaryWindow::Equipment));
+    quiz.Apply(OpenInput(SecondaryWindow::SystemUnit));
     return quiz;
 }
 
@@ -110,15 +111,15 @@ void Pick(benchmark::State& run) {
         [&] {
             for (QuizController& game : games) {
                 for (CatalogueForm form : kCatalogueForms) {
-                    game.Apply(Input::Close(AsSecondaryWindow(form)));
-                    game.Apply(Input::Open(AsSecondaryWindow(form)));
+                    game.Apply(CloseInput(AsSecondaryWindow(form)));
+                    game.Apply(OpenInput(AsSecondaryWindow(form)));
                 }
             }
             const int row = round++ % kRowsPerCategory + 1;
             const auto start = std::chrono::steady_clock::now();
             for (QuizController& game : games) {
                 for (int category = 1; category <= kCategoryCount; ++category) {
-                    game.Apply(Input::Tick({category, row}));
+                    game.Apply(TickInput({category, row}));
                 }
             }
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -135,7 +136,7 @@ BENCHMARK(Pick)->UseManualTime()->Iterations(20000);
 // press is one that the game takes.
 void Done(benchmark::State& run) {
     QuizController quiz = StartedAt(2);
-    auto& records = const_cast<MainWindowState&>(quiz.State());
+    MainWindowState& records = RecordsAccess::Main(quiz);
     Measure(run, [&] {
         records.SetVisible(MainControl::DoneButton, true);
         quiz.Apply(Press(MainControl::DoneButton));
@@ -145,15 +146,15 @@ BENCHMARK(Done);
 
 void ShowShownWindow(benchmark::State& run) {
     QuizController quiz = StartedAt(2);
-    Measure(run, [&] { quiz.Apply(Input::Open(SecondaryWindow::Form3)); });
+    Measure(run, [&] { quiz.Apply(OpenInput(SecondaryWindow::SystemUnit)); });
 }
 BENCHMARK(ShowShownWindow);
 
 void ShowNewWindowThenClose(benchmark::State& run) {
     QuizController quiz = StartedAt(2);
     Measure(run, [&] {
-        quiz.Apply(Input::Close(SecondaryWindow::Form3));
-        quiz.Apply(Input::Open(SecondaryWindow::Form3));
+        quiz.Apply(CloseInput(SecondaryWindow::SystemUnit));
+        quiz.Apply(OpenInput(SecondaryWindow::SystemUnit));
     });
 }
 BENCHMARK(ShowNewWindowThenClose);
@@ -164,8 +165,8 @@ BENCHMARK(ShowNewWindowThenClose);
 // count over and a second one is pressed.
 void WholeLevel(benchmark::State& run) {
     QuizController quiz = StartedAt(2);
-    quiz.Apply(Input::Close(SecondaryWindow::Form2));
-    quiz.Apply(Input::Close(SecondaryWindow::Form3));
+    quiz.Apply(CloseInput(SecondaryWindow::Equipment));
+    quiz.Apply(CloseInput(SecondaryWindow::SystemUnit));
     quiz.Apply(Press(MainControl::DoneButton));
     int level = 2;
     Measure(run, [&] {
@@ -174,13 +175,13 @@ void WholeLevel(benchmark::State& run) {
         quiz.Apply(Press(MainControl::StartGame));
         quiz.Apply(Press(played.levelButton));
         quiz.Apply(Press(played.startButton));
-        quiz.Apply(Input::Open(SecondaryWindow::Form2));
-        quiz.Apply(Input::Open(SecondaryWindow::Form3));
+        quiz.Apply(OpenInput(SecondaryWindow::Equipment));
+        quiz.Apply(OpenInput(SecondaryWindow::SystemUnit));
         for (int category = 1; category <= kCategoryCount; ++category) {
-            quiz.Apply(Input::Tick({category, 1}));
+            quiz.Apply(TickInput({category, 1}));
         }
-        quiz.Apply(Input::Close(SecondaryWindow::Form2));
-        quiz.Apply(Input::Close(SecondaryWindow::Form3));
+        quiz.Apply(CloseInput(SecondaryWindow::Equipment));
+        quiz.Apply(CloseInput(SecondaryWindow::SystemUnit));
         quiz.Apply(Press(MainControl::DoneButton));
         if (quiz.State().IsVisible(MainControl::DoneButton)) {
             quiz.Apply(Press(MainControl::DoneButton));

@@ -31,11 +31,12 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "designs/secondary_windows.h"
 
@@ -372,29 +373,34 @@ double NsPer(const std::string& unit) {
     return 1;
 }
 
-// Google Benchmark writes one flat object per run inside "benchmarks"; the repetitions are
-// the objects whose run_type is "iteration" (the rest are its own aggregates).
-std::vector<CoreRun> ParseCoreJson(const std::string& json) {
-    std::vector<CoreRun> runs;
-    const std::size_t list = json.find("\"benchmarks\"");
-    if (list == std::string::npos) {
+// Google Benchmark writes one object per run inside "benchmarks"; the repetitions are the
+// objects whose run_type is "iteration" (the rest are its own aggregates).
+// Google Benchmark writes NaN, for which JSON has no word, where an aggregate divides by zero
+// (the variation of a count that is always 0); only aggregates do, and they are skipped, so
+// each is read as null.
+std::string NanAsNull(std::string text) {
+    bool quoted = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '"' && (at == 0 || text[at - 1] != '\\')) {
+            quoted = !quoted;
+        } else if (!quoted && text.compare(at, 3, "NaN") == 0) {
+            text.replace(at, 3, "null");
+        }
+    }
+    return text;
+}
+
+std::vector<CoreRun> ParseCoreJson(const std::string& text) {
+    const nlohmann::json json = nlohmann::json::parse(NanAsNull(text), nullptr, false);
+    if (json.is_discarded() || !json.contains("benchmarks")) {
         Fail("core_bench wrote no benchmarks");
     }
-    const std::regex field(R"re("([^"]+)"\s*:\s*("([^"]*)"|[^,\s}]+))re");
-    std::size_t at = list;
-    while ((at = json.find('{', at)) != std::string::npos) {
-        const std::size_t end = json.find('}', at);
-        const std::string object = json.substr(at, end - at);
-        at = end;
-        std::map<std::string, std::string> fields;
-        for (auto it = std::sregex_iterator(object.begin(), object.end(), field);
-             it != std::sregex_iterator(); ++it) {
-            fields[(*it)[1]] = (*it)[3].matched ? (*it)[3].str() : (*it)[2].str();
-        }
-        if (fields["run_type"] != "iteration") {
+    std::vector<CoreRun> runs;
+    for (const nlohmann::json& object : json["benchmarks"]) {
+        if (object.value("run_type", "") != "iteration") {
             continue;
         }
-        std::string name = fields.count("run_name") ? fields["run_name"] : fields["name"];
+        std::string name = object.value("run_name", object.value("name", ""));
         // Google Benchmark adds its notes to the name ("/iterations:20000/manual_time"); the
         // row is the verb's.
         name.resize(std::min(name.size(), name.find('/')));
@@ -404,8 +410,9 @@ std::vector<CoreRun> ParseCoreJson(const std::string& json) {
             runs.push_back({name, {}, {}});
             run = runs.end() - 1;
         }
-        run->ns.push_back(std::stod(fields["real_time"]) * NsPer(fields["time_unit"]));
-        run->allocations.push_back(std::stod(fields["allocs_per_call"]));
+        run->ns.push_back(object.value("real_time", 0.0) *
+                          NsPer(object.value("time_unit", std::string("ns"))));
+        run->allocations.push_back(object.value("allocs_per_call", 0.0));
     }
     return runs;
 }
@@ -493,8 +500,8 @@ struct CatalogueOpenBefore {
     double ratio;
 };
 constexpr CatalogueOpenBefore kCatalogueOpenBefore[] = {
-    {kvarcelot::CatalogueForm::Form2, 2.44},
-    {kvarcelot::CatalogueForm::Form3, 2.38},
+    {kvarcelot::CatalogueForm::Equipment, 2.44},
+    {kvarcelot::CatalogueForm::SystemUnit, 2.38},
 };
 
 double CatalogueOpenBeforeOf(kvarcelot::CatalogueForm form) {
@@ -581,8 +588,11 @@ int main(int argc, char** argv) {
     const auto cycles = ParseProbe(RunToEnd({probe, "cycles", std::to_string(options.cycles)}));
 
     std::fprintf(stderr, "run_benchmarks: core verbs ...\n");
-    std::vector<std::string> coreArgs{coreBench, "--benchmark_format=json",
-                                      "--benchmark_repetitions=" + std::to_string(runs)};
+    // At least two repetitions, also in the smoke run, so that the JSON always holds the
+    // aggregates that Google Benchmark adds to repetitions and the table skips.
+    std::vector<std::string> coreArgs{
+        coreBench, "--benchmark_format=json",
+        "--benchmark_repetitions=" + std::to_string(std::max(runs, 2))};
     coreArgs.push_back(options.smoke ? "--benchmark_min_time=0" : "--benchmark_min_time=0.05");
     const std::vector<CoreRun> core = ParseCoreJson(RunToEnd(coreArgs));
     EndServers();

@@ -93,7 +93,7 @@ void Close(ui::Program& program, SecondaryWindow window) {
         return;
     }
     if (program.Registry().StateOf(window) == SlotState::Hidden) {
-        program.Apply(Input::Open(window));
+        program.Apply(OpenInput(window));
         Settle();
     }
     program.Layer().WindowOf(window)->close();

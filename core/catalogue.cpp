@@ -143,21 +143,21 @@ static_assert(RunsAreWhole());
 
 void RequireCategory(int category, const char* operation) {
     if (!IsCategory(category)) {
-        RefuseMisuse(operation, "there is no category %d", category);
+        RefuseMisuse(operation, "there is no category ", category);
     }
 }
 
 }  // namespace
 
-const Category& Catalogue::Category(int number) {
+const CategoryDefinition& Catalogue::Category(int number) {
     RequireCategory(number, "Catalogue::Category");
     return kCategories[number - 1];
 }
 
 const CatalogueItem& Catalogue::Item(ItemRef item) {
     if (!IsItem(item)) {
-        RefuseMisuse("Catalogue::Item", "there is no item (category %d, row %d)", item.category,
-                     item.row);
+        RefuseMisuse("Catalogue::Item", "there is no item (category ", item.category, ", row ",
+                     item.row, ")");
     }
     return kItems[ItemIndexFrom(1, item)];
 }

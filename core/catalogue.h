@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "item_ref.h"
+#include "secondary_window.h"
 
 namespace kvarcelot {
 
@@ -27,7 +28,7 @@ struct CatalogueItem {
     }
 };
 
-struct Category {
+struct CategoryDefinition {
     int number;
     std::string_view caption;
     SecondaryWindow window;
@@ -36,17 +37,17 @@ struct Category {
 // The categories, each at its number less one. They stand here rather than beside the products
 // because a window's share of them sizes tables at compile time: a window's item state, a
 // window's tab order.
-inline constexpr std::array<Category, kCategoryCount> kCategories{{
-    {1, "Мониторы", SecondaryWindow::Form2},
-    {2, "Принтеры", SecondaryWindow::Form2},
-    {3, "Клавиатуры", SecondaryWindow::Form2},
-    {4, "Модемы", SecondaryWindow::Form2},
-    {5, "Процессоры", SecondaryWindow::Form3},
-    {6, "Оперативная память", SecondaryWindow::Form3},
-    {7, "Материнские платы", SecondaryWindow::Form3},
-    {8, "Видеокарты", SecondaryWindow::Form3},
-    {9, "Жесткие диски", SecondaryWindow::Form3},
-    {10, "Сетевые карты", SecondaryWindow::Form3},
+inline constexpr std::array<CategoryDefinition, kCategoryCount> kCategories{{
+    {1, "Мониторы", SecondaryWindow::Equipment},
+    {2, "Принтеры", SecondaryWindow::Equipment},
+    {3, "Клавиатуры", SecondaryWindow::Equipment},
+    {4, "Модемы", SecondaryWindow::Equipment},
+    {5, "Процессоры", SecondaryWindow::SystemUnit},
+    {6, "Оперативная память", SecondaryWindow::SystemUnit},
+    {7, "Материнские платы", SecondaryWindow::SystemUnit},
+    {8, "Видеокарты", SecondaryWindow::SystemUnit},
+    {9, "Жесткие диски", SecondaryWindow::SystemUnit},
+    {10, "Сетевые карты", SecondaryWindow::SystemUnit},
 }};
 
 inline constexpr std::array<int, kCategoryCount> kCategoryNumbers = [] {
@@ -57,25 +58,27 @@ inline constexpr std::array<int, kCategoryCount> kCategoryNumbers = [] {
     return numbers;
 }();
 
-class Catalogue {
-  public:
-    static const kvarcelot::Category& Category(int number);
-    static const CatalogueItem& Item(ItemRef item);
-    // Ascending: 1 to 4 for Form2, 5 to 10 for Form3, none for the other windows. A window's
-    // categories stand together in the table (catalogue.cpp makes sure), so they are one run.
-    static constexpr std::span<const int> CategoriesOf(SecondaryWindow window) {
-        std::size_t first = 0;
-        while (first < kCategories.size() && kCategories[first].window != window) {
-            ++first;
-        }
-        std::size_t end = first;
-        while (end < kCategories.size() && kCategories[end].window == window) {
-            ++end;
-        }
-        return std::span<const int>(kCategoryNumbers).subspan(first, end - first);
+namespace Catalogue {
+
+const CategoryDefinition& Category(int number);
+const CatalogueItem& Item(ItemRef item);
+// Ascending: 1 to 4 for the equipment window, 5 to 10 for the system unit, none for the other
+// windows. A window's categories stand together in the table (catalogue.cpp makes sure), so
+// they are one run.
+constexpr std::span<const int> CategoriesOf(SecondaryWindow window) {
+    std::size_t first = 0;
+    while (first < kCategories.size() && kCategories[first].window != window) {
+        ++first;
     }
-    static SecondaryWindow WindowOf(int category);
-};
+    std::size_t end = first;
+    while (end < kCategories.size() && kCategories[end].window == window) {
+        ++end;
+    }
+    return std::span<const int>(kCategoryNumbers).subspan(first, end - first);
+}
+SecondaryWindow WindowOf(int category);
+
+}  // namespace Catalogue
 
 // The most categories one catalogue window shows (the system unit's).
 inline constexpr int kMostCategoriesInAWindow = [] {

@@ -1,6 +1,5 @@
 #include "catalogue_window_state.h"
 
-#include <algorithm>
 #include <span>
 
 #include "misuse.h"
@@ -12,7 +11,7 @@ namespace {
 std::span<const int> CategoriesOf(CatalogueForm form) {
     const std::span<const int> categories = Catalogue::CategoriesOf(AsSecondaryWindow(form));
     if (categories.empty()) {
-        RefuseMisuse("CatalogueWindowState", "no catalogue window has the number %d",
+        RefuseMisuse("CatalogueWindowState", "no catalogue window has the number ",
                      static_cast<int>(form));
     }
     return categories;
@@ -24,7 +23,7 @@ CatalogueWindowState::CatalogueWindowState(CatalogueForm form)
       firstCategory_(CategoriesOf(form).front()),
       lastCategory_(CategoriesOf(form).back()) {
     if (Covers(kNewWindowScoredItem)) {
-        SetScoreText(kNewWindowScoredItem, kNewWindowScoreText);
+        SetScore(kNewWindowScoredItem, kNewWindowScore);
     }
 }
 
@@ -35,8 +34,8 @@ bool CatalogueWindowState::Covers(ItemRef item) const {
 
 std::size_t CatalogueWindowState::ItemIndex(ItemRef item, const char* operation) const {
     if (!Covers(item)) {
-        RefuseMisuse(operation, "the item (category %d, row %d) is not in this window",
-                     item.category, item.row);
+        RefuseMisuse(operation, "the item (category ", item.category, ", row ", item.row,
+                     ") is not in this window");
     }
     return ItemIndexFrom(firstCategory_, item);
 }
@@ -50,27 +49,19 @@ const CatalogueWindowState::ItemState& CatalogueWindowState::At(ItemRef item,
     return items_[ItemIndex(item, operation)];
 }
 
-std::string_view CatalogueWindowState::GetScoreText(ItemRef item) const {
-    const ItemState& state = At(item, "CatalogueWindowState::GetScoreText");
-    return {state.scoreText.data(), state.scoreTextLength};
+std::optional<Score> CatalogueWindowState::GetScore(ItemRef item) const {
+    return At(item, "CatalogueWindowState::GetScore").score;
 }
 
-void CatalogueWindowState::SetScoreText(ItemRef item, std::string_view text) {
-    ItemState& state = At(item, "CatalogueWindowState::SetScoreText");
-    const std::size_t length = std::min(text.size(), state.scoreText.size());
-    std::copy_n(text.data(), length, state.scoreText.data());
-    state.scoreTextLength = static_cast<std::uint8_t>(length);
-}
-
-void CatalogueWindowState::MarkTicked(ItemRef item) {
-    At(item, "CatalogueWindowState::MarkTicked").ticked = true;
+void CatalogueWindowState::SetScore(ItemRef item, Score score) {
+    At(item, "CatalogueWindowState::SetScore").score = score;
 }
 
 void CatalogueWindowState::LockCategory(int category) {
     // The first row stands for the category: the message names the call, not a row of it.
     if (!Covers({category, 1})) {
-        RefuseMisuse("CatalogueWindowState::LockCategory", "category %d is not in this window",
-                     category);
+        RefuseMisuse("CatalogueWindowState::LockCategory", "category ", category,
+                     " is not in this window");
     }
     // The category's rows stand together, from its first row on.
     const std::span<ItemState, kRowsPerCategory> rows(

@@ -1,25 +1,25 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string_view>
+#include <optional>
 
 #include "catalogue.h"
 #include "item_ref.h"
 #include "score_text.h"
+#include "secondary_window.h"
 
 namespace kvarcelot {
 
-// A new catalogue window carries one score before any level has written its own: "10" beside
-// the first monitor. A window that is closed and opened again during a level starts from this,
-// not from the level's scores.
+// A new catalogue window carries one score before any level has written its own: 10 for the
+// first monitor, and no score for any other item. A window that is closed and opened again during a
+// level starts from this, not from the level's scores.
 inline constexpr ItemRef kNewWindowScoredItem{1, 1};
-inline constexpr std::string_view kNewWindowScoreText = "10";
+inline constexpr Score kNewWindowScore = 10;
 
-// The item state of one catalogue window instance: Form2 covers categories 1 to 4, Form3
-// categories 5 to 10. Ticks only ever go on and locks only ever close; a new instance starts
-// afresh. Every operation takes only items of its own window's categories; any other item (or
-// category) ends the program with a message (misuse.h).
+// The item state of one catalogue window instance: the equipment window covers categories 1
+// to 4, the system unit categories 5 to 10. Ticks only ever go on and locks only ever close; a new
+// instance starts afresh. Every operation takes only items of its own window's categories; any
+// other item (or category) ends the program with a message (misuse.h).
 class CatalogueWindowState {
   public:
     explicit CatalogueWindowState(CatalogueForm form);
@@ -29,9 +29,10 @@ class CatalogueWindowState {
     // Whether the item is one of this window's: the only items the operations below accept.
     bool Covers(ItemRef item) const;
 
-    std::string_view GetScoreText(ItemRef item) const;
-    void SetScoreText(ItemRef item, std::string_view text);
-    void MarkTicked(ItemRef item);
+    // The item's score, or none: a new window has none but for kNewWindowScoredItem, and a
+    // tick on an item with none adds nothing.
+    std::optional<Score> GetScore(ItemRef item) const;
+    void SetScore(ItemRef item, Score score);
     void LockCategory(int category);
     // A player's tick: an open box not yet ticked is ticked and its category locked. Says
     // whether it was; any other box is left as it is.
@@ -40,12 +41,8 @@ class CatalogueWindowState {
     bool IsEnabled(ItemRef item) const;
 
   private:
-    // A score text is held in place, in as many characters as any score can be written in
-    // (kScoreTextCapacity), so that writing one never allocates. A longer text would keep its
-    // first characters.
     struct ItemState {
-        std::array<char, kScoreTextCapacity> scoreText{};
-        std::uint8_t scoreTextLength = 0;
+        std::optional<Score> score;
         bool ticked = false;
         bool enabled = true;
     };

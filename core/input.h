@@ -1,34 +1,39 @@
 #pragma once
 
+#include <variant>
+
 #include "item_ref.h"
 #include "main_window_state.h"
+#include "secondary_window.h"
 
 namespace kvarcelot {
 
 // Everything a player can do, and so everything that reaches the quiz: press a control of the
 // main window, tick a product's box, open a secondary window (its button on the main window),
 // close a secondary window. Each front end turns its events into one of these and hands it to
-// QuizController::Apply.
-struct Input {
-    enum class Kind { Press, Tick, Open, Close };
-
-    Kind kind = Kind::Press;
-    MainControl control = MainControl::StartGame;     // Press
-    ItemRef item{};                                   // Tick
-    SecondaryWindow window = SecondaryWindow::Form2;  // Open, Close
-
-    static constexpr Input Press(MainControl control) {
-        return {.kind = Kind::Press, .control = control};
-    }
-    static constexpr Input Tick(ItemRef item) { return {.kind = Kind::Tick, .item = item}; }
-    static constexpr Input Open(SecondaryWindow window) {
-        return {.kind = Kind::Open, .window = window};
-    }
-    static constexpr Input Close(SecondaryWindow window) {
-        return {.kind = Kind::Close, .window = window};
-    }
-
-    friend constexpr bool operator==(Input, Input) = default;
+// QuizController::Apply. Each kind is built from what it names, so there is no input that
+// names nothing.
+struct PressInput {
+    constexpr explicit PressInput(MainControl pressed) : control(pressed) {}
+    MainControl control;
+    friend constexpr bool operator==(PressInput, PressInput) = default;
 };
+struct TickInput {
+    constexpr explicit TickInput(ItemRef ticked) : item(ticked) {}
+    ItemRef item;
+    friend constexpr bool operator==(TickInput, TickInput) = default;
+};
+struct OpenInput {
+    constexpr explicit OpenInput(SecondaryWindow opened) : window(opened) {}
+    SecondaryWindow window;
+    friend constexpr bool operator==(OpenInput, OpenInput) = default;
+};
+struct CloseInput {
+    constexpr explicit CloseInput(SecondaryWindow closed) : window(closed) {}
+    SecondaryWindow window;
+    friend constexpr bool operator==(CloseInput, CloseInput) = default;
+};
+
+using Input = std::variant<PressInput, TickInput, OpenInput, CloseInput>;
 
 }  // namespace kvarcelot

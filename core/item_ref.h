@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 
 namespace kvarcelot {
 
@@ -32,39 +31,6 @@ constexpr bool IsItem(ItemRef item) {
 constexpr std::size_t ItemIndexFrom(int firstCategory, ItemRef item) {
     return static_cast<std::size_t>(item.category - firstCategory) * kRowsPerCategory +
            static_cast<std::size_t>(item.row - 1);
-}
-
-// The four secondary windows; the main window (Form1) lives outside the registry.
-enum class SecondaryWindow { Form2, Form3, Form4, Form5 };
-inline constexpr std::array kSecondaryWindows{SecondaryWindow::Form2, SecondaryWindow::Form3,
-                                              SecondaryWindow::Form4, SecondaryWindow::Form5};
-inline constexpr int kSecondaryWindowCount = static_cast<int>(kSecondaryWindows.size());
-
-constexpr int IndexOf(SecondaryWindow window) {
-    return static_cast<int>(window);
-}
-
-// The two secondary windows that show the catalogue, "Оборудование" and "Системный блок"; only
-// these own a CatalogueWindowState, and this type names no other window. Each has the number
-// of its secondary window, so that turning one into the other reads no table.
-enum class CatalogueForm {
-    Form2 = IndexOf(SecondaryWindow::Form2),
-    Form3 = IndexOf(SecondaryWindow::Form3)
-};
-inline constexpr std::array kCatalogueForms{CatalogueForm::Form2, CatalogueForm::Form3};
-
-constexpr SecondaryWindow AsSecondaryWindow(CatalogueForm form) {
-    return static_cast<SecondaryWindow>(static_cast<int>(form));
-}
-
-// The catalogue form that is this window, if it is one.
-constexpr std::optional<CatalogueForm> CatalogueFormOf(SecondaryWindow window) {
-    for (CatalogueForm form : kCatalogueForms) {
-        if (AsSecondaryWindow(form) == window) {
-            return form;
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace kvarcelot

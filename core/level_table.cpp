@@ -79,44 +79,21 @@ constexpr std::array<LevelDefinition, kLevelCount> kLevels{{
 }};
 // clang-format on
 
-// Every score is a multiple of ten up to 100, so its text is one of these.
-constexpr std::array<std::string_view, 11> kTensAsText{"0",  "10", "20", "30", "40", "50",
-                                                       "60", "70", "80", "90", "100"};
-
-// ScoreText reads kTensAsText at a score's tens: every score must be one of its entries.
-constexpr bool EveryScoreIsATen() {
-    for (const LevelDefinition& level : kLevels) {
-        for (const auto& row : level.scores) {
-            for (const std::uint8_t score : row) {
-                if (score % 10 != 0 || score / 10 >= kTensAsText.size()) {
-                    return false;
-                }
-            }
-        }
-    }
-    return true;
-}
-static_assert(EveryScoreIsATen());
-
 }  // namespace
 
 const LevelDefinition& LevelTable::Level(int number) {
     if (number < 1 || number > kLevelCount) {
-        RefuseMisuse("LevelTable::Level", "there is no level %d", number);
+        RefuseMisuse("LevelTable::Level", "there is no level ", number);
     }
     return kLevels[number - 1];
 }
 
 int LevelTable::Score(int level, ItemRef item) {
     if (!IsItem(item)) {
-        RefuseMisuse("LevelTable::Score", "there is no item (category %d, row %d)", item.category,
-                     item.row);
+        RefuseMisuse("LevelTable::Score", "there is no item (category ", item.category, ", row ",
+                     item.row, ")");
     }
     return Level(level).scores[item.row - 1][item.category - 1];
-}
-
-std::string_view LevelTable::ScoreText(int level, ItemRef item) {
-    return kTensAsText[Score(level, item) / 10];
 }
 
 }  // namespace kvarcelot

@@ -23,12 +23,11 @@ struct LevelDefinition {
     ScoreGrid scores;
 };
 
-class LevelTable {
-  public:
-    static const LevelDefinition& Level(int number);
-    static int Score(int level, ItemRef item);
-    // The score as a catalogue window holds it: its decimal digits.
-    static std::string_view ScoreText(int level, ItemRef item);
-};
+namespace LevelTable {
+
+const LevelDefinition& Level(int number);
+int Score(int level, ItemRef item);
+
+}  // namespace LevelTable
 
 }  // namespace kvarcelot

@@ -58,8 +58,7 @@ static_assert(ListedInOrder(), "one row per control, in the order of MainControl
 
 }  // namespace
 
-MainWindowState::MainWindowState()
-    : doneCaption(kDoneCaption), total("0"), windowCaption(kMainWindowTitle) {
+MainWindowState::MainWindowState() : doneCaption(kDoneCaption), windowCaption(kMainWindowTitle) {
     for (const auto& row : kInitialFlags) {
         controls[IndexOf(row.control)] = row.flags;
     }

@@ -2,8 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
+
+#include "score_text.h"
 
 namespace kvarcelot {
 
@@ -63,11 +64,11 @@ struct MainWindowState {
     MainWindowState();
 
     std::array<ControlFlags, kMainControlCount> controls;
-    // Captions are always one of the built-in texts, so they are held as views of them; only the
-    // total is ever computed.
+    // Captions are always one of the built-in texts, so they are held as views of them; the
+    // total is a number, which the window shows as its ScoreText.
     std::string_view doneCaption;
     std::string_view taskLine;
-    std::string total;               // a score text
+    Score total = 0;
     std::string_view windowCaption;  // the main window's title bar
     std::int16_t doneCount = 0;
 

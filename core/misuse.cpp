@@ -1,6 +1,5 @@
 #include "misuse.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,21 +26,17 @@ void WriteNumber(int number) {
 
 }  // namespace
 
-void RefuseMisuse(const char* operation, const char* problem, ...) {
+void RefuseMisuseWith(const char* operation, const MisusePart* parts, std::size_t count) {
     std::fputs("kvarcelot core: ", stderr);
     std::fputs(operation, stderr);
     std::fputs(": ", stderr);
-    std::va_list values;
-    va_start(values, problem);
-    for (const char* at = problem; *at != '\0'; ++at) {
-        if (at[0] == '%' && at[1] == 'd') {
-            WriteNumber(va_arg(values, int));
-            ++at;
+    for (const MisusePart* part = parts; part != parts + count; ++part) {
+        if (part->Text() != nullptr) {
+            std::fputs(part->Text(), stderr);
         } else {
-            std::fputc(*at, stderr);
+            WriteNumber(part->Number());
         }
     }
-    va_end(values);
     std::fputc('\n', stderr);
     std::fflush(stderr);
     std::abort();

@@ -3,11 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <variant>
 
 #include "catalogue.h"
 #include "level_table.h"
 #include "misuse.h"
-#include "score_text.h"
 
 namespace kvarcelot {
 namespace {
@@ -56,28 +56,33 @@ const std::array<PressRule, kMainControlCount>& PressRules() {
 }  // namespace
 
 void QuizController::Apply(Input input) {
-    switch (input.kind) {
-        case Input::Kind::Press:
-            Press(input.control);
-            return;
-        case Input::Kind::Tick:
-            Tick(input.item);
-            return;
-        case Input::Kind::Open:
-            registry_.Show(input.window);
-            return;
-        case Input::Kind::Close:
-            if (registry_.StateOf(input.window) == SlotState::Shown) {
-                registry_.Discard(input.window);
-            }
-            return;
+    // Kind by kind rather than through std::visit, whose table of calls costs an input more than
+    // most rules take.
+    if (const auto* press = std::get_if<PressInput>(&input)) {
+        Take(*press);
+    } else if (const auto* tick = std::get_if<TickInput>(&input)) {
+        Take(*tick);
+    } else if (const auto* open = std::get_if<OpenInput>(&input)) {
+        Take(*open);
+    } else if (const auto* close = std::get_if<CloseInput>(&input)) {
+        Take(*close);
     }
-    RefuseMisuse("QuizController::Apply", "no input is of kind %d", static_cast<int>(input.kind));
 }
 
-void QuizController::Press(MainControl control) {
+void QuizController::Take(OpenInput open) {
+    registry_.Show(open.window);
+}
+
+void QuizController::Take(CloseInput close) {
+    if (registry_.StateOf(close.window) == SlotState::Shown) {
+        registry_.Discard(close.window);
+    }
+}
+
+void QuizController::Take(PressInput press) {
+    const MainControl control = press.control;
     if (IndexOf(control) < 0 || IndexOf(control) >= kMainControlCount) {
-        RefuseMisuse("QuizController::Apply", "no control of the main window has the number %d",
+        RefuseMisuse("QuizController::Apply", "no control of the main window has the number ",
                      IndexOf(control));
     }
     if (!state_.IsVisible(control) || !state_.IsEnabled(control)) {
@@ -98,30 +103,28 @@ void QuizController::Press(MainControl control) {
             Done();
             break;
         case PressRule::Verb::None:
-            // The window buttons open their windows (Input::Open); labels and pictures do
+            // The window buttons open their windows (OpenInput); labels and pictures do
             // nothing.
             break;
     }
 }
 
-void QuizController::Tick(ItemRef item) {
+void QuizController::Take(TickInput tick) {
+    const ItemRef item = tick.item;
     if (!IsItem(item)) {
-        RefuseMisuse("QuizController::Apply", "no product is in category %d, row %d", item.category,
+        RefuseMisuse("QuizController::Apply", "no product is in category ", item.category, ", row ",
                      item.row);
     }
     WindowInstance* shown = registry_.FindShown(kCategories[item.category - 1].window);
     if (shown != nullptr && shown->catalogue->Tick(item)) {
-        AddScore(shown->catalogue->GetScoreText(item));
+        AddScore(shown->catalogue->GetScore(item).value_or(0));
     }
 }
 
-void QuizController::AddScore(std::string_view scoreText) {
-    const Score added = ScoreValue(scoreText);
-    const Score before = ScoreValue(state_.total);
+void QuizController::AddScore(Score score) {
     // Scores are never negative; the sum stops at the top of the range rather than wrap.
     constexpr Score kMost = std::numeric_limits<Score>::max();
-    char digits[kScoreTextCapacity];
-    state_.total = WriteScoreText(before > kMost - added ? kMost : before + added, digits);
+    state_.total = state_.total > kMost - score ? kMost : state_.total + score;
 }
 
 void QuizController::StartQuiz() {
@@ -150,14 +153,14 @@ void QuizController::SelectLevel(int level) {
         state_.SetVisible(chosen.startButton, true);
     }
 
-    // Form2 holds categories 1 to 4 and so is obtained before Form3.
+    // The equipment window holds categories 1 to 4 and so is obtained before the system unit.
     for (CatalogueForm form : kCatalogueForms) {
         const SecondaryWindow window = AsSecondaryWindow(form);
         CatalogueWindowState& items = *registry_.Obtain(window).catalogue;
         for (int category : Catalogue::CategoriesOf(window)) {
             for (int row = 1; row <= kRowsPerCategory; ++row) {
                 const ItemRef item{category, row};
-                items.SetScoreText(item, LevelTable::ScoreText(level, item));
+                items.SetScore(item, LevelTable::Score(level, item));
             }
         }
     }
@@ -187,7 +190,7 @@ void QuizController::Done() {
         SetLevelControlsVisible(state_, false);
         return;
     }
-    state_.total = "0";
+    state_.total = 0;
     SetLevelControlsVisible(state_, false);
     state_.SetEnabled(LevelTable::Level(kLevelCount).levelButton, false);
     state_.doneCaption = kDoneCaption;

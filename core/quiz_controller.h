@@ -6,6 +6,8 @@
 
 namespace kvarcelot {
 
+struct RecordsAccess;
+
 // The quiz: one game's records and the one entry that changes them. A front end turns every
 // event into an Input, applies it, then redraws its windows from State() and Registry(); nothing
 // here calls back into a front end.
@@ -21,8 +23,11 @@ class QuizController {
     const WindowRegistry& Registry() const { return registry_; }
 
   private:
-    void Press(MainControl control);
-    void Tick(ItemRef item);
+    // Apply, one kind of input each.
+    void Take(PressInput press);
+    void Take(TickInput tick);
+    void Take(OpenInput open);
+    void Take(CloseInput close);
 
     // The verbs behind the main window's buttons, each the rules' own sequence of changes.
     void StartQuiz();
@@ -30,10 +35,14 @@ class QuizController {
     void StartLevel(int level);
     void Done();
     // A tick's score added to the total.
-    void AddScore(std::string_view scoreText);
+    void AddScore(Score score);
 
     WindowRegistry registry_;
     MainWindowState state_;
+
+    // Tests set up records that inputs reach slowly or never (tests/model/records_access.h);
+    // the program itself changes them only through Apply.
+    friend struct RecordsAccess;
 };
 
 }  // namespace kvarcelot

@@ -1,28 +1,11 @@
 #include "score_text.h"
 
-#include <limits>
-
 namespace kvarcelot {
 
-Score ScoreValue(std::string_view text) {
-    std::size_t at = 0;
-    while (at < text.size() && text[at] == ' ') {
-        ++at;
-    }
-    constexpr Score kMost = std::numeric_limits<Score>::max();
-    Score value = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-        const int digit = text[at] - '0';
-        if (value > (kMost - digit) / 10) {
-            return kMost;
-        }
-        value = value * 10 + digit;
-    }
-    return value;
-}
-
-std::string_view WriteScoreText(Score value, char (&buffer)[kScoreTextCapacity]) {
-    char* const end = buffer + kScoreTextCapacity;
+std::string ScoreText(Score value) {
+    // Every 64-bit value with its sign.
+    char buffer[20];
+    char* const end = buffer + sizeof buffer;
     char* at = end;
     const bool negative = value < 0;
     // Counting in negatives reaches the lowest value without overflowing.
@@ -34,12 +17,7 @@ std::string_view WriteScoreText(Score value, char (&buffer)[kScoreTextCapacity])
     if (negative) {
         *--at = '-';
     }
-    return {at, static_cast<std::size_t>(end - at)};
-}
-
-std::string ScoreText(Score value) {
-    char buffer[kScoreTextCapacity];
-    return std::string(WriteScoreText(value, buffer));
+    return std::string(at, end);
 }
 
 }  // namespace kvarcelot

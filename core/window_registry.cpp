@@ -16,7 +16,7 @@ const WindowRegistry::Slot& WindowRegistry::SlotOf(SecondaryWindow window,
 std::size_t WindowRegistry::CheckedIndex(SecondaryWindow window, const char* operation) {
     const int index = IndexOf(window);
     if (index < 0 || index >= kSecondaryWindowCount) {
-        RefuseMisuse(operation, "no secondary window has the number %d", index);
+        RefuseMisuse(operation, "no secondary window has the number ", index);
     }
     return static_cast<std::size_t>(index);
 }

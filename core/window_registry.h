@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "catalogue_window_state.h"
-#include "item_ref.h"
+#include "secondary_window.h"
 
 namespace kvarcelot {
 
@@ -19,7 +19,7 @@ struct WindowInstance {
     // clock: a window layer that has seen a smaller stamp brings the window to the front. Zero
     // while the instance has never been shown.
     std::uint64_t shownStamp = 0;
-    std::optional<CatalogueWindowState> catalogue;  // Form2 and Form3 only
+    std::optional<CatalogueWindowState> catalogue;  // the catalogue windows only
 };
 
 // At most one instance per secondary window, created on first need and destroyed when the user

@@ -94,8 +94,9 @@ constexpr std::array<FocusStop, stops> Expand(std::span<const TabRun> runs) {
 constexpr std::size_t StopsOf(CatalogueForm form) {
     return 2 * Catalogue::CategoriesOf(AsSecondaryWindow(form)).size() * kRowsPerCategory;
 }
-constexpr auto kEquipmentFocusOrder = Expand<StopsOf(CatalogueForm::Form2)>(kEquipmentTabOrder);
-constexpr auto kSystemUnitFocusOrder = Expand<StopsOf(CatalogueForm::Form3)>(kSystemUnitTabOrder);
+constexpr auto kEquipmentFocusOrder = Expand<StopsOf(CatalogueForm::Equipment)>(kEquipmentTabOrder);
+constexpr auto kSystemUnitFocusOrder =
+    Expand<StopsOf(CatalogueForm::SystemUnit)>(kSystemUnitTabOrder);
 
 // ---- The windows ---------------------------------------------------------------------------
 
@@ -106,8 +107,8 @@ struct CatalogueWindowEntry {
 
 // One entry per catalogue form, in the order of kCatalogueForms, so that a form is its index.
 constexpr std::array<CatalogueWindowEntry, kCatalogueForms.size()> kWindows{{
-    {CatalogueForm::Form2, kEquipmentFocusOrder},
-    {CatalogueForm::Form3, kSystemUnitFocusOrder},
+    {CatalogueForm::Equipment, kEquipmentFocusOrder},
+    {CatalogueForm::SystemUnit, kSystemUnitFocusOrder},
 }};
 
 constexpr bool EachFormIsItsIndex() {

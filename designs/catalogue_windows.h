@@ -9,6 +9,7 @@
 #include "designs/controls.h"
 #include "designs/window_frame.h"
 #include "item_ref.h"
+#include "secondary_window.h"
 
 namespace kvarcelot::designs {
 

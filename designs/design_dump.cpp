@@ -6,11 +6,11 @@
 // control's "accessibleName" is what a screen reader calls it, empty where its caption serves,
 // its "accessibleDescription" what it is told beside the name, empty where it has none; a
 // "decorative" one is drawn only.
-#include <cstdio>
-#include <string>
+#include <iostream>
 #include <string_view>
 
-#include "designs/json_text.h"
+#include <nlohmann/json.hpp>
+
 #include "designs/main_window.h"
 #include "designs/secondary_windows.h"
 #include "designs/windows.h"
@@ -18,27 +18,26 @@
 namespace {
 
 using namespace kvarcelot::designs;
+// In the order the fields are written above, so that the dump reads as its comment says.
+using Json = nlohmann::ordered_json;
 
-std::string Rect(TwipRect twips) {
+Json Rect(TwipRect twips) {
     const PixelRect rect = InPixels(twips);
-    return "{\"left\":" + std::to_string(rect.left) + ",\"top\":" + std::to_string(rect.top) +
-           ",\"width\":" + std::to_string(rect.width) +
-           ",\"height\":" + std::to_string(rect.height) + "}";
+    return {{"left", rect.left}, {"top", rect.top}, {"width", rect.width}, {"height", rect.height}};
 }
 
-std::string Flag(bool value) {
-    return value ? "true" : "false";
-}
-
-std::string Control(const PlacedControl& control) {
-    return "{\"name\":" + JsonString(control.name) +
-           ",\"kind\":" + JsonString(KindName(control.design.kind)) +
-           ",\"rect\":" + Rect(control.design.rect) +
-           ",\"caption\":" + JsonString(control.caption) + ",\"visible\":" + Flag(control.visible) +
-           ",\"enabled\":" + Flag(control.enabled) +
-           ",\"accessibleName\":" + JsonString(control.accessibleName) +
-           ",\"accessibleDescription\":" + JsonString(control.design.accessibleDescription) +
-           ",\"decorative\":" + Flag(control.design.decorative) + "}";
+Json Control(const PlacedControl& control) {
+    return {
+        {"name", control.name},
+        {"kind", KindName(control.design.kind)},
+        {"rect", Rect(control.design.rect)},
+        {"caption", control.caption},
+        {"visible", control.visible},
+        {"enabled", control.enabled},
+        {"accessibleName", control.accessibleName},
+        {"accessibleDescription", control.design.accessibleDescription},
+        {"decorative", control.design.decorative},
+    };
 }
 
 std::string_view OpenerOf(std::string_view windowName) {
@@ -50,29 +49,28 @@ std::string_view OpenerOf(std::string_view windowName) {
     return {};
 }
 
-std::string Window(const WindowDesign& window) {
-    std::string out = "{\"name\":" + JsonString(window.name) +
-                      ",\"caption\":" + JsonString(window.frame.caption) +
-                      ",\"client\":" + Rect(window.frame.client) +
-                      ",\"openedBy\":" + JsonString(OpenerOf(window.name)) + ",\"controls\":[";
-    for (std::size_t i = 0; i < window.controls.size(); ++i) {
-        out += (i == 0 ? "" : ",") + Control(window.controls[i]);
+Json Window(const WindowDesign& window) {
+    Json controls = Json::array();
+    for (const PlacedControl& control : window.controls) {
+        controls.push_back(Control(control));
     }
-    out += "],\"focusOrder\":[";
-    for (std::size_t i = 0; i < window.focusOrder.size(); ++i) {
-        out += (i == 0 ? "" : ",") + JsonString(window.focusOrder[i]);
-    }
-    return out + "]}";
+    return {
+        {"name", window.name},
+        {"caption", window.frame.caption},
+        {"client", Rect(window.frame.client)},
+        {"openedBy", OpenerOf(window.name)},
+        {"controls", std::move(controls)},
+        {"focusOrder", window.focusOrder},
+    };
 }
 
 }  // namespace
 
 int main() {
-    std::string out = "{\"windows\":[";
-    const std::vector<WindowDesign> windows = AllWindowDesigns();
-    for (std::size_t i = 0; i < windows.size(); ++i) {
-        out += (i == 0 ? "" : ",") + Window(windows[i]);
+    Json windows = Json::array();
+    for (const WindowDesign& window : AllWindowDesigns()) {
+        windows.push_back(Window(window));
     }
-    out += "]}\n";
-    return std::fwrite(out.data(), 1, out.size(), stdout) == out.size() ? 0 : 1;
+    std::cout << Json{{"windows", std::move(windows)}}.dump() << '\n';
+    return std::cout.good() ? 0 : 1;
 }

@@ -19,8 +19,8 @@ constexpr std::string_view CaptionOf(MainControl control) {
     return MainRowOf(control).design.caption;
 }
 
-constexpr const WindowFrame& kHelpFrame = SecondaryWindowDesignOf(SecondaryWindow::Form4).frame;
-constexpr const WindowFrame& kAboutFrame = SecondaryWindowDesignOf(SecondaryWindow::Form5).frame;
+constexpr const WindowFrame& kHelpFrame = SecondaryWindowDesignOf(SecondaryWindow::Help).frame;
+constexpr const WindowFrame& kAboutFrame = SecondaryWindowDesignOf(SecondaryWindow::About).frame;
 
 // The sample of the task line, shown above and below the sample buttons.
 constexpr std::string_view kTaskSample = "Кварцелот для....";
@@ -148,15 +148,15 @@ std::span<const ControlDesign> HelpControls() {
 
 InfoWindowParts InfoWindowOf(SecondaryWindow window) {
     switch (window) {
-        case SecondaryWindow::Form4:
+        case SecondaryWindow::Help:
             return {kHelpFrame, HelpControls(), kHelpFocusOrder};
-        case SecondaryWindow::Form5:
+        case SecondaryWindow::About:
             return {kAboutFrame, kAboutControls, {}};
-        case SecondaryWindow::Form2:
-        case SecondaryWindow::Form3:
+        case SecondaryWindow::Equipment:
+        case SecondaryWindow::SystemUnit:
             break;
     }
-    RefuseMisuse("InfoWindowOf", "window %d is no Help or About window", IndexOf(window));
+    RefuseMisuse("InfoWindowOf", "window ", IndexOf(window), " is no Help or About window");
 }
 
 }  // namespace kvarcelot::designs

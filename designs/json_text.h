@@ -6,8 +6,9 @@
 
 namespace kvarcelot::designs {
 
-// A JSON string for the native tools that hand the tables to the browser tests: quotes,
-// backslashes and control characters escaped, UTF-8 left as it is.
+// A JSON string for the site's build tools, which are compiled to WebAssembly where the system's
+// JSON library is not at hand (the native tools use that): quotes, backslashes and control
+// characters escaped, UTF-8 left as it is.
 inline std::string JsonString(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {

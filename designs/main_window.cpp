@@ -7,19 +7,19 @@ namespace kvarcelot::designs {
 Input InputOfPress(MainControl control) {
     for (const SecondaryWindowDesign& window : kSecondaryWindowDesigns) {
         if (window.opener == control) {
-            return Input::Open(window.window);
+            return OpenInput(window.window);
         }
     }
-    return Input::Press(control);
+    return PressInput(control);
 }
 
-std::string_view CaptionIn(const MainWindowState& state, MainControl control) {
+std::string CaptionIn(const MainWindowState& state, MainControl control) {
     for (const QuizCaption& owned : kQuizCaptions) {
         if (owned.control == control) {
             return owned.text(state);
         }
     }
-    return MainRowOf(control).design.caption;
+    return std::string(MainRowOf(control).design.caption);
 }
 
 }  // namespace kvarcelot::designs

@@ -2,14 +2,16 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "designs/controls.h"
 #include "designs/window_frame.h"
 #include "input.h"
-#include "item_ref.h"
 #include "main_window_state.h"
+#include "score_text.h"
+#include "secondary_window.h"
 
 namespace kvarcelot::designs {
 
@@ -171,17 +173,18 @@ inline constexpr MainControl kMainFocusOrder[] = {
 // quiz writes keeps its fixed accessible name and tells the caption as its value.
 struct QuizCaption {
     MainControl control;
-    std::string_view (*text)(const MainWindowState&);
+    std::string (*text)(const MainWindowState&);
 };
 inline constexpr QuizCaption kQuizCaptions[] = {
-    {MainControl::DoneButton, [](const MainWindowState& state) { return state.doneCaption; }},
-    {MainControl::TaskLine, [](const MainWindowState& state) { return state.taskLine; }},
-    {MainControl::Total,
-     [](const MainWindowState& state) -> std::string_view { return state.total; }},
+    {MainControl::DoneButton,
+     [](const MainWindowState& state) { return std::string(state.doneCaption); }},
+    {MainControl::TaskLine,
+     [](const MainWindowState& state) { return std::string(state.taskLine); }},
+    {MainControl::Total, [](const MainWindowState& state) { return ScoreText(state.total); }},
 };
 
 // The caption a control shows in `state`: the quiz's where it owns it, else the design's.
-std::string_view CaptionIn(const MainWindowState& state, MainControl control);
+std::string CaptionIn(const MainWindowState& state, MainControl control);
 
 // What a press on the control is as the quiz takes it: a button that opens a secondary window
 // (kSecondaryWindowDesigns) opens it, any other press is passed on as it is.

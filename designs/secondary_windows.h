@@ -6,7 +6,7 @@
 
 #include "designs/main_window.h"
 #include "designs/window_frame.h"
-#include "item_ref.h"
+#include "secondary_window.h"
 
 namespace kvarcelot::designs {
 
@@ -63,16 +63,16 @@ constexpr SecondaryWindowDesign Entry(SecondaryWindow window, std::string_view n
 // Form2 to Form5, in the order of SecondaryWindow; each frame's client area is placed on the
 // screen in twips.
 inline constexpr std::array<SecondaryWindowDesign, kSecondaryWindowCount> kSecondaryWindowDesigns{{
-    secondary_windows_detail::Entry(SecondaryWindow::Form2, "Form2", MainControl::EquipmentButton,
-                                    {450, 4710, 11295, 4095}, Rgb(0xFFFFFF),
-                                    secondary_windows_detail::kEquipmentIcon),
-    secondary_windows_detail::Entry(SecondaryWindow::Form3, "Form3", MainControl::SystemUnitButton,
-                                    {450, 2550, 11310, 6345}, Rgb(0xFFFFFF),
-                                    secondary_windows_detail::kSystemUnitIcon),
-    secondary_windows_detail::Entry(SecondaryWindow::Form4, "Form4", MainControl::HelpButton,
+    secondary_windows_detail::Entry(SecondaryWindow::Equipment, "Form2",
+                                    MainControl::EquipmentButton, {450, 4710, 11295, 4095},
+                                    Rgb(0xFFFFFF), secondary_windows_detail::kEquipmentIcon),
+    secondary_windows_detail::Entry(SecondaryWindow::SystemUnit, "Form3",
+                                    MainControl::SystemUnitButton, {450, 2550, 11310, 6345},
+                                    Rgb(0xFFFFFF), secondary_windows_detail::kSystemUnitIcon),
+    secondary_windows_detail::Entry(SecondaryWindow::Help, "Form4", MainControl::HelpButton,
                                     {255, 795, 11370, 8100}, Rgb(0xFFFFFF),
                                     secondary_windows_detail::kHelpIcon),
-    secondary_windows_detail::Entry(SecondaryWindow::Form5, "Form5", MainControl::AboutButton,
+    secondary_windows_detail::Entry(SecondaryWindow::About, "Form5", MainControl::AboutButton,
                                     {2985, 4800, 5925, 3615}, Rgb(0xC0C0FF),
                                     secondary_windows_detail::kAboutIcon),
 }};

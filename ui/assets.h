@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "item_ref.h"
+#include "secondary_window.h"
 
 namespace kvarcelot::ui {
 

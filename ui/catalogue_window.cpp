@@ -61,7 +61,7 @@ void CatalogueWindow::BuildRows() {
             // that would take a tick away is nothing the quiz knows, and the box is put back here.
             connect(box, &QCheckBox::clicked, this, [this, item](bool checked) {
                 if (checked) {
-                    apply_(Input::Tick(item));
+                    apply_(TickInput(item));
                 } else {
                     Refresh();
                 }

@@ -23,7 +23,7 @@ class LockedComboBox;
 
 // "Оборудование" (Form2) or "Системный блок" (Form3): a check box and a locked drop-down field
 // per product, in frames by category. It shows the state of its own instance, which it only
-// reads: a click on a box becomes Input::Tick for the entry, and Refresh shows the state again,
+// reads: a click on a box becomes a TickInput for the entry, and Refresh shows the state again,
 // putting back a box the quiz did not let the click change.
 class CatalogueWindow : public QWidget {
   public:

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "item_ref.h"
+#include "secondary_window.h"
 
 namespace kvarcelot::ui {
 

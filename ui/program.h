@@ -36,6 +36,9 @@ class Program {
     QuizController game_;
     MainWindow window_;
     WindowLayer layer_;
+
+    // Tests reach the game's records through it (as they do QuizController's).
+    friend struct kvarcelot::RecordsAccess;
 };
 
 }  // namespace kvarcelot::ui

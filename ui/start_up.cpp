@@ -41,7 +41,7 @@ class FirstPaintWatcher : public QObject {
         if (hook_) {
             hook_(program_);
         }
-        QApplication::setWindowIcon(WindowIcon(SecondaryWindow::Form2));
+        QApplication::setWindowIcon(WindowIcon(SecondaryWindow::Equipment));
     }
 
     Program& program_;

@@ -11,7 +11,7 @@ namespace kvarcelot::ui {
 
 namespace {
 
-// Hands the player's request to close one secondary window on as Input::Close. The close is
+// Hands the player's request to close one secondary window on as a CloseInput. The close is
 // taken here, so that the window's own handlers never run against an instance that the input
 // discards.
 class CloseWatcher : public QObject {
@@ -25,7 +25,7 @@ class CloseWatcher : public QObject {
             return false;
         }
         event->accept();
-        apply_(Input::Close(window_));
+        apply_(CloseInput(window_));
         return true;
     }
 

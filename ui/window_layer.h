@@ -20,7 +20,7 @@ class CatalogueWindow;
 // Keeps the real secondary windows in step with the registry. The layer only reads the records:
 // after each input the program calls Follow, and a window exists exactly while its slot is
 // hidden or shown, is on screen while it is shown, comes to the front when the player asked for
-// it again, and shows its instance's state. A close on screen is handed on as Input::Close.
+// it again, and shows its instance's state. A close on screen is handed on as a CloseInput.
 class WindowLayer {
   public:
     WindowLayer(const WindowRegistry& registry, InputEntry apply);

@@ -94,7 +94,7 @@ std::optional<Input> CatalogueWindowView::InputOf(const val& target) const {
     if (row == nullptr) {
         return std::nullopt;
     }
-    return Input::Tick(row->item);
+    return TickInput(row->item);
 }
 
 std::vector<std::string_view> CatalogueWindowView::ListLinesOf(const val& field) const {

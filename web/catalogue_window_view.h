@@ -7,6 +7,7 @@
 #include "designs/secondary_windows.h"
 #include "item_ref.h"
 #include "page_window.h"
+#include "secondary_window.h"
 
 namespace kvarcelot {
 class CatalogueWindowState;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "design_types.h"
-#include "item_ref.h"
+#include "secondary_window.h"
 
 namespace kvarcelot::web {
 

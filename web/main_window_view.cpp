@@ -88,7 +88,7 @@ void MainWindowView::Refresh() {
     PassFocusOn(focused);
     for (std::size_t i = 0; i < std::size(designs::kQuizCaptions); ++i) {
         const designs::QuizCaption& caption = designs::kQuizCaptions[i];
-        const std::string_view text = caption.text(state_);
+        const std::string text = caption.text(state_);
         if (shownCaptions_[i] != text) {
             shownCaptions_[i] = text;
             SetControlText(Control(caption.control), text);

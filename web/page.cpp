@@ -100,7 +100,7 @@ void Page::EndGame() {
 
 void Page::Close(PageWindow& window) {
     if (const std::optional<SecondaryWindow> secondary = SecondaryWindowAt(window.Index())) {
-        game_->Apply(Input::Close(*secondary));
+        game_->Apply(CloseInput(*secondary));
     } else {
         EndGame();
     }

@@ -21,8 +21,8 @@ struct PageIcon {
 };
 
 // The page's own icons, beside the windows' (designs/assets.h), rendered by
-// scripts/render-assets from the same drawings; the site's build copies each of them
-// (web/CMakeLists.txt reads this table), and the page's head and manifest name them.
+// scripts/render-assets from the same drawings; the site's build copies each of them (it reads
+// this table through tools/build_facts.cpp), and the page's head and manifest name them.
 // clang-format off
 inline constexpr PageIcon kPageIcons[] = {
     {"icons/main-32.png", 32, IconUse::Tab},

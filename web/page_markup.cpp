@@ -56,9 +56,12 @@ std::string ScreenFitCss() {
         return "calc(" + length + "*" + std::to_string(percent) + "/100)";
     };
     const std::string room = "calc(100cqh - var(--turn-hint-space))";
+    // The minifier (clean-css 5.3) knows no @container rule and would break it up, so it is
+    // told to pass these as they are.
     return "[data-desktop],[data-loading-line]{--scale:min(1," + ratio("100cqw", width) + "," +
            ratio(room, height) +
            ");}\n"
+           "/* clean-css ignore:start */\n"
            // Scaled only where it must be, so that a desktop that fits is drawn as it always was.
            "@container (width<" +
            width + ") or (height<" + height +
@@ -66,14 +69,8 @@ std::string ScreenFitCss() {
            "@container (width<" +
            below(width, kTurnHintPercent) + ") or (height<" + below(height, kTurnHintPercent) +
            "){[data-turn-hint]{display:block;}[data-desktop],[data-loading-line]{--turn-hint-space:"
-           "var(--turn-hint-height);}}\n";
-}
-
-// The main window's design of `control` with the caption `state` gives it.
-designs::ControlDesign MainDesignIn(const MainWindowState& state, MainControl control) {
-    designs::ControlDesign design = designs::MainRowOf(control).design;
-    design.caption = designs::CaptionIn(state, control);
-    return design;
+           "var(--turn-hint-height);}}\n"
+           "/* clean-css ignore:end */\n";
 }
 
 }  // namespace
@@ -116,7 +113,7 @@ std::string TotalAnnouncement(const MainWindowState& state) {
     if (!state.IsVisible(MainControl::Total)) {
         return {};
     }
-    return std::string(designs::CaptionIn(state, MainControl::ScoreCaption)) + " " + state.total;
+    return designs::CaptionIn(state, MainControl::ScoreCaption) + " " + ScoreText(state.total);
 }
 
 std::string MainWindowMarkup(const MainWindowState& state) {
@@ -130,7 +127,10 @@ std::string MainWindowMarkup(const MainWindowState& state) {
     // and pictures; a level's "Начать" button stands on its picture.
     std::string client;
     for (MainControl control : designs::kMainStacking) {
-        const designs::ControlDesign design = MainDesignIn(state, control);
+        // The main window's design of `control` with the caption `state` gives it.
+        const std::string caption = designs::CaptionIn(state, control);
+        designs::ControlDesign design = designs::MainRowOf(control).design;
+        design.caption = caption;
         const ControlFlags flags = state.controls[static_cast<std::size_t>(IndexOf(control))];
         std::string attributes = FlagAttributes(design.kind, flags.visible, flags.enabled);
         if (focused != std::end(designs::kMainFocusOrder) && *focused == control) {

@@ -8,8 +8,8 @@
 #include "design_types.h"
 #include "dom.h"
 #include "input.h"
-#include "item_ref.h"
 #include "page_markup.h"
+#include "secondary_window.h"
 
 namespace kvarcelot::web {
 

@@ -53,7 +53,7 @@ std::string QuizCharacters() {
         AddCharacters(LevelTable::Level(level).prompt, characters);
         for (int category = 1; category <= kCategoryCount; ++category) {
             for (int row = 1; row <= kRowsPerCategory; ++row) {
-                AddCharacters(LevelTable::ScoreText(level, {category, row}), characters);
+                AddCharacters(ScoreText(LevelTable::Score(level, {category, row})), characters);
             }
         }
     }

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "item_ref.h"
 #include "page_window.h"
+#include "secondary_window.h"
 
 namespace kvarcelot {
 class WindowRegistry;

@@ -40,30 +40,30 @@ TEST(Catalogue, CategoriesStandInTheirWindowsInOrder) {
         std::string_view caption;
         SecondaryWindow window;
     } cases[] = {
-        {1, "Мониторы", SecondaryWindow::Form2},
-        {2, "Принтеры", SecondaryWindow::Form2},
-        {3, "Клавиатуры", SecondaryWindow::Form2},
-        {4, "Модемы", SecondaryWindow::Form2},
-        {5, "Процессоры", SecondaryWindow::Form3},
-        {6, "Оперативная память", SecondaryWindow::Form3},
-        {7, "Материнские платы", SecondaryWindow::Form3},
-        {8, "Видеокарты", SecondaryWindow::Form3},
-        {9, "Жесткие диски", SecondaryWindow::Form3},
-        {10, "Сетевые карты", SecondaryWindow::Form3},
+        {1, "Мониторы", SecondaryWindow::Equipment},
+        {2, "Принтеры", SecondaryWindow::Equipment},
+        {3, "Клавиатуры", SecondaryWindow::Equipment},
+        {4, "Модемы", SecondaryWindow::Equipment},
+        {5, "Процессоры", SecondaryWindow::SystemUnit},
+        {6, "Оперативная память", SecondaryWindow::SystemUnit},
+        {7, "Материнские платы", SecondaryWindow::SystemUnit},
+        {8, "Видеокарты", SecondaryWindow::SystemUnit},
+        {9, "Жесткие диски", SecondaryWindow::SystemUnit},
+        {10, "Сетевые карты", SecondaryWindow::SystemUnit},
     };
     for (const auto& c : cases) {
-        const Category& category = Catalogue::Category(c.number);
+        const CategoryDefinition& category = Catalogue::Category(c.number);
         EXPECT_EQ(category.number, c.number);
         EXPECT_EQ(category.caption, c.caption);
         EXPECT_EQ(category.window, c.window);
         EXPECT_EQ(Catalogue::WindowOf(c.number), c.window);
     }
-    const auto equipment = Catalogue::CategoriesOf(SecondaryWindow::Form2);
-    const auto systemUnit = Catalogue::CategoriesOf(SecondaryWindow::Form3);
+    const auto equipment = Catalogue::CategoriesOf(SecondaryWindow::Equipment);
+    const auto systemUnit = Catalogue::CategoriesOf(SecondaryWindow::SystemUnit);
     EXPECT_EQ(std::vector<int>(equipment.begin(), equipment.end()), (std::vector{1, 2, 3, 4}));
     EXPECT_EQ(std::vector<int>(systemUnit.begin(), systemUnit.end()),
               (std::vector{5, 6, 7, 8, 9, 10}));
-    EXPECT_TRUE(Catalogue::CategoriesOf(SecondaryWindow::Form4).empty());
+    EXPECT_TRUE(Catalogue::CategoriesOf(SecondaryWindow::Help).empty());
 }
 
 TEST(Catalogue, EveryItemKnowsItsOwnPlace) {
@@ -76,7 +76,8 @@ TEST(Catalogue, EveryItemKnowsItsOwnPlace) {
 }
 
 // Brand text length in characters and number of list lines, a row a product, a column a
-// category; a slip in transcription changes one of them.
+// category, as shipped: a text lengthened, shortened or moved to another row changes one of
+// them.
 // clang-format off
 constexpr int kBrandLengths[kRowsPerCategory][kCategoryCount] = {
     { 4,  2,  9,  8, 19,  7,  4, 13,  7,  7},
@@ -184,8 +185,8 @@ TEST(Catalogue, LatinTextsHoldNoStrayCyrillic) {
     EXPECT_EQ(cyrillicBrands, 1);
 }
 
-TEST(Catalogue, TextsMatchThePrintedOnesByteForByte) {
-    // One 64-bit FNV-1a digest per category, taken once from the printed catalogue, over its
+TEST(Catalogue, TextsAreTheShippedOnesByteForByte) {
+    // One 64-bit FNV-1a digest per category of the catalogue's texts as shipped, over its
     // caption and then, for each row, a blank line, the brand text and the list lines, each
     // ended by a line feed. A single changed letter, blank, dash or look-alike changes it.
     const std::uint64_t kDigests[kCategoryCount] = {

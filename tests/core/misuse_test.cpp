@@ -9,6 +9,7 @@
 
 #include "catalogue.h"
 #include "level_table.h"
+#include "misuse.h"
 #include "quiz_controller.h"
 #include "window_registry.h"
 
@@ -25,6 +26,17 @@ static_assert(!BuildsACatalogueState<SecondaryWindow>);
 static_assert(!BuildsACatalogueState<int>);
 static_assert(!std::is_convertible_v<SecondaryWindow, CatalogueForm>);
 
+// An input names what it acts on: there is none of no kind, nor one that names nothing.
+static_assert(!std::is_default_constructible_v<Input>);
+static_assert(!std::is_constructible_v<PressInput>);
+
+// A misuse message is made of texts and ints only, so that no value is written as another type.
+static_assert(std::is_constructible_v<MisusePart, int>);
+static_assert(std::is_constructible_v<MisusePart, const char*>);
+static_assert(!std::is_constructible_v<MisusePart, long>);
+static_assert(!std::is_constructible_v<MisusePart, double>);
+static_assert(!std::is_constructible_v<MisusePart, SecondaryWindow>);
+
 struct Misuse {
     const char* name;
     std::function<void()> call;
@@ -34,7 +46,7 @@ struct Misuse {
 
 // Each call runs on a core of its own, so that no case leans on what another left behind.
 void OnEquipmentState(const std::function<void(CatalogueWindowState&)>& call) {
-    CatalogueWindowState equipment(CatalogueForm::Form2);
+    CatalogueWindowState equipment(CatalogueForm::Equipment);
     call(equipment);
 }
 
@@ -49,46 +61,37 @@ void OnRegistry(const std::function<void(WindowRegistry&)>& call) {
 }
 
 constexpr auto kNoWindow = static_cast<SecondaryWindow>(kSecondaryWindowCount);
-constexpr auto kNoCatalogueForm = static_cast<CatalogueForm>(IndexOf(SecondaryWindow::Form4));
+constexpr auto kNoCatalogueForm = static_cast<CatalogueForm>(IndexOf(SecondaryWindow::Help));
 
 TEST(Misuse, EndsTheProgramWithAMessage) {
     const std::vector<Misuse> misuses{
         {"a tick on a row past the last",
          [] { OnQuiz([](QuizController& quiz) {
-                  quiz.Apply(Input::Tick({7, 11}));
+                  quiz.Apply(TickInput({7, 11}));
               }); },
          "QuizController::Apply: no product is in category 7, row 11"},
         {"a tick on row 0",
          [] { OnQuiz([](QuizController& quiz) {
-                  quiz.Apply(Input::Tick({1, 0}));
+                  quiz.Apply(TickInput({1, 0}));
               }); },
          "QuizController::Apply: no product is in category 1, row 0"},
         {"a tick in a category past the last",
          [] { OnQuiz([](QuizController& quiz) {
-                  quiz.Apply(Input::Tick({11, 1}));
+                  quiz.Apply(TickInput({11, 1}));
               }); },
          "QuizController::Apply: no product is in category 11, row 1"},
         {"a press on a control past the last",
          [] {
              OnQuiz([](QuizController& quiz) {
-                 quiz.Apply(Input::Press(static_cast<MainControl>(kMainControlCount)));
+                 quiz.Apply(PressInput(static_cast<MainControl>(kMainControlCount)));
              });
          },
          "QuizController::Apply: no control of the main window has the number 28"},
-        {"an input of no kind",
-         [] {
-             OnQuiz([](QuizController& quiz) {
-                 Input input;
-                 input.kind = static_cast<Input::Kind>(9);
-                 quiz.Apply(input);
-             });
-         },
-         "QuizController::Apply: no input is of kind 9"},
         {"opening a number that is no window",
-         [] { OnQuiz([](QuizController& quiz) { quiz.Apply(Input::Open(kNoWindow)); }); },
+         [] { OnQuiz([](QuizController& quiz) { quiz.Apply(OpenInput(kNoWindow)); }); },
          "WindowRegistry::Obtain: no secondary window has the number 4"},
         {"closing a number that is no window",
-         [] { OnQuiz([](QuizController& quiz) { quiz.Apply(Input::Close(kNoWindow)); }); },
+         [] { OnQuiz([](QuizController& quiz) { quiz.Apply(CloseInput(kNoWindow)); }); },
          "WindowRegistry::StateOf: no secondary window has the number 4"},
         {"LockCategory with a category of the other window",
          [] { OnEquipmentState([](CatalogueWindowState& state) { state.LockCategory(5); }); },
@@ -96,26 +99,18 @@ TEST(Misuse, EndsTheProgramWithAMessage) {
         {"LockCategory with category 0",
          [] { OnEquipmentState([](CatalogueWindowState& state) { state.LockCategory(0); }); },
          "CatalogueWindowState::LockCategory: category 0 is not in this window"},
-        {"GetScoreText with an item of the other window",
-         [] {
-             OnEquipmentState([](CatalogueWindowState& state) { state.GetScoreText({10, 10}); });
-         },
-         "CatalogueWindowState::GetScoreText: the item \\(category 10, row 10\\) is not in "
-         "this window"},
-        {"SetScoreText with a category past the last",
-         [] {
-             OnEquipmentState([](CatalogueWindowState& state) {
-                 state.SetScoreText({11, 1}, "10");
-             });
-         },
-         "CatalogueWindowState::SetScoreText: the item \\(category 11, row 1\\) is not in "
-         "this window"},
-        {"MarkTicked with an item of the other window",
+        {"GetScore with an item of the other window",
          [] { OnEquipmentState([](CatalogueWindowState& state) {
-                  state.MarkTicked({6, 2});
+                  state.GetScore({10, 10});
               }); },
-         "CatalogueWindowState::MarkTicked: the item \\(category 6, row 2\\) is not in this "
-         "window"},
+         "CatalogueWindowState::GetScore: the item \\(category 10, row 10\\) is not in "
+         "this window"},
+        {"SetScore with a category past the last",
+         [] { OnEquipmentState([](CatalogueWindowState& state) {
+                  state.SetScore({11, 1}, 10);
+              }); },
+         "CatalogueWindowState::SetScore: the item \\(category 11, row 1\\) is not in "
+         "this window"},
         {"IsTicked with a negative row",
          [] { OnEquipmentState([](CatalogueWindowState& state) {
                   state.IsTicked({2, -1});
@@ -136,7 +131,7 @@ TEST(Misuse, EndsTheProgramWithAMessage) {
         {"level 0", [] { LevelTable::Level(0); }, "LevelTable::Level: there is no level 0"},
         {"a score of an item that does not exist",
          [] {
-             LevelTable::ScoreText(1, {1, 11});
+             LevelTable::Score(1, {1, 11});
          },
          "LevelTable::Score: there is no item \\(category 1, row 11\\)"},
         {"a category that does not exist", [] { Catalogue::Category(0); },

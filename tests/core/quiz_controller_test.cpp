@@ -6,6 +6,7 @@
 
 #include "catalogue.h"
 #include "level_table.h"
+#include "model/records_access.h"
 #include "score_text.h"
 
 namespace kvarcelot {
@@ -25,12 +26,12 @@ class Quiz : public ::testing::Test {
     }
 
     // The player's inputs, each through the one entry.
-    void Press(MainControl control) { quiz.Apply(Input::Press(control)); }
+    void Press(MainControl control) { quiz.Apply(PressInput(control)); }
     // The rules are also played from states that the screen does not reach that way (level 3
     // chosen before the game has begun): the button is made pressable for the press, and is
     // left as the rule leaves it.
     void PressAnyway(MainControl control) {
-        auto& records = const_cast<MainWindowState&>(quiz.State());
+        MainWindowState& records = RecordsAccess::Main(quiz);
         const ControlFlags before = records.controls[IndexOf(control)];
         constexpr ControlFlags kPressable{true, true};
         records.controls[IndexOf(control)] = kPressable;
@@ -43,12 +44,12 @@ class Quiz : public ::testing::Test {
     void SelectLevel(int level) { PressAnyway(LevelTable::Level(level).levelButton); }
     void StartLevel(int level) { PressAnyway(LevelTable::Level(level).startButton); }
     void Done() { PressAnyway(DoneButton); }
-    void Show(SecondaryWindow window) { quiz.Apply(Input::Open(window)); }
-    void Close(SecondaryWindow window) { quiz.Apply(Input::Close(window)); }
-    void Tick(ItemRef item) { quiz.Apply(Input::Tick(item)); }
+    void Show(SecondaryWindow window) { quiz.Apply(OpenInput(window)); }
+    void Close(SecondaryWindow window) { quiz.Apply(CloseInput(window)); }
+    void Tick(ItemRef item) { quiz.Apply(TickInput(item)); }
     void OpenCatalogues() {
-        Show(SecondaryWindow::Form2);
-        Show(SecondaryWindow::Form3);
+        Show(SecondaryWindow::Equipment);
+        Show(SecondaryWindow::SystemUnit);
     }
 
     // One level as the help text tells it: select, start, open both catalogues, tick one row
@@ -56,13 +57,13 @@ class Quiz : public ::testing::Test {
     void PlayLevel(int level, int row) {
         SelectLevel(level);
         StartLevel(level);
-        Show(SecondaryWindow::Form2);
-        Show(SecondaryWindow::Form3);
+        Show(SecondaryWindow::Equipment);
+        Show(SecondaryWindow::SystemUnit);
         for (int category = 1; category <= kCategoryCount; ++category) {
             Tick({category, row});
         }
-        Close(SecondaryWindow::Form2);
-        Close(SecondaryWindow::Form3);
+        Close(SecondaryWindow::Equipment);
+        Close(SecondaryWindow::SystemUnit);
         Done();
     }
 
@@ -110,39 +111,39 @@ TEST_F(Quiz, StartsWithTheDesignTimeMainWindow) {
     }
     EXPECT_EQ(State().doneCaption, "Сделано!");
     EXPECT_EQ(State().taskLine, "");
-    EXPECT_EQ(State().total, "0");
+    EXPECT_EQ(State().total, 0);
     EXPECT_EQ(State().windowCaption, "Игра: Кварцелот");
     EXPECT_EQ(State().doneCount, 0);
-    for (SecondaryWindow window : {SecondaryWindow::Form2, SecondaryWindow::Form3,
-                                   SecondaryWindow::Form4, SecondaryWindow::Form5}) {
+    for (SecondaryWindow window : {SecondaryWindow::Equipment, SecondaryWindow::SystemUnit,
+                                   SecondaryWindow::Help, SecondaryWindow::About}) {
         EXPECT_EQ(quiz.Registry().StateOf(window), SlotState::Absent);
     }
 }
 
 TEST_F(Quiz, AWholePassAddsUpAndPlayAgainClearsIt) {
     // Row 1 of every category, level by level: 820, 690, 330, 500 and 320 points.
-    const char* kTotalsAfterLevel[kLevelCount] = {"820", "1510", "1840", "2340", "2660"};
+    const Score kTotalsAfterLevel[kLevelCount] = {820, 1510, 1840, 2340, 2660};
     StartQuiz();
     for (int level = 1; level <= kLevelCount; ++level) {
         SelectLevel(level);
         EXPECT_EQ(State().doneCaption, level == 5 ? "Играть снова" : "Сделано!");
         StartLevel(level);
         EXPECT_EQ(State().windowCaption, LevelTable::Level(level).prompt);
-        Show(SecondaryWindow::Form2);
-        Show(SecondaryWindow::Form3);
+        Show(SecondaryWindow::Equipment);
+        Show(SecondaryWindow::SystemUnit);
         for (int category = 1; category <= kCategoryCount; ++category) {
             Tick({category, 1});
         }
         EXPECT_EQ(State().total, kTotalsAfterLevel[level - 1]) << "level " << level;
-        Close(SecondaryWindow::Form2);
-        Close(SecondaryWindow::Form3);
+        Close(SecondaryWindow::Equipment);
+        Close(SecondaryWindow::SystemUnit);
         Done();
         if (level < kLevelCount) {
             EXPECT_EQ(EnabledLevelButtons(), std::vector{LevelTable::Level(level + 1).levelButton});
             EXPECT_EQ(State().total, kTotalsAfterLevel[level - 1]);
         }
     }
-    EXPECT_EQ(State().total, "0");
+    EXPECT_EQ(State().total, 0);
     EXPECT_EQ(State().doneCaption, "Сделано!");
     EXPECT_EQ(State().doneCount, 5);
     EXPECT_TRUE(EnabledLevelButtons().empty());
@@ -169,9 +170,9 @@ TEST_F(Quiz, TheBestPickOfEveryCategoryMakesFiveThousand) {
             }
             Tick({category, bestRow});
         }
-        EXPECT_EQ(ScoreValue(State().total), 1000 * level);
-        Close(SecondaryWindow::Form2);
-        Close(SecondaryWindow::Form3);
+        EXPECT_EQ(State().total, 1000 * level);
+        Close(SecondaryWindow::Equipment);
+        Close(SecondaryWindow::SystemUnit);
         Done();
     }
 }
@@ -180,15 +181,15 @@ TEST_F(Quiz, DoneFollowsItsCounterThroughTheSixCases) {
     const struct {
         std::int16_t after;
         std::vector<MainControl> enabledAfter;
-        const char* total;
+        Score total;
         const char* caption;
     } cases[] = {
-        {1, {LevelButton2}, "80", "Играть снова"},
-        {2, {LevelButton3}, "80", "Играть снова"},
-        {3, {LevelButton4}, "80", "Играть снова"},
-        {4, {LevelButton5}, "80", "Играть снова"},
-        {5, {}, "0", "Сделано!"},
-        {0, {}, "0", "Сделано!"},
+        {1, {LevelButton2}, 80, "Играть снова"},
+        {2, {LevelButton3}, 80, "Играть снова"},
+        {3, {LevelButton4}, 80, "Играть снова"},
+        {4, {LevelButton5}, 80, "Играть снова"},
+        {5, {}, 0, "Сделано!"},
+        {0, {}, 0, "Сделано!"},
     };
     StartQuiz();
     SelectLevel(5);
@@ -240,7 +241,7 @@ TEST_F(Quiz, TheNextPassBeginsWithADoneThatOnlyWraps) {
     Done();
     EXPECT_EQ(State().doneCount, 1);
     EXPECT_EQ(EnabledLevelButtons(), std::vector{LevelButton2});
-    EXPECT_EQ(State().total, "40");
+    EXPECT_EQ(State().total, 40);
     EXPECT_FALSE(State().IsVisible(DoneButton));
 }
 
@@ -252,7 +253,7 @@ TEST_F(Quiz, StartQuizMidGameOnlyEnablesLevelOne) {
     StartLevel(3);
     OpenCatalogues();
     Tick({5, 4});  // 30
-    ASSERT_EQ(State().total, "1180");
+    ASSERT_EQ(State().total, 1180);
 
     MainWindowState expected = State();
     expected.SetEnabled(LevelButton1, true);
@@ -268,7 +269,7 @@ TEST_F(Quiz, StartQuizMidGameOnlyEnablesLevelOne) {
     EXPECT_FALSE(State().IsVisible(Title));
     EXPECT_EQ(State().taskLine, "Кварцелот для писателя");
     EXPECT_EQ(State().windowCaption, "Кварцелот для мультипликатора");
-    EXPECT_EQ(State().total, "1180");
+    EXPECT_EQ(State().total, 1180);
     EXPECT_EQ(State().doneCount, 2);
 
     // Done acts on its counter (case 3), not on the level on screen.
@@ -286,7 +287,7 @@ TEST_F(Quiz, DoneWithNothingPickedAdvancesAllTheSame) {
     SelectLevel(2);
     StartLevel(2);
     Done();
-    EXPECT_EQ(State().total, "100");
+    EXPECT_EQ(State().total, 100);
     EXPECT_EQ(State().doneCount, 2);
     EXPECT_EQ(EnabledLevelButtons(), std::vector{LevelButton3});
 }
@@ -342,74 +343,74 @@ TEST_F(Quiz, SelectingLevelOneAgainHidesNothing) {
 
 TEST_F(Quiz, SelectingALevelCreatesBothCataloguesHiddenEquipmentFirst) {
     SelectLevel(4);
-    const auto equipment = quiz.Registry().Find(SecondaryWindow::Form2)->serial;
-    const auto systemUnit = quiz.Registry().Find(SecondaryWindow::Form3)->serial;
+    const auto equipment = quiz.Registry().Find(SecondaryWindow::Equipment)->serial;
+    const auto systemUnit = quiz.Registry().Find(SecondaryWindow::SystemUnit)->serial;
     EXPECT_LT(equipment, systemUnit);
-    EXPECT_EQ(quiz.Registry().StateOf(SecondaryWindow::Form2), SlotState::Hidden);
-    EXPECT_EQ(quiz.Registry().StateOf(SecondaryWindow::Form3), SlotState::Hidden);
-    EXPECT_EQ(quiz.Registry().StateOf(SecondaryWindow::Form4), SlotState::Absent);
+    EXPECT_EQ(quiz.Registry().StateOf(SecondaryWindow::Equipment), SlotState::Hidden);
+    EXPECT_EQ(quiz.Registry().StateOf(SecondaryWindow::SystemUnit), SlotState::Hidden);
+    EXPECT_EQ(quiz.Registry().StateOf(SecondaryWindow::Help), SlotState::Absent);
     for (int category = 1; category <= kCategoryCount; ++category) {
         for (int row = 1; row <= kRowsPerCategory; ++row) {
             const ItemRef item{category, row};
-            EXPECT_EQ(Items(Catalogue::WindowOf(category)).GetScoreText(item),
-                      ScoreText(LevelTable::Score(4, item)));
+            EXPECT_EQ(Items(Catalogue::WindowOf(category)).GetScore(item),
+                      LevelTable::Score(4, item));
         }
     }
     SelectLevel(4);
-    EXPECT_EQ(quiz.Registry().Find(SecondaryWindow::Form2)->serial, equipment)
+    EXPECT_EQ(quiz.Registry().Find(SecondaryWindow::Equipment)->serial, equipment)
         << "existing windows are reused";
-    EXPECT_EQ(quiz.Registry().Find(SecondaryWindow::Form3)->serial, systemUnit);
-    EXPECT_EQ(quiz.Registry().Find(SecondaryWindow::Form2)->shownStamp, 0u) << "never shown";
+    EXPECT_EQ(quiz.Registry().Find(SecondaryWindow::SystemUnit)->serial, systemUnit);
+    EXPECT_EQ(quiz.Registry().Find(SecondaryWindow::Equipment)->shownStamp, 0u) << "never shown";
 }
 
 TEST_F(Quiz, AReopenedCatalogueScoresItsDefaultsUntilTheNextSelection) {
     StartQuiz();
     SelectLevel(1);
     StartLevel(1);
-    Show(SecondaryWindow::Form2);
+    Show(SecondaryWindow::Equipment);
     Tick({1, 4});  // 100
-    Close(SecondaryWindow::Form2);
-    Show(SecondaryWindow::Form2);
-    EXPECT_TRUE(Items(SecondaryWindow::Form2).IsEnabled({1, 4})) << "a new window, open again";
+    Close(SecondaryWindow::Equipment);
+    Show(SecondaryWindow::Equipment);
+    EXPECT_TRUE(Items(SecondaryWindow::Equipment).IsEnabled({1, 4})) << "a new window, open again";
 
     const struct {
         ItemRef item;
-        const char* total;
-    } ticks[] = {{{1, 1}, "110"}, {{2, 3}, "110"}, {{4, 10}, "110"}};
+        Score total;
+    } ticks[] = {{{1, 1}, 110}, {{2, 3}, 110}, {{4, 10}, 110}};
     for (const auto& t : ticks) {
         Tick(t.item);
         EXPECT_EQ(State().total, t.total);
     }
     SelectLevel(1);
-    EXPECT_EQ(quiz.Registry().StateOf(SecondaryWindow::Form2), SlotState::Shown);
+    EXPECT_EQ(quiz.Registry().StateOf(SecondaryWindow::Equipment), SlotState::Shown);
     Tick({3, 2});  // 100 now that level 1's scores are back
-    EXPECT_EQ(State().total, "210");
+    EXPECT_EQ(State().total, 210);
 }
 
 TEST_F(Quiz, ALevelSelectedWhileAWindowIsShownKeepsItsTicksAndLocks) {
     StartQuiz();
     SelectLevel(1);
     StartLevel(1);
-    Show(SecondaryWindow::Form3);
+    Show(SecondaryWindow::SystemUnit);
     Tick({6, 1});  // 100
     Done();
     Tick({8, 2});  // 60, made while the total is hidden
     EXPECT_FALSE(State().IsVisible(Total));
-    EXPECT_EQ(State().total, "160");
+    EXPECT_EQ(State().total, 160);
 
-    const auto serial = quiz.Registry().Find(SecondaryWindow::Form3)->serial;
+    const auto serial = quiz.Registry().Find(SecondaryWindow::SystemUnit)->serial;
     SelectLevel(2);
-    EXPECT_EQ(quiz.Registry().StateOf(SecondaryWindow::Form3), SlotState::Shown);
-    EXPECT_EQ(quiz.Registry().Find(SecondaryWindow::Form3)->serial, serial);
-    const CatalogueWindowState& items = Items(SecondaryWindow::Form3);
+    EXPECT_EQ(quiz.Registry().StateOf(SecondaryWindow::SystemUnit), SlotState::Shown);
+    EXPECT_EQ(quiz.Registry().Find(SecondaryWindow::SystemUnit)->serial, serial);
+    const CatalogueWindowState& items = Items(SecondaryWindow::SystemUnit);
     EXPECT_TRUE(items.IsTicked({6, 1}));
     EXPECT_FALSE(items.IsEnabled({6, 5}));
     EXPECT_FALSE(items.IsEnabled({8, 9}));
     EXPECT_TRUE(items.IsEnabled({7, 1}));
-    EXPECT_EQ(items.GetScoreText({6, 1}), "60") << "level 2's score behind the old tick";
-    EXPECT_EQ(State().total, "160");
+    EXPECT_EQ(items.GetScore({6, 1}), 60) << "level 2's score behind the old tick";
+    EXPECT_EQ(State().total, 160);
     Tick({7, 1});  // level 2: 100
-    EXPECT_EQ(State().total, "260");
+    EXPECT_EQ(State().total, 260);
 }
 
 TEST_F(Quiz, ATickCountsOnlyOnAnOpenBoxNotYetTickedInAShownWindow) {
@@ -417,15 +418,15 @@ TEST_F(Quiz, ATickCountsOnlyOnAnOpenBoxNotYetTickedInAShownWindow) {
     StartLevel(1);
     const ItemRef first{1, 4};
     const ItemRef sameCategory{1, 5};
-    const std::string scored = ScoreText(LevelTable::Score(1, first));
+    const Score scored = LevelTable::Score(1, first);
 
     // The level made the window, but it is not on screen: nothing there can be ticked.
     Tick(first);
-    EXPECT_FALSE(Items(SecondaryWindow::Form2).IsTicked(first));
-    EXPECT_EQ(State().total, "0");
+    EXPECT_FALSE(Items(SecondaryWindow::Equipment).IsTicked(first));
+    EXPECT_EQ(State().total, 0);
 
-    Show(SecondaryWindow::Form2);
-    const CatalogueWindowState& equipment = Items(SecondaryWindow::Form2);
+    Show(SecondaryWindow::Equipment);
+    const CatalogueWindowState& equipment = Items(SecondaryWindow::Equipment);
     Tick(first);
     EXPECT_EQ(State().total, scored);
     EXPECT_TRUE(equipment.IsTicked(first));
@@ -465,16 +466,16 @@ TEST_F(Quiz, TheTotalKeepsCountingPastWhatOnePassCanReach) {
     StartLevel(1);
     Score expected = 0;
     for (int reopen = 0; reopen < 200; ++reopen) {
-        Show(SecondaryWindow::Form3);
+        Show(SecondaryWindow::SystemUnit);
         SelectLevel(1);
         for (int category = 5; category <= kCategoryCount; ++category) {
             Tick({category, 1});
             expected += LevelTable::Score(1, {category, 1});
         }
-        Close(SecondaryWindow::Form3);
+        Close(SecondaryWindow::SystemUnit);
     }
-    EXPECT_EQ(State().total, ScoreText(expected));
-    EXPECT_EQ(ScoreValue(State().total), 200 * (70 + 100 + 90 + 100 + 60 + 70));
+    EXPECT_EQ(State().total, expected);
+    EXPECT_EQ(State().total, 200 * (70 + 100 + 90 + 100 + 60 + 70));
 }
 
 }  // namespace

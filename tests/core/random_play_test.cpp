@@ -15,6 +15,7 @@
 
 #include "fuzz/replay_cases.h"
 #include "model/quiz_model.h"
+#include "model/records_access.h"
 #include "model/state_pokes.h"
 
 namespace kvarcelot::model {
@@ -110,50 +111,49 @@ struct Tampering {
     const char* reported;  // part of the message the check must give
 };
 
-// The records of the game's core, to change them behind the model's back; they are the core's
-// own objects, read-only only through its interface.
 MainWindowState& Records(Game& game) {
-    return const_cast<MainWindowState&>(game.Quiz().State());
+    return RecordsAccess::Main(game.Quiz());
 }
 WindowRegistry& Windows(Game& game) {
-    return const_cast<WindowRegistry&>(game.Quiz().Registry());
+    return RecordsAccess::Windows(game.Quiz());
 }
 CatalogueWindowState& Items(Game& game, SecondaryWindow window) {
-    return *Windows(game).Find(window)->catalogue;
+    return RecordsAccess::Items(game.Quiz(), window);
 }
 
 TEST(RandomPlay, CheckSeesACoreThatStrays) {
     const std::vector<Tampering> tamperings{
         {"an extra Done", [](Game& game) { ++Records(game).doneCount; }, "done counter"},
-        {"an extra pick", [](Game& game) { Records(game).total = "35"; }, "total"},
-        {"a tick that leaves its category open",
+        {"an extra pick", [](Game& game) { Records(game).total = 35; }, "total"},
+        {"a tick in a window that is not shown",
          [](Game& game) {
-             Items(game, SecondaryWindow::Form2).MarkTicked({4, 1});
+             Items(game, SecondaryWindow::SystemUnit).Tick({9, 1});
          },
-         "category 4 row 1 ticked"},
-        {"a score text rewritten",
+         "category 9 row 1 ticked"},
+        {"a score rewritten",
          [](Game& game) {
-             Items(game, SecondaryWindow::Form3).SetScoreText({7, 2}, "55");
+             Items(game, SecondaryWindow::SystemUnit).SetScore({7, 2}, 55);
          },
-         "category 7 row 2 score text"},
+         "category 7 row 2 score"},
         {"a window closed unseen",
-         [](Game& game) { Windows(game).Discard(SecondaryWindow::Form2); }, "slot state"},
+         [](Game& game) { Windows(game).Discard(SecondaryWindow::Equipment); }, "slot state"},
         {"a window replaced by a fresh one",
          [](Game& game) {
-             Windows(game).Discard(SecondaryWindow::Form5);
-             Windows(game).Show(SecondaryWindow::Form5);
+             Windows(game).Discard(SecondaryWindow::About);
+             Windows(game).Show(SecondaryWindow::About);
          },
          "without being closed"},
         {"a window brought forward unasked",
-         [](Game& game) { Windows(game).Show(SecondaryWindow::Form2); }, "without being opened"},
+         [](Game& game) { Windows(game).Show(SecondaryWindow::Equipment); },
+         "without being opened"},
         {"a level button enabled",
          [](Game& game) { Records(game).SetEnabled(MainControl::LevelButton1, true); }, "Command7"},
     };
     const std::vector<Input> prelude{
-        Input::Press(MainControl::StartGame),    Input::Press(MainControl::LevelButton1),
-        Input::Press(MainControl::StartButton1), Input::Open(SecondaryWindow::Form2),
-        Input::Open(SecondaryWindow::Form5),     Input::Tick({2, 3}),
-        Input::Press(MainControl::DoneButton),
+        PressInput(MainControl::StartGame),    PressInput(MainControl::LevelButton1),
+        PressInput(MainControl::StartButton1), OpenInput(SecondaryWindow::Equipment),
+        OpenInput(SecondaryWindow::About),     TickInput({2, 3}),
+        PressInput(MainControl::DoneButton),
     };
     for (const Tampering& tampering : tamperings) {
         SCOPED_TRACE(tampering.name);

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <limits>
-#include <string>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -31,17 +30,17 @@ TEST(CatalogueWindowState, StartsAtItsDefaults) {
         ForItemsOf(window, [&](ItemRef item) {
             ++items;
             const bool scored = item == ItemRef{1, 1};
-            EXPECT_EQ(state.GetScoreText(item), scored ? "10" : "");
+            EXPECT_EQ(state.GetScore(item), scored ? std::optional<Score>(10) : std::nullopt);
             EXPECT_FALSE(state.IsTicked(item));
             EXPECT_TRUE(state.IsEnabled(item));
         });
-        EXPECT_EQ(items, window == SecondaryWindow::Form2 ? 40 : 60);
+        EXPECT_EQ(items, window == SecondaryWindow::Equipment ? 40 : 60);
     }
 }
 
 TEST(CatalogueWindowState, CoversOnlyItsOwnCategories) {
-    const CatalogueWindowState equipment(CatalogueForm::Form2);
-    const CatalogueWindowState systemUnit(CatalogueForm::Form3);
+    const CatalogueWindowState equipment(CatalogueForm::Equipment);
+    const CatalogueWindowState systemUnit(CatalogueForm::SystemUnit);
     for (int category = 1; category <= kCategoryCount; ++category) {
         EXPECT_EQ(equipment.Covers({category, 5}), category <= 4);
         EXPECT_EQ(systemUnit.Covers({category, 5}), category >= 5);
@@ -52,36 +51,26 @@ TEST(CatalogueWindowState, CoversOnlyItsOwnCategories) {
 }
 
 TEST(CatalogueWindowState, LockingACategoryTouchesNoOther) {
-    CatalogueWindowState state(CatalogueForm::Form2);
-    state.MarkTicked({4, 3});
-    state.LockCategory(4);
-    ForItemsOf(SecondaryWindow::Form2, [&](ItemRef item) {
-        EXPECT_EQ(state.IsEnabled(item), item.category != 4);
+    CatalogueWindowState state(CatalogueForm::Equipment);
+    ASSERT_TRUE(state.Tick({4, 3}));
+    state.LockCategory(2);
+    ForItemsOf(SecondaryWindow::Equipment, [&](ItemRef item) {
+        EXPECT_EQ(state.IsEnabled(item), item.category != 4 && item.category != 2);
         EXPECT_EQ(state.IsTicked(item), (item == ItemRef{4, 3}));
     });
 }
 
-TEST(CatalogueWindowState, ScoreTextsChangeWithoutUnlocking) {
-    CatalogueWindowState state(CatalogueForm::Form3);
-    state.MarkTicked({10, 6});
-    state.LockCategory(10);
-    state.SetScoreText({10, 6}, "70");
-    state.SetScoreText({10, 7}, "20");
-    EXPECT_EQ(state.GetScoreText({10, 6}), "70");
-    EXPECT_EQ(state.GetScoreText({10, 7}), "20");
+TEST(CatalogueWindowState, ScoresChangeWithoutUnlocking) {
+    CatalogueWindowState state(CatalogueForm::SystemUnit);
+    ASSERT_TRUE(state.Tick({10, 6}));
+    state.SetScore({10, 6}, 70);
+    state.SetScore({10, 7}, 20);
+    EXPECT_EQ(state.GetScore({10, 6}), 70);
+    EXPECT_EQ(state.GetScore({10, 7}), 20);
     EXPECT_TRUE(state.IsTicked({10, 6}));
     EXPECT_FALSE(state.IsEnabled({10, 6}));
     EXPECT_FALSE(state.IsEnabled({10, 7}));
     EXPECT_TRUE(state.IsEnabled({9, 6}));
-}
-
-TEST(CatalogueWindowState, HoldsEveryScoreTextAndCutsLongerOnes) {
-    CatalogueWindowState state(CatalogueForm::Form2);
-    const std::string widest = ScoreText(std::numeric_limits<Score>::min());
-    state.SetScoreText({3, 1}, widest);
-    EXPECT_EQ(state.GetScoreText({3, 1}), widest);
-    state.SetScoreText({3, 2}, widest + "99");
-    EXPECT_EQ(state.GetScoreText({3, 2}), widest);
 }
 
 class WindowRegistryTest : public ::testing::Test {
@@ -91,7 +80,7 @@ class WindowRegistryTest : public ::testing::Test {
 
 TEST_F(WindowRegistryTest, FollowsTheSlotStateTable) {
     using enum SlotState;
-    constexpr auto W = SecondaryWindow::Form4;
+    constexpr auto W = SecondaryWindow::Help;
     enum class Event { Obtain, Show, Discard };
     // `stamped`: the event moves the window's shown stamp past every stamp before, which is how
     // a window layer learns to bring it to the front.
@@ -109,8 +98,8 @@ TEST_F(WindowRegistryTest, FollowsTheSlotStateTable) {
     for (const auto& c : cases) {
         WindowRegistry fresh;
         // Another window shown first, so that a stamp must pass one that is not its own.
-        fresh.Show(SecondaryWindow::Form5);
-        const std::uint64_t otherStamp = fresh.Find(SecondaryWindow::Form5)->shownStamp;
+        fresh.Show(SecondaryWindow::About);
+        const std::uint64_t otherStamp = fresh.Find(SecondaryWindow::About)->shownStamp;
         if (c.from != Absent) {
             fresh.Obtain(W);
         }
@@ -145,53 +134,53 @@ TEST_F(WindowRegistryTest, FollowsTheSlotStateTable) {
         } else {
             EXPECT_EQ(stamp, stampBefore);
         }
-        EXPECT_EQ(fresh.Find(SecondaryWindow::Form5)->shownStamp, otherStamp)
+        EXPECT_EQ(fresh.Find(SecondaryWindow::About)->shownStamp, otherStamp)
             << "another window's stamp stays";
     }
 }
 
 TEST_F(WindowRegistryTest, OnlyCatalogueWindowsCarryItemState) {
-    EXPECT_EQ(registry.Obtain(SecondaryWindow::Form2).catalogue->Window(), SecondaryWindow::Form2);
-    EXPECT_EQ(registry.Obtain(SecondaryWindow::Form3).catalogue->Window(), SecondaryWindow::Form3);
-    EXPECT_FALSE(registry.Obtain(SecondaryWindow::Form4).catalogue.has_value());
-    EXPECT_FALSE(registry.Obtain(SecondaryWindow::Form5).catalogue.has_value());
+    EXPECT_EQ(registry.Obtain(SecondaryWindow::Equipment).catalogue->Window(),
+              SecondaryWindow::Equipment);
+    EXPECT_EQ(registry.Obtain(SecondaryWindow::SystemUnit).catalogue->Window(),
+              SecondaryWindow::SystemUnit);
+    EXPECT_FALSE(registry.Obtain(SecondaryWindow::Help).catalogue.has_value());
+    EXPECT_FALSE(registry.Obtain(SecondaryWindow::About).catalogue.has_value());
 }
 
 TEST_F(WindowRegistryTest, ShowingTwiceKeepsTheInstanceAndItsState) {
-    registry.Show(SecondaryWindow::Form2);
-    CatalogueWindowState& state = *registry.Obtain(SecondaryWindow::Form2).catalogue;
-    state.MarkTicked({2, 5});
-    state.LockCategory(2);
-    state.SetScoreText({2, 5}, "90");
-    const auto serial = registry.Find(SecondaryWindow::Form2)->serial;
+    registry.Show(SecondaryWindow::Equipment);
+    CatalogueWindowState& state = *registry.Obtain(SecondaryWindow::Equipment).catalogue;
+    ASSERT_TRUE(state.Tick({2, 5}));
+    state.SetScore({2, 5}, 90);
+    const auto serial = registry.Find(SecondaryWindow::Equipment)->serial;
 
-    registry.Show(SecondaryWindow::Form2);
-    const WindowInstance* again = registry.Find(SecondaryWindow::Form2);
+    registry.Show(SecondaryWindow::Equipment);
+    const WindowInstance* again = registry.Find(SecondaryWindow::Equipment);
     EXPECT_EQ(again->serial, serial);
     EXPECT_TRUE(again->catalogue->IsTicked({2, 5}));
     EXPECT_FALSE(again->catalogue->IsEnabled({2, 1}));
-    EXPECT_EQ(again->catalogue->GetScoreText({2, 5}), "90");
+    EXPECT_EQ(again->catalogue->GetScore({2, 5}), 90);
 }
 
 TEST_F(WindowRegistryTest, AReopenedWindowIsANewInstanceAtItsDefaults) {
-    registry.Show(SecondaryWindow::Form3);
-    CatalogueWindowState& first = *registry.Obtain(SecondaryWindow::Form3).catalogue;
+    registry.Show(SecondaryWindow::SystemUnit);
+    CatalogueWindowState& first = *registry.Obtain(SecondaryWindow::SystemUnit).catalogue;
     for (ItemRef item : {ItemRef{5, 2}, ItemRef{9, 7}}) {
-        first.SetScoreText(item, "80");
-        first.MarkTicked(item);
-        first.LockCategory(item.category);
+        first.SetScore(item, 80);
+        ASSERT_TRUE(first.Tick(item));
     }
-    const auto firstSerial = registry.Find(SecondaryWindow::Form3)->serial;
-    registry.Discard(SecondaryWindow::Form3);
-    EXPECT_EQ(registry.Find(SecondaryWindow::Form3), nullptr);
+    const auto firstSerial = registry.Find(SecondaryWindow::SystemUnit)->serial;
+    registry.Discard(SecondaryWindow::SystemUnit);
+    EXPECT_EQ(registry.Find(SecondaryWindow::SystemUnit), nullptr);
 
-    registry.Show(SecondaryWindow::Form3);
-    const WindowInstance* second = registry.Find(SecondaryWindow::Form3);
+    registry.Show(SecondaryWindow::SystemUnit);
+    const WindowInstance* second = registry.Find(SecondaryWindow::SystemUnit);
     EXPECT_GT(second->serial, firstSerial);
-    ForItemsOf(SecondaryWindow::Form3, [&](ItemRef item) {
+    ForItemsOf(SecondaryWindow::SystemUnit, [&](ItemRef item) {
         EXPECT_FALSE(second->catalogue->IsTicked(item));
         EXPECT_TRUE(second->catalogue->IsEnabled(item));
-        EXPECT_EQ(second->catalogue->GetScoreText(item), "");
+        EXPECT_EQ(second->catalogue->GetScore(item), std::nullopt);
     });
 }
 
@@ -202,12 +191,12 @@ TEST_F(WindowRegistryTest, SlotsAreIndependentAndSerialsNeverRepeat) {
             registry.Show(window);
             serials.push_back(registry.Find(window)->serial);
         }
-        registry.Discard(SecondaryWindow::Form3);
-        EXPECT_EQ(registry.StateOf(SecondaryWindow::Form2), SlotState::Shown);
-        EXPECT_EQ(registry.StateOf(SecondaryWindow::Form3), SlotState::Absent);
-        registry.Discard(SecondaryWindow::Form2);
-        registry.Discard(SecondaryWindow::Form4);
-        registry.Discard(SecondaryWindow::Form5);
+        registry.Discard(SecondaryWindow::SystemUnit);
+        EXPECT_EQ(registry.StateOf(SecondaryWindow::Equipment), SlotState::Shown);
+        EXPECT_EQ(registry.StateOf(SecondaryWindow::SystemUnit), SlotState::Absent);
+        registry.Discard(SecondaryWindow::Equipment);
+        registry.Discard(SecondaryWindow::Help);
+        registry.Discard(SecondaryWindow::About);
     }
     EXPECT_TRUE(std::is_sorted(serials.begin(), serials.end()));
     EXPECT_EQ(std::adjacent_find(serials.begin(), serials.end()), serials.end());

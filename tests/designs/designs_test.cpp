@@ -84,8 +84,8 @@ TEST(CatalogueWindows, FrameLinesAreStraightAndDrawnOnce) {
         EXPECT_EQ(distinct.size(), lines.size());
     }
     // Four frames side by side share three edges; the system unit's two lower frames share one.
-    EXPECT_EQ(FrameLinesOf(CatalogueForm::Form2).size(), 4u * 4 + 1);
-    EXPECT_EQ(FrameLinesOf(CatalogueForm::Form3).size(), 4u * 4 + 1 + 2 * 4 + 1);
+    EXPECT_EQ(FrameLinesOf(CatalogueForm::Equipment).size(), 4u * 4 + 1);
+    EXPECT_EQ(FrameLinesOf(CatalogueForm::SystemUnit).size(), 4u * 4 + 1 + 2 * 4 + 1);
 }
 
 TEST(CatalogueWindows, FocusOrderStopsOnceAtEveryBoxAndField) {
@@ -139,13 +139,13 @@ TEST(MainWindow, WindowButtonsOpenTheirWindows) {
         MainControl button;
         SecondaryWindow window;
     } cases[] = {
-        {EquipmentButton, SecondaryWindow::Form2},
-        {SystemUnitButton, SecondaryWindow::Form3},
-        {HelpButton, SecondaryWindow::Form4},
-        {AboutButton, SecondaryWindow::Form5},
+        {EquipmentButton, SecondaryWindow::Equipment},
+        {SystemUnitButton, SecondaryWindow::SystemUnit},
+        {HelpButton, SecondaryWindow::Help},
+        {AboutButton, SecondaryWindow::About},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(InputOfPress(c.button), Input::Open(c.window)) << IndexOf(c.button);
+        EXPECT_EQ(InputOfPress(c.button), Input(OpenInput(c.window))) << IndexOf(c.button);
         EXPECT_EQ(SecondaryWindowDesignOf(c.window).opener, c.button);
         QuizController quiz;
         quiz.Apply(InputOfPress(c.button));
@@ -159,8 +159,9 @@ TEST(MainWindow, WindowButtonsOpenTheirWindows) {
         // std::any_of over the array: the WebAssembly build's library has no ranges algorithms.
         const bool opener = std::any_of(std::begin(cases), std::end(cases),
                                         [&row](const auto& c) { return c.button == row.control; });
-        EXPECT_EQ(InputOfPress(row.control).kind, opener ? Input::Kind::Open : Input::Kind::Press)
-            << row.design.name;
+        if (!opener) {
+            EXPECT_EQ(InputOfPress(row.control), Input(PressInput(row.control))) << row.design.name;
+        }
     }
 }
 
@@ -176,10 +177,10 @@ TEST(MainWindow, LevelButtonsRunTheirLevelsRules) {
         quiz.Apply(InputOfPress(definition.startButton));
         EXPECT_EQ(quiz.State().windowCaption, definition.prompt) << level;
         EXPECT_TRUE(quiz.State().IsVisible(DoneButton));
-        const std::string before = quiz.State().total;
+        const Score before = quiz.State().total;
         quiz.Apply(InputOfPress(DoneButton));
         EXPECT_EQ(quiz.State().doneCount, level);
-        EXPECT_EQ(quiz.State().total, level == kLevelCount ? "0" : before);
+        EXPECT_EQ(quiz.State().total, level == kLevelCount ? 0 : before);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "looks.h"
 #include "main_window.h"
 #include "quiz_controller.h"
+#include "secondary_window.h"
 
 namespace {
 
@@ -55,18 +56,18 @@ int main(int argc, char** argv) {
     // after it. It sends nothing, and no other window is built on the display.
     QuizController quiz;
     ui::MainWindow window(quiz.State(), [](Input) {});
-    quiz.Apply(Input::Press(MainControl::StartGame));
+    quiz.Apply(PressInput(MainControl::StartGame));
     for (int before = 1; before < *level; ++before) {
-        quiz.Apply(Input::Press(LevelTable::Level(before).levelButton));
-        quiz.Apply(Input::Press(LevelTable::Level(before).startButton));
-        quiz.Apply(Input::Press(MainControl::DoneButton));
+        quiz.Apply(PressInput(LevelTable::Level(before).levelButton));
+        quiz.Apply(PressInput(LevelTable::Level(before).startButton));
+        quiz.Apply(PressInput(MainControl::DoneButton));
     }
-    quiz.Apply(Input::Press(LevelTable::Level(*level).levelButton));
-    quiz.Apply(Input::Press(LevelTable::Level(*level).startButton));
+    quiz.Apply(PressInput(LevelTable::Level(*level).levelButton));
+    quiz.Apply(PressInput(LevelTable::Level(*level).startButton));
     const ItemRef item{*category, *row};
     const SecondaryWindow catalogue = Catalogue::WindowOf(item.category);
-    quiz.Apply(Input::Open(catalogue));
-    quiz.Apply(Input::Tick(item));
+    quiz.Apply(OpenInput(catalogue));
+    quiz.Apply(TickInput(item));
     if (!quiz.Registry().Find(catalogue)->catalogue->IsTicked(item)) {
         std::fprintf(stderr, "total_reference: the tick picks nothing\n");
         return 1;

@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "designs/main_window.h"
@@ -27,6 +28,8 @@
 #include "level_table.h"
 #include "main_window_state.h"
 #include "quiz_controller.h"
+#include "score_text.h"
+#include "secondary_window.h"
 #include "window_registry.h"
 
 namespace kvarcelot::model {
@@ -66,19 +69,41 @@ inline std::string_view NameOf(SecondaryWindow window) {
     return designs::SecondaryWindowDesignOf(window).name;
 }
 
-inline std::string Describe(const Input& input) {
-    switch (input.kind) {
-        case Input::Kind::Press:
-            return "Press(" + std::string(NameOf(input.control)) + ")";
-        case Input::Kind::Tick:
-            return "Tick(" + std::to_string(input.item.category) + "/" +
-                   std::to_string(input.item.row) + ")";
-        case Input::Kind::Open:
-            return "Open(" + std::string(NameOf(input.window)) + ")";
-        case Input::Kind::Close:
-            return "Close(" + std::string(NameOf(input.window)) + ")";
+// An overload set of lambdas, for std::visit over an input.
+template <typename... Cases>
+struct Overloaded : Cases... {
+    using Cases::operator()...;
+};
+// Spelled out for the WebAssembly build's compiler, which deduces no aggregate's arguments.
+template <typename... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>;
+
+// What an input names, for rules that already know its kind.
+inline MainControl ControlOf(const Input& input) {
+    return std::get<PressInput>(input).control;
+}
+inline ItemRef ItemOf(const Input& input) {
+    return std::get<TickInput>(input).item;
+}
+inline SecondaryWindow WindowOf(const Input& input) {
+    if (const auto* open = std::get_if<OpenInput>(&input)) {
+        return open->window;
     }
-    return "?";
+    return std::get<CloseInput>(input).window;
+}
+
+inline std::string Describe(const Input& input) {
+    return std::visit(
+        Overloaded{
+            [](PressInput press) { return "Press(" + std::string(NameOf(press.control)) + ")"; },
+            [](TickInput tick) {
+                return "Tick(" + std::to_string(tick.item.category) + "/" +
+                       std::to_string(tick.item.row) + ")";
+            },
+            [](OpenInput open) { return "Open(" + std::string(NameOf(open.window)) + ")"; },
+            [](CloseInput close) { return "Close(" + std::string(NameOf(close.window)) + ")"; },
+        },
+        input);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -110,12 +135,12 @@ inline constexpr std::array<MainControl, 5> kPlayControls{
     MainControl::ScoreCaption, MainControl::Total};
 
 inline constexpr bool IsCatalogueWindow(SecondaryWindow window) {
-    return window == SecondaryWindow::Form2 || window == SecondaryWindow::Form3;
+    return window == SecondaryWindow::Equipment || window == SecondaryWindow::SystemUnit;
 }
 
-// Form2 holds categories 1 to 4, Form3 categories 5 to 10.
+// The equipment window holds categories 1 to 4, the system unit categories 5 to 10.
 inline constexpr SecondaryWindow WindowOfCategory(int category) {
-    return category <= 4 ? SecondaryWindow::Form2 : SecondaryWindow::Form3;
+    return category <= 4 ? SecondaryWindow::Equipment : SecondaryWindow::SystemUnit;
 }
 
 inline constexpr int ItemIndex(ItemRef item) {
@@ -195,42 +220,46 @@ class QuizModel {
 
     // What the input does now, by the model's rules.
     InputKind KindOf(const Input& input) const {
-        switch (input.kind) {
-            case Input::Kind::Press: {
-                if (!Pressable(input.control)) {
-                    return InputKind::Refused;
-                }
-                if (input.control == MainControl::StartGame) {
-                    return InputKind::StartQuiz;
-                }
-                if (input.control == MainControl::DoneButton) {
-                    return InputKind::Done;
-                }
-                for (const ModelLevel& level : kModelLevels) {
-                    if (input.control == level.levelButton) {
-                        return InputKind::SelectLevel;
-                    }
-                    if (input.control == level.startButton) {
-                        return InputKind::StartLevel;
-                    }
-                }
-                // A window's button opens it through Open; pressed as such, like a label or a
-                // picture, it does nothing.
-                return InputKind::Refused;
-            }
-            case Input::Kind::Tick: {
-                const Window& window = Of(WindowOfCategory(input.item.category));
-                return window.slot == SlotState::Shown && !window.locked[input.item.category - 1] &&
-                               !window.ticked[ItemIndex(input.item)]
-                           ? InputKind::Tick
-                           : InputKind::Refused;
-            }
-            case Input::Kind::Open:
-                return InputKind::Show;
-            case Input::Kind::Close:
-                return Of(input.window).slot == SlotState::Shown ? InputKind::Close
-                                                                 : InputKind::Refused;
+        return std::visit(Overloaded{
+                              [this](PressInput press) { return KindOfPress(press.control); },
+                              [this](TickInput tick) {
+                                  const Window& window = Of(WindowOfCategory(tick.item.category));
+                                  return window.slot == SlotState::Shown &&
+                                                 !window.locked[tick.item.category - 1] &&
+                                                 !window.ticked[ItemIndex(tick.item)]
+                                             ? InputKind::Tick
+                                             : InputKind::Refused;
+                              },
+                              [](OpenInput) { return InputKind::Show; },
+                              [this](CloseInput close) {
+                                  return Of(close.window).slot == SlotState::Shown
+                                             ? InputKind::Close
+                                             : InputKind::Refused;
+                              },
+                          },
+                          input);
+    }
+
+    InputKind KindOfPress(MainControl control) const {
+        if (!Pressable(control)) {
+            return InputKind::Refused;
         }
+        if (control == MainControl::StartGame) {
+            return InputKind::StartQuiz;
+        }
+        if (control == MainControl::DoneButton) {
+            return InputKind::Done;
+        }
+        for (const ModelLevel& level : kModelLevels) {
+            if (control == level.levelButton) {
+                return InputKind::SelectLevel;
+            }
+            if (control == level.startButton) {
+                return InputKind::StartLevel;
+            }
+        }
+        // A window's button opens it through Open; pressed as such, like a label or a picture,
+        // it does nothing.
         return InputKind::Refused;
     }
 
@@ -239,29 +268,29 @@ class QuizModel {
         std::vector<Input> allowed;
         allowed.reserve(32);
         if (Pressable(MainControl::StartGame)) {
-            allowed.push_back(Input::Press(MainControl::StartGame));
+            allowed.push_back(PressInput(MainControl::StartGame));
         }
         for (const ModelLevel& level : kModelLevels) {
             if (Pressable(level.levelButton)) {
-                allowed.push_back(Input::Press(level.levelButton));
+                allowed.push_back(PressInput(level.levelButton));
             }
         }
         for (const ModelLevel& level : kModelLevels) {
             if (Pressable(level.startButton)) {
-                allowed.push_back(Input::Press(level.startButton));
+                allowed.push_back(PressInput(level.startButton));
             }
         }
         if (Pressable(MainControl::DoneButton)) {
-            allowed.push_back(Input::Press(MainControl::DoneButton));
+            allowed.push_back(PressInput(MainControl::DoneButton));
         }
         for (const designs::SecondaryWindowDesign& window : designs::kSecondaryWindowDesigns) {
             if (Pressable(window.opener)) {
-                allowed.push_back(Input::Open(window.window));
+                allowed.push_back(OpenInput(window.window));
             }
         }
         for (int category = 1; category <= kCategoryCount; ++category) {
             for (int row = 1; row <= kRowsPerCategory; ++row) {
-                const Input tick = Input::Tick({category, row});
+                const Input tick = TickInput({category, row});
                 if (KindOf(tick) == InputKind::Tick) {
                     allowed.push_back(tick);
                 }
@@ -269,7 +298,7 @@ class QuizModel {
         }
         for (SecondaryWindow window : kSecondaryWindows) {
             if (Of(window).slot == SlotState::Shown) {
-                allowed.push_back(Input::Close(window));
+                allowed.push_back(CloseInput(window));
             }
         }
         return allowed;
@@ -280,22 +309,22 @@ class QuizModel {
     std::vector<Input> Refused() const {
         std::vector<Input> refused;
         for (int c = 0; c < kMainControlCount; ++c) {
-            const Input press = Input::Press(static_cast<MainControl>(c));
+            const Input press = PressInput(static_cast<MainControl>(c));
             if (KindOf(press) == InputKind::Refused) {
                 refused.push_back(press);
             }
         }
         for (int category = 1; category <= kCategoryCount; ++category) {
             for (int row = 1; row <= kRowsPerCategory; ++row) {
-                const Input tick = Input::Tick({category, row});
+                const Input tick = TickInput({category, row});
                 if (KindOf(tick) == InputKind::Refused) {
                     refused.push_back(tick);
                 }
             }
         }
         for (SecondaryWindow window : kSecondaryWindows) {
-            if (KindOf(Input::Close(window)) == InputKind::Refused) {
-                refused.push_back(Input::Close(window));
+            if (KindOf(CloseInput(window)) == InputKind::Refused) {
+                refused.push_back(CloseInput(window));
             }
         }
         return refused;
@@ -329,11 +358,11 @@ class QuizModel {
                 At(MainControl::LevelButton1).enabled = true;
                 break;
             case InputKind::SelectLevel:
-                SelectLevel(LevelOfButton(input.control, &ModelLevel::levelButton));
+                SelectLevel(LevelOfButton(ControlOf(input), &ModelLevel::levelButton));
                 break;
             case InputKind::StartLevel: {
                 const ModelLevel& level =
-                    kModelLevels[LevelOfButton(input.control, &ModelLevel::startButton) - 1];
+                    kModelLevels[LevelOfButton(ControlOf(input), &ModelLevel::startButton) - 1];
                 for (MainControl control : kPlayControls) {
                     At(control).visible = true;
                 }
@@ -347,23 +376,25 @@ class QuizModel {
                 Done();
                 break;
             case InputKind::Show: {
-                Window& window = Of(input.window);
+                const SecondaryWindow opened = WindowOf(input);
+                Window& window = Of(opened);
                 if (window.slot == SlotState::Absent) {
                     if (window.everDiscarded) {
-                        coverage_.Count(IsCatalogueWindow(input.window) ? Path::CatalogueReopened
-                                                                        : Path::InfoReopened);
+                        coverage_.Count(IsCatalogueWindow(opened) ? Path::CatalogueReopened
+                                                                  : Path::InfoReopened);
                     }
                     Create(window);
                 }
-                lastOpened_ = Opened{input.window, window.slot == SlotState::Shown};
+                lastOpened_ = Opened{opened, window.slot == SlotState::Shown};
                 window.slot = SlotState::Shown;
                 break;
             }
             case InputKind::Tick: {
-                Window& window = Of(WindowOfCategory(input.item.category));
-                const int index = ItemIndex(input.item);
+                const ItemRef item = ItemOf(input);
+                Window& window = Of(WindowOfCategory(item.category));
+                const int index = ItemIndex(item);
                 window.ticked[index] = true;
-                window.locked[input.item.category - 1] = true;
+                window.locked[item.category - 1] = true;
                 total_ += ModelValue(window.scores[index]);
                 if (!At(MainControl::Total).visible) {
                     coverage_.Count(Path::TickWhileHidden);
@@ -374,7 +405,7 @@ class QuizModel {
                 break;
             }
             case InputKind::Close: {
-                Window& window = Of(input.window);
+                Window& window = Of(WindowOf(input));
                 window.slot = SlotState::Absent;
                 window.everDiscarded = true;
                 break;
@@ -414,7 +445,7 @@ class QuizModel {
         window.scores.fill("");
         window.ticked.fill(false);
         window.locked.fill(false);
-        if (&window == &Of(SecondaryWindow::Form2)) {
+        if (&window == &Of(SecondaryWindow::Equipment)) {
             window.scores[ItemIndex({1, 1})] = "10";
         }
     }
@@ -424,8 +455,8 @@ class QuizModel {
         if (number == 5) {
             coverage_.Count(Path::LevelFiveSelected);
         }
-        if (Of(SecondaryWindow::Form2).slot == SlotState::Shown ||
-            Of(SecondaryWindow::Form3).slot == SlotState::Shown) {
+        if (Of(SecondaryWindow::Equipment).slot == SlotState::Shown ||
+            Of(SecondaryWindow::SystemUnit).slot == SlotState::Shown) {
             coverage_.Count(Path::SelectWhileShown);
         }
         if (number == 1) {
@@ -446,7 +477,7 @@ class QuizModel {
         At(MainControl::TaskLine).visible = true;
         taskLine_ = level.prompt;
 
-        for (SecondaryWindow which : {SecondaryWindow::Form2, SecondaryWindow::Form3}) {
+        for (SecondaryWindow which : {SecondaryWindow::Equipment, SecondaryWindow::SystemUnit}) {
             Window& window = Of(which);
             if (window.slot == SlotState::Absent) {
                 Create(window);
@@ -511,9 +542,9 @@ class CoreChecker {
             return "done counter " + std::to_string(state.doneCount) + ", expected " +
                    std::to_string(model.DoneCount());
         }
-        const std::string expectedTotal = std::to_string(model.Total());
-        if (state.total != expectedTotal) {
-            return "total \"" + state.total + "\", expected \"" + expectedTotal + "\"";
+        if (state.total != model.Total()) {
+            return "total " + std::to_string(state.total) + ", expected " +
+                   std::to_string(model.Total());
         }
         for (int c = 0; c < kMainControlCount; ++c) {
             const auto control = static_cast<MainControl>(c);
@@ -631,9 +662,11 @@ class CoreChecker {
                     return where(row) + " ticked " + std::to_string(items.IsTicked(item)) +
                            ", expected " + std::to_string(expected.ticked[index]);
                 }
-                if (items.GetScoreText(item) != expected.scores[index]) {
-                    return where(row) + " score text \"" + std::string(items.GetScoreText(item)) +
-                           "\", expected \"" + expected.scores[index] + "\"";
+                const std::optional<Score> score = items.GetScore(item);
+                const std::string scoreText = score ? std::to_string(*score) : "";
+                if (scoreText != expected.scores[index]) {
+                    return where(row) + " score \"" + scoreText + "\", expected \"" +
+                           expected.scores[index] + "\"";
                 }
             }
             if (enabled != 0 && enabled != kRowsPerCategory) {
@@ -762,6 +795,8 @@ class Game {
 
     const QuizModel& Model() const { return model_; }
     const QuizController& Quiz() const { return quiz_; }
+    // The core itself, for tests that change it behind the model's back.
+    QuizController& Quiz() { return quiz_; }
 
   private:
     QuizController quiz_;

@@ -13,11 +13,11 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "catalogue.h"
 #include "input.h"
 #include "level_table.h"
+#include "model/records_access.h"
 #include "quiz_controller.h"
 #include "score_text.h"
 #include "window_registry.h"
@@ -43,10 +43,10 @@ inline std::string Where(ItemRef item) {
     return "category " + std::to_string(item.category) + " row " + std::to_string(item.row);
 }
 
-// What the state must still answer for each item: the text last written and whether the item
+// What the state must still answer for each item: the score last written and whether the item
 // was ticked and its category locked.
 struct Expected {
-    std::array<std::string, kItemCount> scores;
+    std::array<std::optional<Score>, kItemCount> scores;
     std::array<bool, kItemCount> ticked{};
     std::array<bool, kCategoryCount> locked{};
 
@@ -59,9 +59,9 @@ inline std::optional<std::string> CheckItem(const CatalogueWindowState& state,
         return Where(item) + " is not covered by its own window";
     }
     const std::size_t index = Expected::Index(item);
-    if (state.GetScoreText(item) != expected.scores[index]) {
-        return Where(item) + " score text \"" + std::string(state.GetScoreText(item)) +
-               "\", expected \"" + expected.scores[index] + "\"";
+    if (state.GetScore(item) != expected.scores[index]) {
+        return Where(item) + " score " + std::to_string(state.GetScore(item).value_or(-1)) +
+               ", expected " + std::to_string(expected.scores[index].value_or(-1));
     }
     if (state.IsTicked(item) != expected.ticked[index]) {
         return Where(item) + " ticked " + std::to_string(state.IsTicked(item));
@@ -85,17 +85,17 @@ inline std::optional<std::string> PokeStates(std::span<const std::uint8_t> data)
     // The state of a shown window of a real game, so that a tick through the game's one entry
     // adds what the pokes wrote.
     QuizController quiz;
-    quiz.Apply(Input::Open(window));
-    auto& state = const_cast<CatalogueWindowState&>(*quiz.Registry().Find(window)->catalogue);
+    quiz.Apply(OpenInput(window));
+    CatalogueWindowState& state = RecordsAccess::Items(quiz, window);
 
     Expected expected;
     for (int category : categories) {
         for (int row = 1; row <= kRowsPerCategory; ++row) {
             const ItemRef item{category, row};
-            expected.scores[Expected::Index(item)] = std::string(state.GetScoreText(item));
+            expected.scores[Expected::Index(item)] = state.GetScore(item);
         }
     }
-    enum Call { SetScoreText, MarkTicked, LockCategory, Tick, Lookups, kCalls };
+    enum Call { SetScore, LockCategory, Tick, Lookups, kCalls };
     for (int step = 1; !bytes.Empty(); ++step) {
         const int call = bytes.Below(kCalls);
         const ItemRef item{
@@ -106,20 +106,18 @@ inline std::optional<std::string> PokeStates(std::span<const std::uint8_t> data)
             return "poke " + std::to_string(step) + ": " + what;
         };
         switch (call) {
-            case SetScoreText: {
-                // Any bytes, also longer than any score: the state keeps what fits.
-                std::string text(bytes.Below(2 * static_cast<int>(kScoreTextCapacity)), '\0');
-                for (char& c : text) {
-                    c = static_cast<char>(bytes.Next());
+            case SetScore: {
+                // Any score that is not negative, up to the largest, so that the total must
+                // stop at the top of its range.
+                std::uint64_t bits = 0;
+                for (int byte = bytes.Below(9); byte > 0; --byte) {
+                    bits = (bits << 8) | bytes.Next();
                 }
-                state.SetScoreText(item, text);
-                expected.scores[index] = text.substr(0, kScoreTextCapacity);
+                const auto score = static_cast<Score>(bits >> 1);
+                state.SetScore(item, score);
+                expected.scores[index] = score;
                 break;
             }
-            case MarkTicked:
-                state.MarkTicked(item);
-                expected.ticked[index] = true;
-                break;
             case LockCategory:
                 state.LockCategory(item.category);
                 expected.locked[item.category - 1] = true;
@@ -128,14 +126,14 @@ inline std::optional<std::string> PokeStates(std::span<const std::uint8_t> data)
                 // An open box not yet ticked is ticked and adds its score, stopping at the top of
                 // the range; any other box changes nothing.
                 const bool picks = state.IsEnabled(item) && !state.IsTicked(item);
-                const Score before = ScoreValue(quiz.State().total);
-                const Score added = picks ? ScoreValue(state.GetScoreText(item)) : 0;
-                quiz.Apply(Input::Tick(item));
+                const Score before = quiz.State().total;
+                const Score added = picks ? state.GetScore(item).value_or(0) : 0;
+                quiz.Apply(TickInput(item));
                 if (picks) {
                     expected.ticked[index] = true;
                     expected.locked[item.category - 1] = true;
                 }
-                const Score after = ScoreValue(quiz.State().total);
+                const Score after = quiz.State().total;
                 constexpr Score kMost = std::numeric_limits<Score>::max();
                 if (after != (before > kMost - added ? kMost : before + added)) {
                     return at("a tick of " + Where(item) + " took the total from " +
@@ -154,9 +152,10 @@ inline std::optional<std::string> PokeStates(std::span<const std::uint8_t> data)
                     return at("category " + std::to_string(item.category) +
                               " is not itself, or not in its window");
                 }
-                if (LevelTable::Level(level).number != level ||
-                    LevelTable::ScoreText(level, item) !=
-                        std::to_string(LevelTable::Score(level, item))) {
+                const LevelDefinition& defined = LevelTable::Level(level);
+                if (defined.number != level ||
+                    LevelTable::Score(level, item) !=
+                        defined.scores[item.row - 1][item.category - 1]) {
                     return at("level " + std::to_string(level) + " does not read back");
                 }
                 break;

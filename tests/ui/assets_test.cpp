@@ -227,8 +227,8 @@ class AssetsTest : public QObject {
         Program program;
         MainWindow& window = program.Window();
         window.show();
-        program.Apply(Input::Press(MainControl::StartGame));
-        program.Apply(Input::Press(MainControl::LevelButton1));
+        program.Apply(PressInput(MainControl::StartGame));
+        program.Apply(PressInput(MainControl::LevelButton1));
         QWidget* start = window.Control(MainControl::StartButton1);
         QWidget* picture = window.Control(MainControl::Picture1);
         const QPoint centre = start->geometry().center();
@@ -247,13 +247,13 @@ class AssetsTest : public QObject {
         MainWindow& window = program.Window();
         window.show();
         // Levels 1 to 4 played through, then level 5 chosen.
-        program.Apply(Input::Press(MainControl::StartGame));
+        program.Apply(PressInput(MainControl::StartGame));
         for (int level = 1; level < kLevelCount; ++level) {
-            program.Apply(Input::Press(LevelTable::Level(level).levelButton));
-            program.Apply(Input::Press(LevelTable::Level(level).startButton));
-            program.Apply(Input::Press(MainControl::DoneButton));
+            program.Apply(PressInput(LevelTable::Level(level).levelButton));
+            program.Apply(PressInput(LevelTable::Level(level).startButton));
+            program.Apply(PressInput(MainControl::DoneButton));
         }
-        program.Apply(Input::Press(LevelTable::Level(kLevelCount).levelButton));
+        program.Apply(PressInput(LevelTable::Level(kLevelCount).levelButton));
         QVERIFY(window.Control(MainControl::Picture5)->isVisible());
         QWidget* task = window.Control(MainControl::TaskLine);
         QWidget* picture = window.Control(MainControl::Picture5);
@@ -268,7 +268,7 @@ class AssetsTest : public QObject {
     void everyWindowCarriesItsIcon() {
         Program program;
         for (SecondaryWindow window : kSecondaryWindows) {
-            program.Apply(Input::Open(window));
+            program.Apply(OpenInput(window));
         }
         const struct {
             const char* name;
@@ -276,12 +276,12 @@ class AssetsTest : public QObject {
             const char* smallIcon;  // the 16-pixel image of the window's icon
         } windows[] = {
             {"main window", &program.Window(), ":/icons/main.png"},
-            {"Оборудование", program.Layer().WindowOf(SecondaryWindow::Form2),
+            {"Оборудование", program.Layer().WindowOf(SecondaryWindow::Equipment),
              ":/icons/equipment-16.png"},
-            {"Системный блок", program.Layer().WindowOf(SecondaryWindow::Form3),
+            {"Системный блок", program.Layer().WindowOf(SecondaryWindow::SystemUnit),
              ":/icons/systemunit.png"},
-            {"Помощь", program.Layer().WindowOf(SecondaryWindow::Form4), ":/icons/help.png"},
-            {"О программе", program.Layer().WindowOf(SecondaryWindow::Form5), ":/icons/about.png"},
+            {"Помощь", program.Layer().WindowOf(SecondaryWindow::Help), ":/icons/help.png"},
+            {"О программе", program.Layer().WindowOf(SecondaryWindow::About), ":/icons/about.png"},
         };
         RegisterAssets();
         for (const auto& expected : windows) {

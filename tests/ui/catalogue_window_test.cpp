@@ -13,22 +13,30 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "catalogue.h"
 #include "form_builder.h"
 #include "locked_combo_box.h"
 #include "looks.h"
+#include "model/records_access.h"
 #include "quiz_controller.h"
+#include "score_text.h"
 #include "twips.h"
 
-using kvarcelot::Catalogue;
+namespace Catalogue = kvarcelot::Catalogue;
 using kvarcelot::CatalogueWindowState;
 using kvarcelot::Input;
 using kvarcelot::ItemRef;
 using kvarcelot::kRowsPerCategory;
+using kvarcelot::OpenInput;
 using kvarcelot::QuizController;
+using kvarcelot::RecordsAccess;
+using kvarcelot::Score;
+using kvarcelot::ScoreText;
 using kvarcelot::SecondaryWindow;
+using kvarcelot::TickInput;
 using kvarcelot::ui::CatalogueWindow;
 using kvarcelot::ui::FromUtf8;
 using kvarcelot::ui::LockedComboBox;
@@ -43,27 +51,28 @@ Q_DECLARE_METATYPE(TwipRect)
 namespace {
 
 // The item state of a shown window of a game of its own, after `inputs`.
-const CatalogueWindowState& OpenedIn(QuizController& game, SecondaryWindow which,
-                                     std::initializer_list<Input> inputs = {}) {
-    game.Apply(Input::Open(which));
+CatalogueWindowState& OpenedIn(QuizController& game, SecondaryWindow which,
+                               std::initializer_list<Input> inputs = {}) {
+    game.Apply(OpenInput(which));
     for (const Input& input : inputs) {
         game.Apply(input);
     }
-    return *game.Registry().Find(which)->catalogue;
+    return RecordsAccess::Items(game, which);
 }
 
 // One catalogue window over its own game's shown instance, as the window layer builds it, with
 // an entry that applies what the window sends and redraws the window, as the program does.
 struct Fixture {
     explicit Fixture(SecondaryWindow which)
-        : state(const_cast<CatalogueWindowState&>(OpenedIn(controller, which))),
+        : state(OpenedIn(controller, which)),
           window(state, [this](Input input) { OnInput(input); }) {}
 
     void OnInput(Input input) {
         ++inputs;
-        const bool wasTicked = input.kind == Input::Kind::Tick && state.IsTicked(input.item);
+        const auto* tick = std::get_if<TickInput>(&input);
+        const bool wasTicked = tick != nullptr && state.IsTicked(tick->item);
         controller.Apply(input);
-        if (input.kind == Input::Kind::Tick && !wasTicked && state.IsTicked(input.item)) {
+        if (tick != nullptr && !wasTicked && state.IsTicked(tick->item)) {
             ++picks;
             totalsSeenAfterPick.push_back(controller.State().total);
         }
@@ -77,14 +86,14 @@ struct Fixture {
     }
 
     QCheckBox* Box(ItemRef item) const { return window.Box(item); }
-    std::string Total() const { return controller.State().total; }
+    Score Total() const { return controller.State().total; }
 
     QuizController controller;
     // The game's own record, which the tests write scores into behind its back, as a level would.
     CatalogueWindowState& state;
     int inputs = 0;
     int picks = 0;  // ticks that the game took
-    std::vector<std::string> totalsSeenAfterPick;
+    std::vector<Score> totalsSeenAfterPick;
     CatalogueWindow window;
 };
 
@@ -170,7 +179,7 @@ std::vector<Stop> SystemUnitTabOrder() {
 }
 
 std::vector<Stop> TabOrderOf(SecondaryWindow which) {
-    return which == SecondaryWindow::Form2 ? EquipmentTabOrder() : SystemUnitTabOrder();
+    return which == SecondaryWindow::Equipment ? EquipmentTabOrder() : SystemUnitTabOrder();
 }
 
 QWidget* ControlAt(const CatalogueWindow& window, Stop stop) {
@@ -233,8 +242,8 @@ class CatalogueWindowTest : public QObject {
 void CatalogueWindowTest::windowsOpenWithTheirDesignedFrame_data() {
     QTest::addColumn<SecondaryWindow>("which");
     QTest::addColumn<QRect>("client");  // twips
-    QTest::newRow("equipment") << SecondaryWindow::Form2 << QRect(450, 4710, 11295, 4095);
-    QTest::newRow("system unit") << SecondaryWindow::Form3 << QRect(450, 2550, 11310, 6345);
+    QTest::newRow("equipment") << SecondaryWindow::Equipment << QRect(450, 4710, 11295, 4095);
+    QTest::newRow("system unit") << SecondaryWindow::SystemUnit << QRect(450, 2550, 11310, 6345);
 }
 
 void CatalogueWindowTest::windowsOpenWithTheirDesignedFrame() {
@@ -256,40 +265,40 @@ void CatalogueWindowTest::rowsStandInTheirColumns_data() {
     QTest::addColumn<ItemRef>("item");
     QTest::addColumn<TwipRect>("box");
     QTest::addColumn<TwipRect>("field");
-    const auto Form2 = SecondaryWindow::Form2;
-    const auto Form3 = SecondaryWindow::Form3;
+    const auto equipment = SecondaryWindow::Equipment;
+    const auto systemUnit = SecondaryWindow::SystemUnit;
     auto row = [](const char* name, SecondaryWindow which, ItemRef item, int boxLeft, int top,
                   int boxHeight, int fieldLeft) {
         QTest::newRow(name) << which << item << TwipRect{boxLeft, top, 255, boxHeight}
                             << TwipRect{fieldLeft, top, 2295, 315};
     };
-    row("monitors 1", Form2, {1, 1}, 240, 360, 255, 480);
-    row("monitors 3, taller box", Form2, {1, 3}, 240, 1080, 315, 480);
-    row("monitors 10", Form2, {1, 10}, 240, 3600, 255, 480);
-    row("printers 3, taller box", Form2, {2, 3}, 3000, 1080, 315, 3240);
-    row("printers 10", Form2, {2, 10}, 3000, 3600, 255, 3240);
-    row("keyboards 3, taller box", Form2, {3, 3}, 5760, 1080, 315, 6000);
-    row("keyboards 4", Form2, {3, 4}, 5760, 1440, 255, 6000);
-    row("modems 3, taller box", Form2, {4, 3}, 8520, 1080, 315, 8760);
-    row("modems 7", Form2, {4, 7}, 8520, 2520, 255, 8760);
-    row("processors 1", Form3, {5, 1}, 240, 360, 255, 480);
-    row("processors 3", Form3, {5, 3}, 240, 1080, 255, 480);
-    row("processors 4, lower box", Form3, {5, 4}, 240, 1440, 195, 480);
-    row("memory 4, lower box", Form3, {6, 4}, 3000, 1440, 195, 3240);
-    row("motherboards 4, lower box", Form3, {7, 4}, 5760, 1440, 195, 6000);
-    row("video cards 4", Form3, {8, 4}, 8520, 1440, 255, 8760);
-    row("video cards 10", Form3, {8, 10}, 8520, 3600, 255, 8760);
-    row("disks 1", Form3, {9, 1}, 240, 4440, 255, 480);
-    row("disks 4, lower box", Form3, {9, 4}, 240, 5520, 195, 480);
-    row("disks 5", Form3, {9, 5}, 240, 5880, 255, 480);
-    row("disks 6, right column", Form3, {9, 6}, 3000, 4440, 255, 3240);
-    row("disks 10", Form3, {9, 10}, 3000, 5880, 255, 3240);
-    row("network 1", Form3, {10, 1}, 5760, 4440, 255, 6000);
-    row("network 4", Form3, {10, 4}, 5760, 5520, 255, 6000);
-    row("network 5", Form3, {10, 5}, 5760, 5880, 255, 6000);
-    row("network 6, right column, lower box", Form3, {10, 6}, 8520, 4440, 195, 8760);
-    row("network 7", Form3, {10, 7}, 8520, 4800, 255, 8760);
-    row("network 10", Form3, {10, 10}, 8520, 5880, 255, 8760);
+    row("monitors 1", equipment, {1, 1}, 240, 360, 255, 480);
+    row("monitors 3, taller box", equipment, {1, 3}, 240, 1080, 315, 480);
+    row("monitors 10", equipment, {1, 10}, 240, 3600, 255, 480);
+    row("printers 3, taller box", equipment, {2, 3}, 3000, 1080, 315, 3240);
+    row("printers 10", equipment, {2, 10}, 3000, 3600, 255, 3240);
+    row("keyboards 3, taller box", equipment, {3, 3}, 5760, 1080, 315, 6000);
+    row("keyboards 4", equipment, {3, 4}, 5760, 1440, 255, 6000);
+    row("modems 3, taller box", equipment, {4, 3}, 8520, 1080, 315, 8760);
+    row("modems 7", equipment, {4, 7}, 8520, 2520, 255, 8760);
+    row("processors 1", systemUnit, {5, 1}, 240, 360, 255, 480);
+    row("processors 3", systemUnit, {5, 3}, 240, 1080, 255, 480);
+    row("processors 4, lower box", systemUnit, {5, 4}, 240, 1440, 195, 480);
+    row("memory 4, lower box", systemUnit, {6, 4}, 3000, 1440, 195, 3240);
+    row("motherboards 4, lower box", systemUnit, {7, 4}, 5760, 1440, 195, 6000);
+    row("video cards 4", systemUnit, {8, 4}, 8520, 1440, 255, 8760);
+    row("video cards 10", systemUnit, {8, 10}, 8520, 3600, 255, 8760);
+    row("disks 1", systemUnit, {9, 1}, 240, 4440, 255, 480);
+    row("disks 4, lower box", systemUnit, {9, 4}, 240, 5520, 195, 480);
+    row("disks 5", systemUnit, {9, 5}, 240, 5880, 255, 480);
+    row("disks 6, right column", systemUnit, {9, 6}, 3000, 4440, 255, 3240);
+    row("disks 10", systemUnit, {9, 10}, 3000, 5880, 255, 3240);
+    row("network 1", systemUnit, {10, 1}, 5760, 4440, 255, 6000);
+    row("network 4", systemUnit, {10, 4}, 5760, 5520, 255, 6000);
+    row("network 5", systemUnit, {10, 5}, 5760, 5880, 255, 6000);
+    row("network 6, right column, lower box", systemUnit, {10, 6}, 8520, 4440, 195, 8760);
+    row("network 7", systemUnit, {10, 7}, 8520, 4800, 255, 8760);
+    row("network 10", systemUnit, {10, 10}, 8520, 5880, 255, 8760);
 }
 
 void CatalogueWindowTest::rowsStandInTheirColumns() {
@@ -343,18 +352,18 @@ void CatalogueWindowTest::everySquareFitsCentredInItsBox() {
 void CatalogueWindowTest::framesAreDrawnWithBrokenTopEdges_data() {
     QTest::addColumn<SecondaryWindow>("which");
     QTest::addColumn<QList<int>>("frame");  // left, right, top, bottom, gap left, gap right
-    const auto Form2 = SecondaryWindow::Form2;
-    const auto Form3 = SecondaryWindow::Form3;
-    QTest::newRow("monitors") << Form2 << QList<int>{120, 2880, 120, 3960, 840, 1920};
-    QTest::newRow("printers") << Form2 << QList<int>{2880, 5640, 120, 3960, 3600, 4680};
-    QTest::newRow("keyboards") << Form2 << QList<int>{5640, 8400, 120, 3960, 6240, 7560};
-    QTest::newRow("modems") << Form2 << QList<int>{8400, 11160, 120, 3960, 9240, 10200};
-    QTest::newRow("processors") << Form3 << QList<int>{120, 2880, 120, 3960, 720, 2040};
-    QTest::newRow("memory") << Form3 << QList<int>{2880, 5640, 120, 3960, 3240, 5400};
-    QTest::newRow("motherboards") << Form3 << QList<int>{5640, 8400, 120, 3960, 6000, 8040};
-    QTest::newRow("video cards") << Form3 << QList<int>{8400, 11160, 120, 3960, 9240, 10320};
-    QTest::newRow("disks") << Form3 << QList<int>{120, 5640, 4200, 6240, 2160, 3600};
-    QTest::newRow("network") << Form3 << QList<int>{5640, 11160, 4200, 6240, 7560, 9120};
+    const auto equipment = SecondaryWindow::Equipment;
+    const auto systemUnit = SecondaryWindow::SystemUnit;
+    QTest::newRow("monitors") << equipment << QList<int>{120, 2880, 120, 3960, 840, 1920};
+    QTest::newRow("printers") << equipment << QList<int>{2880, 5640, 120, 3960, 3600, 4680};
+    QTest::newRow("keyboards") << equipment << QList<int>{5640, 8400, 120, 3960, 6240, 7560};
+    QTest::newRow("modems") << equipment << QList<int>{8400, 11160, 120, 3960, 9240, 10200};
+    QTest::newRow("processors") << systemUnit << QList<int>{120, 2880, 120, 3960, 720, 2040};
+    QTest::newRow("memory") << systemUnit << QList<int>{2880, 5640, 120, 3960, 3240, 5400};
+    QTest::newRow("motherboards") << systemUnit << QList<int>{5640, 8400, 120, 3960, 6000, 8040};
+    QTest::newRow("video cards") << systemUnit << QList<int>{8400, 11160, 120, 3960, 9240, 10320};
+    QTest::newRow("disks") << systemUnit << QList<int>{120, 5640, 4200, 6240, 2160, 3600};
+    QTest::newRow("network") << systemUnit << QList<int>{5640, 11160, 4200, 6240, 7560, 9120};
 }
 
 void CatalogueWindowTest::framesAreDrawnWithBrokenTopEdges() {
@@ -430,8 +439,8 @@ void CatalogueWindowTest::headingsAndFramesFollowTheSystemColours() {
     desktop.setColor(QPalette::WindowText, QColor(0x20, 0x40, 0x80));
     QApplication::setPalette(desktop);
     {
-        Fixture fixture(SecondaryWindow::Form3);
-        for (int category : Catalogue::CategoriesOf(SecondaryWindow::Form3)) {
+        Fixture fixture(SecondaryWindow::SystemUnit);
+        for (int category : Catalogue::CategoriesOf(SecondaryWindow::SystemUnit)) {
             const QColor expected = category == 5 ? QColor(Qt::black) : QColor(0x80, 0x20, 0x40);
             QCOMPARE(fixture.window.Heading(category)->palette().color(QPalette::WindowText),
                      expected);
@@ -475,25 +484,25 @@ void CatalogueWindowTest::fieldsAndBoxesShowTheirProducts() {
 void CatalogueWindowTest::tickByMouseAddsTheScoreAndLocksTheCategory_data() {
     QTest::addColumn<SecondaryWindow>("which");
     QTest::addColumn<ItemRef>("item");
-    QTest::addColumn<QString>("score");  // empty: the window's default score text
+    QTest::addColumn<QString>("score");  // empty: the score the window starts with, if any
     QTest::addColumn<QString>("total");
-    const auto Form2 = SecondaryWindow::Form2;
-    const auto Form3 = SecondaryWindow::Form3;
-    QTest::newRow("monitors 1, default score") << Form2 << ItemRef{1, 1} << ""
+    const auto equipment = SecondaryWindow::Equipment;
+    const auto systemUnit = SecondaryWindow::SystemUnit;
+    QTest::newRow("monitors 1, default score") << equipment << ItemRef{1, 1} << ""
                                                << "10";
-    QTest::newRow("monitors 2, no score") << Form2 << ItemRef{1, 2} << ""
+    QTest::newRow("monitors 2, no score") << equipment << ItemRef{1, 2} << ""
                                           << "0";
-    QTest::newRow("printers 3, taller box") << Form2 << ItemRef{2, 3} << "70"
+    QTest::newRow("printers 3, taller box") << equipment << ItemRef{2, 3} << "70"
                                             << "70";
-    QTest::newRow("modems 10") << Form2 << ItemRef{4, 10} << "100"
+    QTest::newRow("modems 10") << equipment << ItemRef{4, 10} << "100"
                                << "100";
-    QTest::newRow("processors 4, lower box") << Form3 << ItemRef{5, 4} << "40"
+    QTest::newRow("processors 4, lower box") << systemUnit << ItemRef{5, 4} << "40"
                                              << "40";
-    QTest::newRow("video cards 8") << Form3 << ItemRef{8, 8} << "90"
+    QTest::newRow("video cards 8") << systemUnit << ItemRef{8, 8} << "90"
                                    << "90";
-    QTest::newRow("disks 6, right column") << Form3 << ItemRef{9, 6} << "30"
+    QTest::newRow("disks 6, right column") << systemUnit << ItemRef{9, 6} << "30"
                                            << "30";
-    QTest::newRow("network 6, lower box") << Form3 << ItemRef{10, 6} << "20"
+    QTest::newRow("network 6, lower box") << systemUnit << ItemRef{10, 6} << "20"
                                           << "20";
 }
 
@@ -504,13 +513,13 @@ void CatalogueWindowTest::tickByMouseAddsTheScoreAndLocksTheCategory() {
     QFETCH(QString, total);
     Fixture fixture(which);
     if (!score.isEmpty()) {
-        fixture.state.SetScoreText(item, score.toStdString());
+        fixture.state.SetScore(item, score.toLongLong());
     }
     fixture.Show();
 
     ClickOn(fixture.Box(item));
 
-    QCOMPARE(QString::fromStdString(fixture.Total()), total);
+    QCOMPARE(QString::fromStdString(ScoreText(fixture.Total())), total);
     QCOMPARE(fixture.picks, 1);
     QVERIFY(fixture.state.IsTicked(item));
     for (ItemRef other : ItemsOf(which)) {
@@ -520,13 +529,13 @@ void CatalogueWindowTest::tickByMouseAddsTheScoreAndLocksTheCategory() {
         QCOMPARE(fixture.state.IsEnabled(other), !sameCategory);
     }
     // The main window is told only once the total holds the pick.
-    QCOMPARE(QString::fromStdString(fixture.totalsSeenAfterPick.front()), total);
+    QCOMPARE(QString::fromStdString(ScoreText(fixture.totalsSeenAfterPick.front())), total);
 }
 
 void CatalogueWindowTest::lockedBoxesIgnoreClicks() {
-    Fixture fixture(SecondaryWindow::Form2);
-    fixture.state.SetScoreText({3, 5}, "50");
-    fixture.state.SetScoreText({3, 6}, "60");
+    Fixture fixture(SecondaryWindow::Equipment);
+    fixture.state.SetScore({3, 5}, 50);
+    fixture.state.SetScore({3, 6}, 60);
     fixture.Show();
     ClickOn(fixture.Box({3, 5}));
 
@@ -534,7 +543,7 @@ void CatalogueWindowTest::lockedBoxesIgnoreClicks() {
     ClickOn(fixture.Box({3, 6}));  // nor a second one ticked
     QTest::keyClick(fixture.Box({3, 5}), Qt::Key_Space);
 
-    QCOMPARE(fixture.Total(), "50");
+    QCOMPARE(fixture.Total(), Score{50});
     QCOMPARE(fixture.picks, 1);
     QCOMPARE(fixture.inputs, 1);  // a locked box sends nothing
     QVERIFY(fixture.Box({3, 5})->isChecked());
@@ -543,13 +552,13 @@ void CatalogueWindowTest::lockedBoxesIgnoreClicks() {
 }
 
 void CatalogueWindowTest::doubleClickAddsOnce() {
-    Fixture fixture(SecondaryWindow::Form3);
-    fixture.state.SetScoreText({7, 2}, "80");
+    Fixture fixture(SecondaryWindow::SystemUnit);
+    fixture.state.SetScore({7, 2}, 80);
     fixture.Show();
 
     DoubleClickOn(fixture.Box({7, 2}));
 
-    QCOMPARE(fixture.Total(), "80");
+    QCOMPARE(fixture.Total(), Score{80});
     QCOMPARE(fixture.picks, 1);
     QCOMPARE(fixture.inputs, 1);
     QVERIFY(fixture.Box({7, 2})->isChecked());
@@ -557,21 +566,21 @@ void CatalogueWindowTest::doubleClickAddsOnce() {
 }
 
 void CatalogueWindowTest::spaceBarTicks() {
-    Fixture fixture(SecondaryWindow::Form2);
-    fixture.state.SetScoreText({1, 9}, "90");
+    Fixture fixture(SecondaryWindow::Equipment);
+    fixture.state.SetScore({1, 9}, 90);
     fixture.Show();
     QCOMPARE(QApplication::focusWidget(), fixture.Box({1, 9}));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
 
-    QCOMPARE(fixture.Total(), "90");
+    QCOMPARE(fixture.Total(), Score{90});
     QCOMPARE(fixture.picks, 1);
     QVERIFY(fixture.Box({1, 9})->isChecked());
     QVERIFY(!fixture.Box({1, 1})->isEnabled());
 }
 
 void CatalogueWindowTest::choosingAListLineChangesNothing() {
-    Fixture fixture(SecondaryWindow::Form2);
+    Fixture fixture(SecondaryWindow::Equipment);
     fixture.Show();
     const ItemRef item{4, 3};  // the longest list of the window
     LockedComboBox* field = fixture.window.Field(item);
@@ -605,9 +614,9 @@ void CatalogueWindowTest::choosingAListLineChangesNothing() {
     QTest::keyClicks(field, "AD");
     QCOMPARE(field->currentIndex(), -1);
     QCOMPARE(field->grab().toImage(), shown);
-    QCOMPARE(fixture.Total(), "0");
+    QCOMPARE(fixture.Total(), Score{0});
     QCOMPARE(fixture.picks, 0);
-    for (ItemRef other : ItemsOf(SecondaryWindow::Form2)) {
+    for (ItemRef other : ItemsOf(SecondaryWindow::Equipment)) {
         QVERIFY(fixture.Box(other)->isEnabled());
         QVERIFY(!fixture.Box(other)->isChecked());
     }
@@ -617,9 +626,9 @@ void CatalogueWindowTest::choosingAListLineChangesNothing() {
 // view of the list) finds no lines, and LineCount() and Line() give them; once it has opened,
 // both give the same lines, and none of them is current.
 void CatalogueWindowTest::aFieldsListIsFilledWhenItFirstOpens() {
-    Fixture fixture(SecondaryWindow::Form3);
+    Fixture fixture(SecondaryWindow::SystemUnit);
     fixture.Show();
-    const ItemRef item = ItemsOf(SecondaryWindow::Form3).front();
+    const ItemRef item = ItemsOf(SecondaryWindow::SystemUnit).front();
     LockedComboBox* field = fixture.window.Field(item);
     const QComboBox* asComboBox = field;
     const QStringList lines = ListLinesOf(item);
@@ -645,11 +654,11 @@ void CatalogueWindowTest::aFieldsListIsFilledWhenItFirstOpens() {
 void CatalogueWindowTest::windowOverTickedStateShowsTheTicks() {
     QuizController game;
     const CatalogueWindowState& state =
-        OpenedIn(game, SecondaryWindow::Form3, {Input::Tick({7, 2}), Input::Tick({10, 9})});
+        OpenedIn(game, SecondaryWindow::SystemUnit, {TickInput({7, 2}), TickInput({10, 9})});
 
     CatalogueWindow window(state, [](Input) {});
 
-    for (ItemRef item : ItemsOf(SecondaryWindow::Form3)) {
+    for (ItemRef item : ItemsOf(SecondaryWindow::SystemUnit)) {
         const bool locked = item.category == 7 || item.category == 10;
         QCOMPARE(window.Box(item)->isEnabled(), !locked);
         const bool ticked = item == ItemRef{7, 2} || item == ItemRef{10, 9};
@@ -658,7 +667,7 @@ void CatalogueWindowTest::windowOverTickedStateShowsTheTicks() {
 }
 
 void CatalogueWindowTest::refreshPutsBackWhatTheStateSays() {
-    Fixture fixture(SecondaryWindow::Form2);
+    Fixture fixture(SecondaryWindow::Equipment);
     fixture.Show();
     ClickOn(fixture.Box({2, 2}));
     fixture.Box({2, 2})->setChecked(false);
@@ -675,15 +684,15 @@ void CatalogueWindowTest::refreshPutsBackWhatTheStateSays() {
 // A box made to show a tick that its state does not hold takes a click as an untick: that is no
 // input of the quiz, and the box shows its state again.
 void CatalogueWindowTest::aClickOnABoxShownTickedBehindTheStatesBackSendsNothing() {
-    Fixture fixture(SecondaryWindow::Form2);
-    fixture.state.SetScoreText({3, 3}, "30");
+    Fixture fixture(SecondaryWindow::Equipment);
+    fixture.state.SetScore({3, 3}, 30);
     fixture.Show();
     fixture.Box({3, 3})->setChecked(true);
 
     ClickOn(fixture.Box({3, 3}));
 
     QCOMPARE(fixture.inputs, 0);
-    QCOMPARE(fixture.Total(), "0");
+    QCOMPARE(fixture.Total(), Score{0});
     QVERIFY(!fixture.Box({3, 3})->isChecked());
     QVERIFY(fixture.Box({3, 3})->isEnabled());
     QVERIFY(!fixture.state.IsTicked({3, 3}));
@@ -691,8 +700,8 @@ void CatalogueWindowTest::aClickOnABoxShownTickedBehindTheStatesBackSendsNothing
 
 void CatalogueWindowTest::tabWalksTheDesignedOrder_data() {
     QTest::addColumn<SecondaryWindow>("which");
-    QTest::newRow("equipment") << SecondaryWindow::Form2;
-    QTest::newRow("system unit") << SecondaryWindow::Form3;
+    QTest::newRow("equipment") << SecondaryWindow::Equipment;
+    QTest::newRow("system unit") << SecondaryWindow::SystemUnit;
 }
 
 void CatalogueWindowTest::tabWalksTheDesignedOrder() {
@@ -718,7 +727,7 @@ void CatalogueWindowTest::tabWalksTheDesignedOrder() {
 }
 
 void CatalogueWindowTest::tabSkipsLockedBoxes() {
-    Fixture fixture(SecondaryWindow::Form3);
+    Fixture fixture(SecondaryWindow::SystemUnit);
     fixture.Show();
     ClickOn(fixture.Box({9, 3}));
     std::vector<Stop> order;
@@ -743,10 +752,10 @@ void CatalogueWindowTest::windowOpensWithFocusOnTheFirstControlOfItsOrder_data()
     QTest::addColumn<SecondaryWindow>("which");
     QTest::addColumn<int>("lockedCategory");  // 0: none
     QTest::addColumn<int>("first");           // position in the tab order
-    QTest::newRow("equipment") << SecondaryWindow::Form2 << 0 << 0;
-    QTest::newRow("system unit") << SecondaryWindow::Form3 << 0 << 0;
+    QTest::newRow("equipment") << SecondaryWindow::Equipment << 0 << 0;
+    QTest::newRow("system unit") << SecondaryWindow::SystemUnit << 0 << 0;
     // Over a state whose monitors are locked, the first nine boxes cannot take the focus.
-    QTest::newRow("equipment, monitors locked") << SecondaryWindow::Form2 << 1 << 9;
+    QTest::newRow("equipment, monitors locked") << SecondaryWindow::Equipment << 1 << 9;
 }
 
 void CatalogueWindowTest::windowOpensWithFocusOnTheFirstControlOfItsOrder() {
@@ -755,7 +764,7 @@ void CatalogueWindowTest::windowOpensWithFocusOnTheFirstControlOfItsOrder() {
     QFETCH(int, first);
     QuizController game;
     const CatalogueWindowState& state =
-        lockedCategory != 0 ? OpenedIn(game, which, {Input::Tick({lockedCategory, 1})})
+        lockedCategory != 0 ? OpenedIn(game, which, {TickInput({lockedCategory, 1})})
                             : OpenedIn(game, which);
     CatalogueWindow window(state, [](Input) {});
     QWidget* expected = ControlAt(window, TabOrderOf(which)[static_cast<std::size_t>(first)]);
@@ -770,7 +779,7 @@ void CatalogueWindowTest::windowOpensWithFocusOnTheFirstControlOfItsOrder() {
 }
 
 void CatalogueWindowTest::resizingMovesNothing() {
-    Fixture fixture(SecondaryWindow::Form3);
+    Fixture fixture(SecondaryWindow::SystemUnit);
     fixture.Show();
     std::vector<QRect> before;
     for (QObject* child : fixture.window.children()) {

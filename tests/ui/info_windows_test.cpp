@@ -25,8 +25,8 @@ namespace {
 const QColor kStandard;
 
 std::unique_ptr<QWidget> MakeWindow(const QString& which) {
-    return std::make_unique<InfoWindow>(which == "help" ? SecondaryWindow::Form4
-                                                        : SecondaryWindow::Form5);
+    return std::make_unique<InfoWindow>(which == "help" ? SecondaryWindow::Help
+                                                        : SecondaryWindow::About);
 }
 
 QWidget* Control(QWidget& window, const QString& name) {
@@ -323,7 +323,7 @@ void InfoWindowsTest::everyTextFitsItsControl() {
 }
 
 void InfoWindowsTest::helpTextIsOneLineOf1352Characters() {
-    InfoWindow help(SecondaryWindow::Form4);
+    InfoWindow help(SecondaryWindow::Help);
     const QString text = Control<QLabel>(help, "helpText")->text();
     QCOMPARE(text.size(), 1352);
     QVERIFY(text.startsWith(" Для начала игры нажмите \"Начать игру\""));
@@ -333,7 +333,7 @@ void InfoWindowsTest::helpTextIsOneLineOf1352Characters() {
 }
 
 void InfoWindowsTest::aboutTextHasItsCreditShape() {
-    InfoWindow about(SecondaryWindow::Form5);
+    InfoWindow about(SecondaryWindow::About);
     const QString text = Control<QLabel>(about, "aboutText")->text();
     QVERIFY(!text.contains('\n'));
 
@@ -404,13 +404,13 @@ void InfoWindowsTest::resizingMovesScalesAndRewrapsNothing() {
 }
 
 void InfoWindowsTest::topSampleButtonHasTheFocusWhenShown() {
-    InfoWindow help(SecondaryWindow::Form4);
+    InfoWindow help(SecondaryWindow::Help);
     ShowAndActivate(help);
     QCOMPARE(FocusedControl(help), QString("startQuizTop"));
 }
 
 void InfoWindowsTest::tabWalksDownTheSampleColumn() {
-    InfoWindow help(SecondaryWindow::Form4);
+    InfoWindow help(SecondaryWindow::Help);
     ShowAndActivate(help);
     Control(help, kHelpFocusOrder.front())->setFocus(Qt::TabFocusReason);
 
@@ -431,7 +431,7 @@ void InfoWindowsTest::tabWalksDownTheSampleColumn() {
 
 void InfoWindowsTest::sampleTicksToggleAndANewWindowStartsAfresh() {
     {
-        InfoWindow help(SecondaryWindow::Form4);
+        InfoWindow help(SecondaryWindow::Help);
         ShowAndActivate(help);
         auto* upper = Control<QCheckBox>(help, "tickUpper");
         auto* lower = Control<QCheckBox>(help, "tickLower");
@@ -451,13 +451,13 @@ void InfoWindowsTest::sampleTicksToggleAndANewWindowStartsAfresh() {
         QTest::mouseClick(upper, Qt::LeftButton);
         QVERIFY(!upper->isChecked());
     }
-    InfoWindow reopened(SecondaryWindow::Form4);
+    InfoWindow reopened(SecondaryWindow::Help);
     QVERIFY(Control<QCheckBox>(reopened, "tickUpper")->isChecked());
     QVERIFY(!Control<QCheckBox>(reopened, "tickLower")->isChecked());
 }
 
 void InfoWindowsTest::sampleButtonsDoNothing() {
-    InfoWindow help(SecondaryWindow::Form4);
+    InfoWindow help(SecondaryWindow::Help);
     ShowAndActivate(help);
     const QStringList before = Snapshot(help);
 
@@ -492,7 +492,7 @@ void InfoWindowsTest::productFieldsKeepTheirTextWhenALineIsChosen() {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
 
-    InfoWindow help(SecondaryWindow::Form4);
+    InfoWindow help(SecondaryWindow::Help);
     ShowAndActivate(help);
     auto* field = Control<LockedComboBox>(help, name);
 
@@ -545,7 +545,7 @@ void InfoWindowsTest::screenReadersCanNameEveryControl() {
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, accessibleName);
 
-    InfoWindow help(SecondaryWindow::Form4);
+    InfoWindow help(SecondaryWindow::Help);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Control(help, name));
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->role(), role);

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "catalogue.h"
@@ -20,6 +21,7 @@
 #include "designs/secondary_windows.h"
 #include "level_table.h"
 #include "looks.h"
+#include "model/records_access.h"
 #include "score_text.h"
 #include "start_up.h"
 
@@ -170,18 +172,17 @@ class MainWindowTest : public QObject {
     }
 
     // As if the player ticked the item in its catalogue window, opened first by its button
-    // when it is not on screen. With `scoreText` the item first gets a score that no level
-    // gives, written into the game's records behind its back.
-    void Tick(ItemRef item, const char* scoreText = nullptr) {
+    // when it is not on screen. With `score` the item first gets a score that no level gives,
+    // written into the game's records behind its back.
+    void Tick(ItemRef item, std::optional<Score> score = std::nullopt) {
         const SecondaryWindow window = Catalogue::WindowOf(item.category);
         if (program_->Registry().StateOf(window) != SlotState::Shown) {
-            program_->Apply(Input::Open(window));
+            program_->Apply(OpenInput(window));
         }
-        if (scoreText != nullptr) {
-            const_cast<CatalogueWindowState&>(*program_->Registry().Find(window)->catalogue)
-                .SetScoreText(item, scoreText);
+        if (score) {
+            RecordsAccess::Items(RecordsAccess::GameOf(*program_), window).SetScore(item, *score);
         }
-        program_->Apply(Input::Tick(item));
+        program_->Apply(TickInput(item));
     }
 
     static int TopLevelWidgets() {
@@ -396,8 +397,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(Window().windowTitle(), QStringLiteral("Игра: Кварцелот"));
         // The level's scores went into both catalogue windows, created but not shown.
         QCOMPARE(TopLevelWidgets(), 3);
-        QVERIFY(!program_->Layer().WindowOf(SecondaryWindow::Form2)->isVisible());
-        QVERIFY(!program_->Layer().WindowOf(SecondaryWindow::Form3)->isVisible());
+        QVERIFY(!program_->Layer().WindowOf(SecondaryWindow::Equipment)->isVisible());
+        QVERIFY(!program_->Layer().WindowOf(SecondaryWindow::SystemUnit)->isVisible());
 
         Click(StartButton1);
         QCOMPARE(Window().windowTitle(), QStringLiteral("Кварцелот для писателя"));
@@ -493,8 +494,8 @@ class MainWindowTest : public QObject {
         const QRect total = Control(Total)->geometry();
         const QRect points = Control(ScoreCaption)->geometry();
         const QRect window = Window().geometry();
-        Tick({1, 1}, "999999");
-        Tick({2, 1}, "999999");
+        Tick({1, 1}, 999999);
+        Tick({2, 1}, 999999);
         QCOMPARE(Text(Total), QStringLiteral("1999998"));
         QCoreApplication::processEvents();
         QCOMPARE(Control(Total)->geometry(), total);
@@ -507,27 +508,27 @@ class MainWindowTest : public QObject {
         Click(LevelButton1);
         Click(StartButton1);
         Click(EquipmentButton);
-        QPointer<QWidget> equipment = program_->Layer().WindowOf(SecondaryWindow::Form2);
+        QPointer<QWidget> equipment = program_->Layer().WindowOf(SecondaryWindow::Equipment);
         QVERIFY(equipment != nullptr);
         QVERIFY(equipment->isVisible());
-        const auto serial = program_->Registry().Find(SecondaryWindow::Form2)->serial;
+        const auto serial = program_->Registry().Find(SecondaryWindow::Equipment)->serial;
 
         Click(DoneButton);
         Click(LevelButton2);
         QCOMPARE(TopLevelWidgets(), 3);
         QVERIFY(equipment != nullptr);
         QVERIFY(equipment->isVisible());
-        QCOMPARE(program_->Layer().WindowOf(SecondaryWindow::Form2), equipment.data());
-        QCOMPARE(program_->Registry().Find(SecondaryWindow::Form2)->serial, serial);
-        QCOMPARE(program_->Registry().StateOf(SecondaryWindow::Form2), SlotState::Shown);
+        QCOMPARE(program_->Layer().WindowOf(SecondaryWindow::Equipment), equipment.data());
+        QCOMPARE(program_->Registry().Find(SecondaryWindow::Equipment)->serial, serial);
+        QCOMPARE(program_->Registry().StateOf(SecondaryWindow::Equipment), SlotState::Shown);
     }
 
     void pressingAnOpenWindowsButtonAgainKeepsThatWindow() {
         Click(HelpButton);
-        QPointer<QWidget> help = program_->Layer().WindowOf(SecondaryWindow::Form4);
+        QPointer<QWidget> help = program_->Layer().WindowOf(SecondaryWindow::Help);
         QVERIFY(help != nullptr && help->isVisible());
         Click(HelpButton);
-        QCOMPARE(program_->Layer().WindowOf(SecondaryWindow::Form4), help.data());
+        QCOMPARE(program_->Layer().WindowOf(SecondaryWindow::Help), help.data());
         QCOMPARE(TopLevelWidgets(), 2);
     }
 
@@ -605,10 +606,10 @@ class MainWindowTest : public QObject {
         Click(SystemUnitButton);
         Tick({5, 9});
         Tick({6, 1});
-        program_->Layer().WindowOf(SecondaryWindow::Form3)->close();
+        program_->Layer().WindowOf(SecondaryWindow::SystemUnit)->close();
         Click(SystemUnitButton);
         const CatalogueWindowState& state =
-            *program_->Registry().Find(SecondaryWindow::Form3)->catalogue;
+            *program_->Registry().Find(SecondaryWindow::SystemUnit)->catalogue;
         QVERIFY(!state.IsTicked({5, 9}));
         QVERIFY(state.IsEnabled({5, 9}));
         QVERIFY(state.IsEnabled({6, 1}));
@@ -620,21 +621,21 @@ class MainWindowTest : public QObject {
     // widget, and a press on the button of a window that is on screen.
     void aCatalogueBuiltHiddenByALevelPlaysThatLevel() {
         const ItemRef item = kNewWindowScoredItem;
-        QVERIFY(LevelTable::ScoreText(1, item) != kNewWindowScoreText);
+        QVERIFY(LevelTable::Score(1, item) != kNewWindowScore);
         Click(StartGame);
         Click(LevelButton1);
-        QPointer<QWidget> built = program_->Layer().WindowOf(SecondaryWindow::Form2);
+        QPointer<QWidget> built = program_->Layer().WindowOf(SecondaryWindow::Equipment);
         QVERIFY(built != nullptr && !built->isVisible());
         Click(StartButton1);
 
         Click(EquipmentButton);
         auto* window =
-            dynamic_cast<CatalogueWindow*>(program_->Layer().WindowOf(SecondaryWindow::Form2));
+            dynamic_cast<CatalogueWindow*>(program_->Layer().WindowOf(SecondaryWindow::Equipment));
         QCOMPARE(window, built.data());
         QVERIFY(QTest::qWaitForWindowExposed(window));
         ClickOn(window->Box(item));
 
-        QCOMPARE(Text(Total), QString::fromUtf8(LevelTable::ScoreText(1, item)));
+        QCOMPARE(Text(Total), QString::number(LevelTable::Score(1, item)));
         for (int row = 1; row <= kRowsPerCategory; ++row) {
             QCOMPARE(window->Box({item.category, row})->isChecked(), row == item.row);
             QVERIFY(!window->Box({item.category, row})->isEnabled());
@@ -647,7 +648,7 @@ class MainWindowTest : public QObject {
         Click(LevelButton1);
         Click(StartButton1);
         Click(SystemUnitButton);
-        QPointer<QWidget> old = program_->Layer().WindowOf(SecondaryWindow::Form3);
+        QPointer<QWidget> old = program_->Layer().WindowOf(SecondaryWindow::SystemUnit);
         ClickOn(static_cast<CatalogueWindow*>(old.data())->Box({5, 9}));
         const Score total = LevelTable::Score(1, {5, 9});
         QCOMPARE(Text(Total), QString::number(total));
@@ -656,7 +657,7 @@ class MainWindowTest : public QObject {
 
         Click(SystemUnitButton);
         auto* fresh =
-            dynamic_cast<CatalogueWindow*>(program_->Layer().WindowOf(SecondaryWindow::Form3));
+            dynamic_cast<CatalogueWindow*>(program_->Layer().WindowOf(SecondaryWindow::SystemUnit));
         QVERIFY(fresh != nullptr && fresh != old.data());
         QVERIFY(fresh->isVisible());
         QVERIFY(!fresh->Box({5, 9})->isChecked());
@@ -664,8 +665,8 @@ class MainWindowTest : public QObject {
         // A close request that still reaches the old widget is not the new window's.
         QCloseEvent close;
         QCoreApplication::sendEvent(old.data(), &close);
-        QCOMPARE(program_->Registry().StateOf(SecondaryWindow::Form3), SlotState::Shown);
-        QCOMPARE(program_->Layer().WindowOf(SecondaryWindow::Form3), fresh);
+        QCOMPARE(program_->Registry().StateOf(SecondaryWindow::SystemUnit), SlotState::Shown);
+        QCOMPARE(program_->Layer().WindowOf(SecondaryWindow::SystemUnit), fresh);
         QCOMPARE(TopLevelWidgets(), 3);
         QVERIFY(old.isNull());
 
@@ -684,7 +685,7 @@ class MainWindowTest : public QObject {
         QFETCH(MainControl, button);
         QFETCH(SecondaryWindow, window);
         const SecondaryWindow other =
-            window == SecondaryWindow::Form4 ? SecondaryWindow::Form5 : SecondaryWindow::Form4;
+            window == SecondaryWindow::Help ? SecondaryWindow::About : SecondaryWindow::Help;
         Click(StartGame);
         Click(LevelButton1);
         Click(StartButton1);

@@ -25,6 +25,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "catalogue_window.h"
@@ -34,6 +35,7 @@
 #include "info_windows.h"
 #include "looks.h"
 #include "model/quiz_model.h"
+#include "score_text.h"
 #include "start_up.h"
 
 namespace kvarcelot::ui {
@@ -137,14 +139,14 @@ class WidgetGame {
             for (int row = 1; row <= kRowsPerCategory; ++row) {
                 const QCheckBox* box = window->Box({category, row});
                 if (box->isVisible() && box->isEnabled() && !box->isChecked()) {
-                    offered.push_back(Input::Tick({category, row}));
+                    offered.push_back(TickInput({category, row}));
                 }
             }
         }
         for (SecondaryWindow which : kSecondaryWindows) {
             const QWidget* window = program_.Layer().WindowOf(which);
             if (window != nullptr && window->isVisible()) {
-                offered.push_back(Input::Close(which));
+                offered.push_back(CloseInput(which));
             }
         }
         return offered;
@@ -172,9 +174,9 @@ class WidgetGame {
         if (model_.LastOpened() && model_.LastOpened()->wasShown && offscreen_) {
             QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
         }
-        if (input.kind == Input::Kind::Open) {
+        if (const auto* open = std::get_if<OpenInput>(&input)) {
             for (const auto& [which, leaving] : leaving_) {
-                if (which == input.window && !leaving.isNull()) {
+                if (which == open->window && !leaving.isNull()) {
                     Count(Way::ReopenedBeforeDeletion);
                 }
             }
@@ -253,20 +255,16 @@ class WidgetGame {
     void Count(Way way) { ++ways_[static_cast<int>(way)]; }
 
     void Play(const Input& input) {
-        switch (input.kind) {
-            case Input::Kind::Tick:
-                Press(ShownCatalogue(Catalogue::WindowOf(input.item.category))->Box(input.item));
-                break;
-            case Input::Kind::Close:
-                Close(program_.Layer().WindowOf(input.window));
-                break;
-            default:
-                for (const ButtonInput& button : buttons_) {
-                    if (button.input == input) {
-                        Press(program_.Window().Control(button.button));
-                    }
+        if (const auto* tick = std::get_if<TickInput>(&input)) {
+            Press(ShownCatalogue(Catalogue::WindowOf(tick->item.category))->Box(tick->item));
+        } else if (const auto* close = std::get_if<CloseInput>(&input)) {
+            Close(program_.Layer().WindowOf(close->window));
+        } else {
+            for (const ButtonInput& button : buttons_) {
+                if (button.input == input) {
+                    Press(program_.Window().Control(button.button));
                 }
-                break;
+            }
         }
     }
 
@@ -277,17 +275,17 @@ class WidgetGame {
     // one entry, which must refuse them.
     void PlayRefused(const Input& input) {
         QWidget* control = nullptr;
-        if (input.kind == Input::Kind::Press) {
-            QWidget* widget = program_.Window().Control(input.control);
+        if (const auto* press = std::get_if<PressInput>(&input)) {
+            QWidget* widget = program_.Window().Control(press->control);
             const bool pressable =
                 qobject_cast<QAbstractButton*>(widget) != nullptr && widget->isEnabled();
             if (widget->isVisible() && !pressable) {
                 control = widget;
             }
-        } else if (input.kind == Input::Kind::Tick) {
+        } else if (const auto* tick = std::get_if<TickInput>(&input)) {
             if (const CatalogueWindow* window =
-                    ShownCatalogue(Catalogue::WindowOf(input.item.category))) {
-                control = window->Box(input.item);
+                    ShownCatalogue(Catalogue::WindowOf(tick->item.category))) {
+                control = window->Box(tick->item);
             }
         }
         const std::optional<QPoint> point =
@@ -428,6 +426,7 @@ class WidgetGame {
         const auto* done = static_cast<const QPushButton*>(window.Control(MainControl::DoneButton));
         const auto* task = static_cast<const QLabel*>(window.Control(MainControl::TaskLine));
         const auto* total = static_cast<const QLabel*>(window.Control(MainControl::Total));
+        const std::string totalText = ScoreText(state.total);
         const struct {
             const char* what;
             QString shows;
@@ -435,7 +434,7 @@ class WidgetGame {
         } captions[] = {
             {"Command2 caption", done->text(), state.doneCaption},
             {"Label2 caption", task->text(), state.taskLine},
-            {"Label4 caption", total->text(), state.total},
+            {"Label4 caption", total->text(), totalText},
             {"window caption", window.windowTitle(), state.windowCaption},
         };
         for (const auto& caption : captions) {

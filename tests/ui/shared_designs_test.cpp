@@ -32,7 +32,7 @@ QRgb Rgb(const QColor& colour) {
 struct Windows {
     Windows() {
         for (const designs::SecondaryWindowDesign& design : designs::kSecondaryWindowDesigns) {
-            program.Apply(Input::Open(design.window));
+            program.Apply(OpenInput(design.window));
         }
     }
 

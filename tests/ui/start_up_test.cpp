@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
         Expect(style != nullptr && style->baseStyle()->name() == QStringLiteral("fusion"),
                "the looks are installed: Fusion under the coloured-face style");
-        program.Apply(Input::Open(SecondaryWindow::Form4));
+        program.Apply(OpenInput(SecondaryWindow::Help));
         // A guard, not a measurement: a program that does not quit would hang the test.
         QTimer::singleShot(10000, [] { QCoreApplication::exit(2); });
         program.Window().close();

@@ -230,9 +230,10 @@ void WindowLifetimeTest::wholePassesLeaveNoWidget() {
             }
             Paint();
             const SecondaryWindow info =
-                level % 2 == 0 ? SecondaryWindow::Form4 : SecondaryWindow::Form5;
+                level % 2 == 0 ? SecondaryWindow::Help : SecondaryWindow::About;
             screen.Press(ButtonOf(info));
-            for (SecondaryWindow which : {SecondaryWindow::Form2, SecondaryWindow::Form3, info}) {
+            for (SecondaryWindow which :
+                 {SecondaryWindow::Equipment, SecondaryWindow::SystemUnit, info}) {
                 QPointer<QWidget> window = screen.WindowOf(which);
                 Close(window, closes++);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -276,7 +277,7 @@ void WindowLifetimeTest::closingTheMainWindowTakesEveryWindow() {
         QVERIFY(screen.WindowOf(design.window) != nullptr);
         windows.emplace_back(screen.WindowOf(design.window));
     }
-    QVERIFY(!screen.WindowOf(SecondaryWindow::Form3)->isVisible());
+    QVERIFY(!screen.WindowOf(SecondaryWindow::SystemUnit)->isVisible());
 
     screen.program.Window().close();
     const WidgetCount end = CountWidgets();

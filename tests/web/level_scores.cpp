@@ -1,52 +1,51 @@
 // Prints what each catalogue item adds to the total when ticked, as JSON for the browser
-// tests: the score of every item in each level, and the score texts a newly opened catalogue
-// window holds before any level writes its own, with each level's task (the main window's
-// caption while it is played).
+// tests: the score of every item in each level, and the scores a newly opened catalogue window
+// holds before any level writes its own (0 where it holds none), with each level's task (the
+// main window's caption while it is played).
 //   {"levels":[{"level":1,"prompt":"...","scores":{"1.1":10,...}},...],"defaults":{...}}
 #include <iostream>
-#include <string_view>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "catalogue.h"
-#include "designs/json_text.h"
 #include "level_table.h"
-#include "score_text.h"
 #include "window_registry.h"
 
 namespace {
 
 using kvarcelot::ItemRef;
+using Json = nlohmann::ordered_json;
 
 template <typename ScoreOf>
-void PrintItems(ScoreOf scoreOf) {
-    const char* separator = "";
-    std::cout << '{';
+Json Items(ScoreOf scoreOf) {
+    Json items = Json::object();
     for (int category = 1; category <= kvarcelot::kCategoryCount; ++category) {
         for (int row = 1; row <= kvarcelot::kRowsPerCategory; ++row) {
-            std::cout << separator << '"' << category << '.' << row
-                      << "\":" << scoreOf(ItemRef{category, row});
-            separator = ",";
+            items[std::to_string(category) + '.' + std::to_string(row)] =
+                scoreOf(ItemRef{category, row});
         }
     }
-    std::cout << '}';
+    return items;
 }
 
 }  // namespace
 
 int main() {
-    std::cout << "{\"levels\":[";
+    Json levels = Json::array();
     for (int level = 1; level <= kvarcelot::kLevelCount; ++level) {
-        std::cout << (level > 1 ? "," : "") << "{\"level\":" << level << ",\"prompt\":";
-        std::cout << kvarcelot::designs::JsonString(kvarcelot::LevelTable::Level(level).prompt);
-        std::cout << ",\"scores\":";
-        PrintItems([level](ItemRef item) { return kvarcelot::LevelTable::Score(level, item); });
-        std::cout << '}';
+        levels.push_back({
+            {"level", level},
+            {"prompt", kvarcelot::LevelTable::Level(level).prompt},
+            {"scores",
+             Items([level](ItemRef item) { return kvarcelot::LevelTable::Score(level, item); })},
+        });
     }
-    std::cout << "],\"defaults\":";
-    PrintItems([](ItemRef item) {
+    const Json defaults = Items([](ItemRef item) {
         const kvarcelot::CatalogueWindowState fresh(
             *kvarcelot::CatalogueFormOf(kvarcelot::Catalogue::WindowOf(item.category)));
-        return kvarcelot::ScoreValue(fresh.GetScoreText(item));
+        return fresh.GetScore(item).value_or(0);
     });
-    std::cout << "}\n";
-    return 0;
+    std::cout << Json{{"levels", std::move(levels)}, {"defaults", defaults}}.dump() << '\n';
+    return std::cout.good() ? 0 : 1;
 }

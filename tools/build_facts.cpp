@@ -1,0 +1,34 @@
+// Prints, one a line, what the build must know of the sources before it can lay out its steps,
+// so that the build reads them from the tables that own them instead of parsing C++:
+//   build_facts title         the program's title: the main window's, which the quiz owns
+//   build_facts page-icons    the page's own icons, as the site names them
+// Built and run with the machine's compiler while the build is configured (build_facts.cmake).
+#include <cstdio>
+#include <string_view>
+
+#include "main_window_state.h"
+#include "web/page_icons.h"
+
+namespace {
+
+void PrintLine(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view fact = argc == 2 ? argv[1] : "";
+    if (fact == "title") {
+        PrintLine(kvarcelot::kMainWindowTitle);
+    } else if (fact == "page-icons") {
+        for (const kvarcelot::web::PageIcon& icon : kvarcelot::web::kPageIcons) {
+            PrintLine(icon.file);
+        }
+    } else {
+        std::fputs("usage: build_facts title|page-icons\n", stderr);
+        return 2;
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
