@@ -33,14 +33,14 @@ QImage Rendered(QWidget& window, QImage::Format format) {
 // both catalogue windows with a locked category, Help and About.
 std::vector<QWidget*> EveryWindow(Program& program) {
     program.Window().show();
-    program.Apply(Input::Press(MainControl::StartGame));
+    program.Apply(PressInput(MainControl::StartGame));
     const LevelDefinition& level = LevelTable::Level(1);
-    program.Apply(Input::Press(level.levelButton));
-    program.Apply(Input::Press(level.startButton));
+    program.Apply(PressInput(level.levelButton));
+    program.Apply(PressInput(level.startButton));
     for (SecondaryWindow window : kSecondaryWindows) {
-        program.Apply(Input::Open(window));
+        program.Apply(OpenInput(window));
     }
-    program.Apply(Input::Tick({1, 4}));
+    program.Apply(TickInput({1, 4}));
     std::vector<QWidget*> windows{&program.Window()};
     for (SecondaryWindow window : kSecondaryWindows) {
         windows.push_back(program.Layer().WindowOf(window));
