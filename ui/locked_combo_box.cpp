@@ -1,6 +1,8 @@
 #include "locked_combo_box.h"
 
+#include <QAbstractItemView>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QObject>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -178,6 +180,12 @@ void LockedComboBox::FillList() {
 void LockedComboBox::showPopup() {
     FillList();
     QComboBox::showPopup();
+    // The first line is current, as a screen reader tells it on opening, but not chosen: the
+    // list draws no line marked until the player moves to one.
+    if (LineCount() > 0) {
+        view()->selectionModel()->setCurrentIndex(model()->index(0, 0),
+                                                  QItemSelectionModel::NoUpdate);
+    }
 }
 
 void LockedComboBox::Restore() {
