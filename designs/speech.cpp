@@ -64,9 +64,6 @@ constexpr std::array<ChangeRule, 4> kChangeRules{
 }  // namespace
 
 std::string TotalSpeech(const MainWindowState& state) {
-    if (!Shown(state, MainControl::Total)) {
-        return {};
-    }
     return std::string(CaptionIn(state, MainControl::ScoreCaption)) + " " + state.total;
 }
 

@@ -16,8 +16,7 @@ namespace kvarcelot::designs {
 // design's name, or its caption where the design gives none.
 std::string MainAccessibleName(const MainWindowState& state, MainControl control);
 
-// The total as it is read: the caption beside it and the number ("Очки: 70"); empty while the
-// total is not on screen.
+// The total as it is read: the caption beside it and the number ("Очки: 70").
 std::string TotalSpeech(const MainWindowState& state);
 
 // What a sighted player sees change on the main window from `before` to `after`, in the game's

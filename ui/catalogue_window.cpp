@@ -30,6 +30,7 @@ CatalogueWindow::CatalogueWindow(const CatalogueWindowState& state, InputEntry a
       apply_(std::move(apply)),
       categories_(Catalogue::CategoriesOf(state.Window())),
       framePen_(Resolve(designs::kFrameLineColour, Qt::black), 1) {
+    InstallAccessibility();
     const QuietBuild quiet;
     SetUpWindow(*this, designs::CatalogueFrameOf(state.Form()));
     BuildFrames();

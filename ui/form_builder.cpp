@@ -201,7 +201,11 @@ QWidget* BuildCheckBox(const ControlDesign& design, QWidget* parent) {
 }
 
 QWidget* BuildLockedComboBox(const ControlDesign& design, QWidget* parent) {
-    return new LockedComboBox(FromUtf8(design.caption), design.lines, parent);
+    auto* field = new LockedComboBox(FromUtf8(design.caption), design.lines, parent);
+    // Screen readers on some platforms name a drop-down field by its accessible name only; a
+    // product's field has a name of its own in its design.
+    field->setAccessibleName(field->Text());
+    return field;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -736,7 +737,7 @@ class MainWindowTest : public QObject {
         QTest::newRow("bar") << LeftBar << QStringLiteral("Декоративная полоса");
         QTest::newRow("title") << Title << QStringLiteral("Игра: Кварцелот");
         QTest::newRow("points") << ScoreCaption << QStringLiteral("Очки:");
-        QTest::newRow("total") << Total << QStringLiteral("Набранные очки");
+        QTest::newRow("total") << Total << QStringLiteral("Очки: 0");
         QTest::newRow("task") << TaskLine << QStringLiteral("Задание");
         QTest::newRow("begin 3") << StartButton3 << QStringLiteral("Начать уровень 3");
         QTest::newRow("level 2") << LevelButton2 << QStringLiteral("2 уровень");
@@ -763,15 +764,64 @@ class MainWindowTest : public QObject {
         }
     }
 
-    void totalTellsItsValueToScreenReaders() {
-        Click(StartGame);
-        Click(LevelButton1);
-        Click(StartButton1);
-        Tick({1, 4});
-        QAccessibleInterface* total = QAccessible::queryAccessibleInterface(Control(Total));
-        QCOMPARE(total->text(QAccessible::Description), QStringLiteral("100"));
-        QAccessibleInterface* task = QAccessible::queryAccessibleInterface(Control(TaskLine));
-        QCOMPARE(task->text(QAccessible::Description), QStringLiteral("Кварцелот для писателя"));
+    // What a screen reader reads of the total and the task line, and what the window tells it
+    // has changed, after each step of a level as a sighted player sees it.
+    void screenReadersHearEachChange() {
+        struct Step {
+            const char* what;
+            std::function<void()> take;
+            QString total;
+            QString task;
+            QString told;  // the announcer's text after the step
+        };
+        const QString task = QStringLiteral("Кварцелот для писателя");
+        const Step steps[] = {
+            {"start", [this] { Click(StartGame); }, "Очки: 0", "Задание", "1 уровень"},
+            {"choose", [this] { Click(LevelButton1); }, "Очки: 0", task, task},
+            {"begin", [this] { Click(StartButton1); }, "Очки: 0", "Задание", "Очки: 0"},
+            {"tick",
+             [this] {
+                 Tick({1, 4});
+             },
+             "Очки: 100", "Задание", "Очки: 100"},
+            {"tick again",
+             [this] {
+                 Tick({5, 9});
+             },
+             "Очки: 200", "Задание", "Очки: 200"},
+            {"done", [this] { Click(DoneButton); }, "Очки: 200", "Задание", "Сделано! 2 уровень"},
+        };
+        for (const Step& step : steps) {
+            step.take();
+            const auto nameOf = [this](MainControl control) {
+                return QAccessible::queryAccessibleInterface(Control(control))
+                    ->text(QAccessible::Name);
+            };
+            QVERIFY2(nameOf(Total) == step.total, step.what);
+            QVERIFY2(nameOf(TaskLine) == step.task, step.what);
+            QVERIFY2(Window().Told().Text() == step.told, step.what);
+            QAccessibleInterface* told =
+                QAccessible::queryAccessibleInterface(const_cast<Announcer*>(&Window().Told()));
+            QCOMPARE(told->role(), QAccessible::Notification);
+            QVERIFY2(told->text(QAccessible::Name) == step.told, step.what);
+        }
+    }
+
+    // The two bars are drawn only: the window's accessible children leave them out, and keep
+    // every other control.
+    void decorativeBarsAreNotInTheAccessibleTree() {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&Window());
+        QList<QObject*> children;
+        for (int i = 0; i < window->childCount(); ++i) {
+            children.append(window->child(i)->object());
+            QCOMPARE(window->indexOfChild(window->child(i)), i);
+        }
+        for (int i = 0; i < kMainControlCount; ++i) {
+            const auto control = static_cast<MainControl>(i);
+            const bool bar = control == LeftBar || control == RightBar;
+            QVERIFY2(children.contains(Control(control)) != bar,
+                     qPrintable(Control(control)->objectName()));
+        }
     }
 
     void picturesTakeAPixmapAtNaturalSize() {
