@@ -35,7 +35,10 @@ ORCA_SETTINGS = {
     "profiles": {"default": {"profile": ["Default", "default"], "speechServerFactory": ""}},
 }
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'", re.S)
+# An utterance ends at its closing quote, after which Orca may print the voice's state, at the
+# end of a line that the next entry of the log follows; an utterance may span lines.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\{'established'[^}\n]*\})?\n"
+                    r"(?=\d\d:\d\d:\d\d\.\d+ - |\n|[v^]{5}|TOTAL|\Z)", re.S)
 
 
 def missing_tools():
