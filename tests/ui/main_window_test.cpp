@@ -807,6 +807,50 @@ class MainWindowTest : public QObject {
         }
     }
 
+    // Escape closes the secondary window that has the focus; F6 sends the window in front to
+    // the back and brings the one behind it forward, Shift+F6 brings the one at the back
+    // forward, each window keeping its focus.
+    void windowKeysGoBetweenAndCloseTheWindows() {
+        Click(StartGame);
+        Click(LevelButton1);
+        Click(StartButton1);
+        const auto open = [this](SecondaryWindow window) {
+            program_->Apply(Input::Open(window));
+            QWidget* widget = program_->Layer().WindowOf(window);
+            QVERIFY(widget != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(widget));
+        };
+        open(SecondaryWindow::Form2);
+        QWidget* equipment = program_->Layer().WindowOf(SecondaryWindow::Form2);
+        QWidget* equipmentFocus = QApplication::focusWidget();
+        QTest::keyClick(equipmentFocus, Qt::Key_Tab);
+        equipmentFocus = QApplication::focusWidget();
+        QCOMPARE(equipmentFocus->window(), equipment);
+        open(SecondaryWindow::Form4);
+        QWidget* help = program_->Layer().WindowOf(SecondaryWindow::Form4);
+
+        // Front to back: help, equipment, main.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QTRY_COMPARE(QApplication::activeWindow(), equipment);
+        QCOMPARE(QApplication::focusWidget(), equipmentFocus);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QTRY_COMPARE(QApplication::activeWindow(), &Window());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::activeWindow(), equipment);
+        QCOMPARE(QApplication::focusWidget(), equipmentFocus);
+
+        // Escape in a secondary window closes it; in the main window it does nothing.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(program_->Registry().StateOf(SecondaryWindow::Form2), SlotState::Absent);
+        QVERIFY(help->isVisible());
+        QCOMPARE(program_->Registry().StateOf(SecondaryWindow::Form4), SlotState::Shown);
+        Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Window()));
+        QTest::keyClick(&Window(), Qt::Key_Escape);
+        QVERIFY(Window().isVisible());
+        QCOMPARE(program_->Registry().StateOf(SecondaryWindow::Form4), SlotState::Shown);
+    }
+
     // The two bars are drawn only: the window's accessible children leave them out, and keep
     // every other control.
     void decorativeBarsAreNotInTheAccessibleTree() {
