@@ -851,6 +851,15 @@ class MainWindowTest : public QObject {
         QCOMPARE(program_->Registry().StateOf(SecondaryWindow::Form4), SlotState::Shown);
     }
 
+    // A screen reader's press on a button is the player's press: it reaches the quiz.
+    void aButtonsPressActionIsAPress() {
+        QAccessibleInterface* start = QAccessible::queryAccessibleInterface(Control(StartGame));
+        QVERIFY(start->actionInterface() != nullptr);
+        start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(Control(LevelButton1)->isEnabled());
+        QVERIFY(program_->Controller().State().IsEnabled(LevelButton1));
+    }
+
     // The two bars are drawn only: the window's accessible children leave them out, and keep
     // every other control.
     void decorativeBarsAreNotInTheAccessibleTree() {
