@@ -96,7 +96,10 @@ void MainWindowView::Refresh() {
     }
     // What a sighted player sees change, in the game's words, for a screen reader to tell.
     if (const std::string changes = designs::ChangesSeenLine(seen_, state_); !changes.empty()) {
-        SetText(announcer_, lead_.empty() ? changes : lead_ + ". " + changes);
+        // A brand may end in blanks, which the sentence does not keep.
+        const std::size_t end = lead_.find_last_not_of(' ');
+        SetText(announcer_,
+                end == std::string::npos ? changes : lead_.substr(0, end + 1) + ". " + changes);
     }
     lead_.clear();
     seen_ = state_;

@@ -58,7 +58,8 @@ class Failure(Exception):
 
 
 class OrcaSession:
-    def __init__(self):
+    def __init__(self, with_orca=True):
+        self.with_orca = with_orca
         self.dir = tempfile.mkdtemp(prefix="screen-reader-")
         self.processes = []
         self.env = dict(os.environ)
@@ -100,6 +101,8 @@ class OrcaSession:
         self.processes.append(bus)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         self.spawn("openbox", ["openbox"])
+        if not self.with_orca:
+            return
         prefs = os.path.join(self.dir, "orca")
         os.makedirs(prefs)
         with open(os.path.join(prefs, "user-settings.conf"), "w") as f:
