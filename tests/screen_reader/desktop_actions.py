@@ -91,7 +91,16 @@ def check(pyatspi, facts, design_dump):
     press(facts.level_one)
     eventually("the task line named %r" % facts.task, label_named(facts.task))
     press(facts.start_level_one)
-    eventually("the total named %r" % total(0), label_named(total(0)))
+    # Shown after being hidden, the total is visible to a review of the screen, as is the rest.
+    shown = eventually("the total named %r on screen" % total(0), lambda: pyatspi.findDescendant(
+        app, lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.name == total(0)
+        and o.getState().contains(pyatspi.STATE_SHOWING)))
+    if not shown.getState().contains(pyatspi.STATE_VISIBLE):
+        problems.append("the total is showing but not visible")
+    # The ornaments are not in the tree at all.
+    for ornament in facts.ornaments:
+        if pyatspi.findDescendant(app, lambda o: o.name == ornament):
+            problems.append("an ornament, %r, is in the tree" % ornament)
 
     expected = {}
     for window in json.loads(subprocess.run([design_dump], capture_output=True, check=True,

@@ -40,6 +40,8 @@ class Facts:
         self.equipment = spoken(main("Command30"))
         self.done = spoken(main("Command2"))
         self.score_caption = main("Label3")["caption"]
+        self.ornaments = {control["accessibleName"] for (window, _), control in controls.items()
+                          if window == "Form1" and control["decorative"]}
         self.categories = {}
         self.first_lines = {}
         for (window, name), control in controls.items():
