@@ -6,9 +6,6 @@ every tick, each field with its category and the level's end.
 
 desktop_play.py KVARCELOT DESIGN_DUMP SCREEN_FACTS [TRANSCRIPT]"""
 
-import json
-import re
-import subprocess
 import sys
 
 import orca_session
@@ -25,7 +22,7 @@ def main():
     facts = Facts(design_dump, screen_facts)
     with orca_session.OrcaSession() as session:
         session.spawn("kvarcelot", [program])
-        player = Player(session, facts, window_echo="")
+        player = Player(session, facts)
         try:
             player.wait_to_hear(facts.start_game, 60)
             player.play_level_one(close_key="Escape", close_echo="escape")

@@ -159,13 +159,6 @@ class OrcaSession:
         except FileNotFoundError:
             return []
 
-    def new_speech(self):
-        """Utterances since the last call, without the echo of the keys."""
-        said = self.all_speech()
-        fresh = said[self.read_upto:]
-        self.read_upto = len(said)
-        return fresh
-
     def wait_for(self, what, condition, seconds):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:

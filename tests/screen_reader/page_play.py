@@ -8,7 +8,6 @@ import os
 import shutil
 import socket
 import sys
-import time
 import urllib.request
 
 import orca_session
@@ -54,7 +53,7 @@ def main():
                                    "--user-data-dir=" + profile,
                                    "--window-position=0,0", "--window-size=1200,900",
                                    "--app=" + url])
-        player = Player(session, facts, window_echo="")
+        player = Player(session, facts)
         try:
             player.wait_to_hear(facts.start_game, 90)
             player.play_level_one(close_key="Escape", close_echo="escape")

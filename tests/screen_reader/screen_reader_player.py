@@ -6,7 +6,6 @@ import re
 import subprocess
 import time
 
-import orca_session
 from orca_session import Failure
 
 # A product's control as Orca says it: "Мониторы, 9: Acer check box not checked",
@@ -61,7 +60,7 @@ class Facts:
 
 
 class Player:
-    def __init__(self, session, facts, window_echo):
+    def __init__(self, session, facts):
         self.session = session
         self.facts = facts
         self.transcript = []  # (key, [utterances])
@@ -70,7 +69,6 @@ class Player:
         self.heard_task = False
         self.heard_end = False
         self.heard_list_line = None
-        self.window_echo = window_echo
 
     # ---- hearing ---------------------------------------------------------------------------
 
