@@ -147,7 +147,7 @@ class Player:
                     # Confirmed by the screen reader's word for the box's state, or by the box's
                     # own name told with the new total.
                     heard_checked = any((re.search(r"\bchecked\b", u) and "not checked" not in u)
-                                        or (u.startswith(name) and self.facts.total(u))
+                                        or (u.startswith(name.rstrip()) and self.facts.total(u))
                                         for u in said)
                     self.ticks.append((category, totals[-1] if totals else None, heard_checked))
                     control = CONTROL.match(self.focus_line(said))
