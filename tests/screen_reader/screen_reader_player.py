@@ -105,23 +105,25 @@ class Player:
 
     def play_level_one(self, close_key, close_echo):
         facts = self.facts
-        said = self.press("space", "space")  # НАЧТЬ ИГРУ has the focus at start
+        # Each press waits for what it should make the screen reader say (up to a bound), so
+        # that a slow machine does not cut it off; the verdict is in check().
+        said = self.press("space", "space", re.escape(facts.level_one))  # НАЧТЬ ИГРУ has the focus
         if not any(facts.level_one in u for u in said):
             raise Failure("starting the game did not say that %r opened" % facts.level_one)
         self.tab_to(facts.level_one)
-        said = self.press("space", "space")
+        said = self.press("space", "space", re.escape(facts.task))
         self.heard_task = any(facts.task in u for u in said)
         self.tab_to(facts.start_level_one)
-        said = self.press("space", "space")
+        said = self.press("space", "space", re.escape(facts.score_caption))
         if not any(facts.total(u) == 0 for u in said):
             raise Failure("starting the level did not say the total")
         for window in (facts.equipment, facts.system_unit):
             self.tab_to(window)
-            said = self.press("space", "space")
+            said = self.press("space", "space", FOCUS)
             self.play_window(said)
-            said = self.press(close_key, close_echo)
+            said = self.press(close_key, close_echo, FOCUS)
         self.tab_to(facts.done)
-        said = self.press("space", "space")
+        said = self.press("space", "space", re.escape(facts.level_two))
         line = " ".join(said)
         self.heard_end = facts.done in line and facts.level_two in line
 
@@ -157,11 +159,11 @@ class Player:
         raise Failure("the window never came round to a field heard before")
 
     def open_list(self, name):
-        said = self.press("alt+Down", "left alt")
+        said = self.press("alt+Down", "left alt", r"List with")
         first = self.facts.first_lines.get(name, "")
         self.heard_list_line = bool(first) and any(u.strip().startswith(first.strip()[:12])
                                                    for u in said)
-        self.press("Escape", "escape")
+        self.press("Escape", "escape", FOCUS)
 
     # ---- the verdict -----------------------------------------------------------------------
 
