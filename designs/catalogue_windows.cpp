@@ -184,6 +184,10 @@ const BoxSpeech& BoxSpeechOf(ItemRef item) {
     }();
     return speech[ItemIndexFrom(1, item)];
 }
+// A field is named as its box; its text is its value.
+std::string_view FieldSpeechOf(ItemRef item) {
+    return BoxSpeechOf(item).name;
+}
 }  // namespace
 
 ControlDesign BoxDesign(ItemRef item) {
@@ -203,6 +207,7 @@ ControlDesign FieldDesign(ItemRef item) {
     field.caption = product.brandText;
     field.rect = RowPlaceOf(item).field;
     field.lines = product.listLines();
+    field.accessibleName = FieldSpeechOf(item);
     return field;
 }
 

@@ -64,8 +64,7 @@ inline constexpr MainRow kRows[] = {
     {ScoreCaption, {"Label3", Label, "Очки:",
         {2760, 1320, 1455, 615}, Rgb(0x8080FF), Rgb(0xFFFFFF), Bold(24)}},
     {Total, {"Label4", Label, "",
-        {4200, 1320, 1455, 615}, Rgb(0x8080FF), Rgb(0xFFFFFF), Bold(24), {}, false,
-        "Набранные очки"}},
+        {4200, 1320, 1455, 615}, Rgb(0x8080FF), Rgb(0xFFFFFF), Bold(24)}},
     {Title, {"Label1", Label, "Игра:           Кварцелот",
         {1560, 1800, 4575, 1335}, Rgb(0xFFFFFF), kStandardColour, Bold(24), {}, false,
         "Игра: Кварцелот"}},
@@ -169,8 +168,8 @@ inline constexpr MainControl kMainFocusOrder[] = {
     MainControl::DoneButton,   MainControl::LeftBar,          MainControl::RightBar,
 };
 
-// The captions the quiz writes, and where in its record they stand. A label whose caption the
-// quiz writes keeps its fixed accessible name and tells the caption as its value.
+// The captions the quiz writes, and where in its record they stand. A screen reader is told a
+// label of them by what it shows (designs/speech.h: MainAccessibleName).
 struct QuizCaption {
     MainControl control;
     std::string (*text)(const MainWindowState&);

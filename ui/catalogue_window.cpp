@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "accessibility.h"
 #include "catalogue.h"
 #include "catalogue_window_state.h"
 #include "designs/catalogue_windows.h"
@@ -29,6 +30,8 @@ CatalogueWindow::CatalogueWindow(const CatalogueWindowState& state, InputEntry a
       apply_(std::move(apply)),
       categories_(Catalogue::CategoriesOf(state.Window())),
       framePen_(Resolve(designs::kFrameLineColour, Qt::black), 1) {
+    InstallAccessibility();
+    const QuietBuild quiet;
     SetUpWindow(*this, designs::CatalogueFrameOf(state.Form()));
     BuildFrames();
     BuildRows();

@@ -11,6 +11,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "accessibility.h"
 #include "app_owned.h"
 #include "available_area.h"
 #include "drawing_cache.h"
@@ -189,7 +190,7 @@ void FitIndicator(QWidget& box) {
 }
 
 QWidget* BuildCheckBox(const ControlDesign& design, QWidget* parent) {
-    auto* box = new QCheckBox(parent);
+    auto* box = new TickBox(parent);
     box->setChecked(design.ticked);
     if (design.background.kind != DesignColour::Kind::Standard) {
         box->setAutoFillBackground(true);
@@ -202,7 +203,8 @@ QWidget* BuildCheckBox(const ControlDesign& design, QWidget* parent) {
 
 QWidget* BuildLockedComboBox(const ControlDesign& design, QWidget* parent) {
     auto* field = new LockedComboBox(FromUtf8(design.caption), design.lines, parent);
-    // Screen readers on some platforms name a drop-down field by its accessible name only.
+    // Screen readers on some platforms name a drop-down field by its accessible name only; a
+    // product's field has a name of its own in its design.
     field->setAccessibleName(field->Text());
     return field;
 }
@@ -233,6 +235,9 @@ QWidget* BuildControl(const ControlDesign& design, QWidget* parent) {
     control->setObjectName(FromUtf8(design.name));
     if (!design.accessibleName.empty()) {
         control->setAccessibleName(FromUtf8(design.accessibleName));
+    }
+    if (design.decorative) {
+        MarkDecorative(*control);
     }
     if (!design.accessibleDescription.empty()) {
         control->setAccessibleDescription(FromUtf8(design.accessibleDescription));

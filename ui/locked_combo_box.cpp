@@ -1,12 +1,16 @@
 #include "locked_combo_box.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QObject>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -177,7 +181,32 @@ void LockedComboBox::FillList() {
 
 void LockedComboBox::showPopup() {
     FillList();
+    view()->installEventFilter(this);
     QComboBox::showPopup();
+}
+
+bool LockedComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view() && event->type() == QEvent::FocusIn && LineCount() > 0) {
+        // The list takes the focus when it opens and again when its window becomes active,
+        // and a screen reader tells the list each time; the current line is told after it.
+        // The first line is current, not chosen: the list draws no line marked until the
+        // player moves to one.
+        QAbstractItemView* list = view();
+        QTimer::singleShot(0, list, [list] {
+            if (!list->isVisible() || !list->hasFocus()) {
+                return;
+            }
+            if (!list->currentIndex().isValid()) {
+                list->selectionModel()->setCurrentIndex(list->model()->index(0, 0),
+                                                        QItemSelectionModel::NoUpdate);
+                return;
+            }
+            QAccessibleEvent focused(list, QAccessible::Focus);
+            focused.setChild(list->currentIndex().row());
+            QAccessible::updateAccessibility(&focused);
+        });
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void LockedComboBox::Restore() {

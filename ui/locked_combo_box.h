@@ -30,6 +30,7 @@ class LockedComboBox : public QComboBox {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void FillList();

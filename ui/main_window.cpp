@@ -9,6 +9,7 @@
 
 #include "assets.h"
 #include "designs/main_window.h"
+#include "designs/speech.h"
 #include "form_builder.h"
 #include "level_table.h"
 
@@ -21,16 +22,14 @@ void SetCaption(QWidget* control, const QString& caption) {
         button->setText(caption);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(caption);
-        // A label whose text changes keeps a fixed name and tells its value as description,
-        // so that a screen reader says "Набранные очки, 190".
-        label->setAccessibleDescription(caption);
     }
 }
 
 }  // namespace
 
 MainWindow::MainWindow(const MainWindowState& state, InputEntry apply)
-    : state_(state), apply_(std::move(apply)) {
+    : state_(state), apply_(std::move(apply)), seen_(state) {
+    InstallAccessibility();
     SetUpWindow(*this, designs::kMainFrame);
     for (const designs::MainRow& row : designs::kMainRows) {
         QWidget* control = BuildControl(row.design, this);
@@ -48,6 +47,7 @@ MainWindow::MainWindow(const MainWindowState& state, InputEntry apply)
     std::ranges::transform(designs::kMainFocusOrder, focusOrder.begin(),
                            [this](MainControl control) { return Control(control); });
     setWindowIcon(MainWindowIcon());
+    announcer_ = new Announcer(this);
     Refresh();
     ChainFocus(focusOrder);
 }
@@ -59,6 +59,10 @@ void MainWindow::Refresh() {
     }
     for (const designs::QuizCaption& caption : designs::kQuizCaptions) {
         SetCaption(Control(caption.control), FromUtf8(caption.text(state_)));
+        const QString name = FromUtf8(designs::MainAccessibleName(state_, caption.control));
+        if (Control(caption.control)->accessibleName() != name) {
+            Control(caption.control)->setAccessibleName(name);
+        }
     }
     setWindowTitle(FromUtf8(state_.windowCaption));
     // A level's picture is decoded the first time it is shown and kept from then on, so that
@@ -70,6 +74,10 @@ void MainWindow::Refresh() {
             picture->setPixmap(LevelPicture(level, devicePixelRatioF()));
         }
     }
+    if (const std::string changes = designs::ChangesSeenLine(seen_, state_); !changes.empty()) {
+        announcer_->Say(FromUtf8(changes));
+    }
+    seen_ = state_;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

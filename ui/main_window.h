@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "accessibility.h"
 #include "input_entry.h"
 #include "main_window_state.h"
 
@@ -11,18 +12,22 @@ namespace kvarcelot::ui {
 
 // Form1, the window the quiz is played in. It holds no state of its own: a press of one of its
 // buttons becomes an Input for the entry, and Refresh shows the record again.
-class MainWindow : public QWidget {
+class MainWindow : public ReaderWindow {
+    Q_OBJECT
+
   public:
     MainWindow(const MainWindowState& state, InputEntry apply);
 
     // Shows the record: every control's visible and enabled flag, the captions the quiz writes
-    // and the window caption.
+    // and the window caption; tells a screen reader what changed since the last time.
     void Refresh();
 
     // Runs when the player closes the window; closing it ends the program.
     void SetOnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
 
     QWidget* Control(MainControl control) const { return controls_[IndexOf(control)]; }
+    // What the window told a screen reader last.
+    const Announcer& Told() const { return *announcer_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -32,6 +37,8 @@ class MainWindow : public QWidget {
     InputEntry apply_;
     std::array<QWidget*, kMainControlCount> controls_{};
     std::function<void()> onClose_;
+    MainWindowState seen_;  // as the last refresh showed it
+    Announcer* announcer_ = nullptr;
 };
 
 }  // namespace kvarcelot::ui

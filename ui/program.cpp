@@ -6,7 +6,9 @@ namespace kvarcelot::ui {
 
 Program::Program()
     : window_(game_.State(), [this](Input input) { Apply(input); }),
-      layer_(game_.Registry(), [this](Input input) { Apply(input); }) {
+      layer_(game_.Registry(), [this](Input input) { Apply(input); }),
+      keys_(window_, layer_, [this](Input input) { Apply(input); }) {
+    QCoreApplication::instance()->installEventFilter(&keys_);
     window_.SetOnClose([this] {
         EndGame();
         QCoreApplication::exit(0);

@@ -3,6 +3,7 @@
 #include "input.h"
 #include "main_window.h"
 #include "quiz_controller.h"
+#include "window_keys.h"
 #include "window_layer.h"
 #include "window_registry.h"
 
@@ -36,6 +37,7 @@ class Program {
     QuizController game_;
     MainWindow window_;
     WindowLayer layer_;
+    WindowKeys keys_;
 
     // Tests reach the game's records through it (as they do QuizController's).
     friend struct kvarcelot::RecordsAccess;

@@ -40,11 +40,7 @@ CatalogueWindowView::CatalogueWindowView(const designs::SecondaryWindowDesign& d
             markup.push_back(MarkupOf(box, hooks + " data-part=\"box\"" +
                                                RowIdAttribute(design.name, "box", item) +
                                                FlagAttributes(box.kind, true, enabled)));
-            // The page names a field as its box: the brand alone names several fields of a
-            // category alike.
-            designs::ControlDesign field = designs::FieldDesign(item);
-            const std::string fieldName = designs::FieldAccessibleName(item);
-            field.accessibleName = fieldName;
+            const designs::ControlDesign field = designs::FieldDesign(item);
             markup.push_back(MarkupOf(field, hooks + " data-part=\"field\"" +
                                                  RowIdAttribute(design.name, "field", item)));
             rows_.push_back({item, val::null(), val::null(), enabled});

@@ -135,13 +135,14 @@ ControlMarkup MarkupOf(const ControlDesign& design, std::string_view attributes)
         case ControlKind::LockedComboBox:
             // One line of text, centred in the field's height inside its border.
             style += Declaration("line-height", Pixels(place.height - 2));
-            // Named by its caption where the design gives no name of its own (SpeechOf).
+            // Named by its caption where the design gives no name of its own (SpeechOf); the text
+            // itself is drawn only, so that a screen reader says the product once.
             return {
                 "<div data-kind=\"field\" role=\"combobox\" tabindex=\"0\" aria-readonly=\"true\""
-                " aria-haspopup=\"listbox\" aria-expanded=\"false\"" +
+                " aria-expanded=\"false\"" +
                     (design.accessibleName.empty() ? Attribute("aria-label", design.caption)
                                                    : std::string()) +
-                    open + ">" + caption + "</div>",
+                    open + "><span aria-hidden=\"true\">" + caption + "</span></div>",
                 style};
     }
     return {};

@@ -67,6 +67,15 @@ void DropDownList::Open(val field, const std::vector<std::string_view>& lines, i
     SetStyle(list_, "z-index", std::to_string(stackLevel));
     SetAttribute(field_, "aria-expanded", "true");
     SetAttribute(field_, "aria-controls", kDropDownListId);
+    // For a screen reader the list lies in its field's window, and its first line is current
+    // as it opens (marked only once the player moves to a line).
+    owner_ = Closest(field_, "[data-window]");
+    if (!IsNull(owner_)) {
+        SetAttribute(owner_, "aria-owns", kDropDownListId);
+    }
+    if (!lines_.empty()) {
+        SetAttribute(field_, "aria-activedescendant", Attribute(lines_.front(), "id"));
+    }
 }
 
 void DropDownList::Close() {
@@ -76,6 +85,10 @@ void DropDownList::Close() {
     SetAttribute(field_, "aria-expanded", "false");
     RemoveAttribute(field_, "aria-activedescendant");
     RemoveAttribute(field_, "aria-controls");
+    if (!IsNull(owner_)) {
+        RemoveAttribute(owner_, "aria-owns");
+        owner_ = val::null();
+    }
     field_ = val::null();
     for (val& line : lines_) {
         Remove(line);

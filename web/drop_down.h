@@ -34,6 +34,7 @@ class DropDownList {
 
     val list_;
     val field_ = val::null();
+    val owner_ = val::null();  // the field's window, which owns the list while it is open
     std::vector<val> lines_;
     int marked_ = -1;
 };

@@ -2,6 +2,10 @@
 
 #include "page.h"
 
+#include "catalogue.h"
+#include "catalogue_window_state.h"
+#include "designs/catalogue_windows.h"
+
 namespace kvarcelot::web {
 
 Game::Game(Page& page)
@@ -9,8 +13,20 @@ Game::Game(Page& page)
       main_(controller_.State(), page.Desktop()),
       layer_(page, controller_.Registry()) {}
 
+namespace {
+bool IsTickedIn(const WindowRegistry& registry, ItemRef item) {
+    const WindowInstance* shown = registry.Find(Catalogue::WindowOf(item.category));
+    return shown != nullptr && shown->catalogue.has_value() && shown->catalogue->IsTicked(item);
+}
+}  // namespace
+
 void Game::Apply(Input input) {
+    const TickInput* tick = std::get_if<TickInput>(&input);
+    const bool newTick = tick != nullptr && !IsTickedIn(controller_.Registry(), tick->item);
     controller_.Apply(input);
+    if (newTick && IsTickedIn(controller_.Registry(), tick->item)) {
+        main_.TellFirst(designs::BoxAccessibleName(tick->item));
+    }
     PageWindow* asked = layer_.Follow();
     main_.Refresh();
     layer_.Refresh();

@@ -8,6 +8,7 @@
 #include "design_source.h"
 #include "designs/assets.h"
 #include "designs/main_window.h"
+#include "designs/speech.h"
 #include "designs/window_frame.h"
 #include "level_table.h"
 #include "page_markup.h"
@@ -42,7 +43,7 @@ MainWindowView::MainWindowView(const MainWindowState& state, val& desktop)
     for (std::size_t i = 0; i < std::size(designs::kQuizCaptions); ++i) {
         shownCaptions_[i] = designs::kQuizCaptions[i].text(state);
     }
-    shownAnnouncement_ = TotalAnnouncement(state);
+    seen_ = state;
     shownCaption_ = state.windowCaption;
     // The client area holds the controls in their stacking order; the live region that tells
     // the total follows it.
@@ -55,8 +56,7 @@ MainWindowView::MainWindowView(const MainWindowState& state, val& desktop)
         SetControlIndex(control, index);
         controls_[static_cast<std::size_t>(index)] = std::move(control);
     }
-    totalAnnouncer_ =
-        Element().call<val>("querySelector", std::string(":scope > [data-announcer]"));
+    announcer_ = Element().call<val>("querySelector", std::string(":scope > [data-announcer]"));
     std::vector<val> order;
     for (MainControl control : designs::kMainFocusOrder) {
         order.push_back(Control(control));
@@ -94,10 +94,15 @@ void MainWindowView::Refresh() {
             SetControlText(Control(caption.control), text);
         }
     }
-    if (std::string announcement = TotalAnnouncement(state_); shownAnnouncement_ != announcement) {
-        shownAnnouncement_ = std::move(announcement);
-        SetText(totalAnnouncer_, shownAnnouncement_);
+    // What a sighted player sees change, in the game's words, for a screen reader to tell.
+    if (const std::string changes = designs::ChangesSeenLine(seen_, state_); !changes.empty()) {
+        // A brand may end in blanks, which the sentence does not keep.
+        const std::size_t end = lead_.find_last_not_of(' ');
+        SetText(announcer_,
+                end == std::string::npos ? changes : lead_.substr(0, end + 1) + ". " + changes);
     }
+    lead_.clear();
+    seen_ = state_;
     if (shownCaption_ != state_.windowCaption) {
         shownCaption_ = state_.windowCaption;
         SetCaption(state_.windowCaption);

@@ -21,6 +21,11 @@ class MainWindowView : public PageWindow {
     // the window caption (and with it the page's title).
     void Refresh() override;
 
+    // What the next refresh tells a screen reader before the changes it sees: the box the player
+    // ticked. The page moves the focus on from a ticked box at once, and a screen reader drops
+    // the box's new state with it; the box's name, then the new total, confirm the tick.
+    void TellFirst(std::string lead) { lead_ = std::move(lead); }
+
     // A button pressed: the press as the quiz takes it (designs::InputOfPress).
     std::optional<Input> InputOf(const val& target) const override;
 
@@ -36,9 +41,10 @@ class MainWindowView : public PageWindow {
     std::array<ControlFlags, kMainControlCount> shown_{};
     std::array<bool, kMainControlCount> pictureRequested_{};
     std::array<std::string, std::size(designs::kQuizCaptions)> shownCaptions_;
-    std::string shownCaption_;          // the window's, as its markup wrote it at first
-    val totalAnnouncer_ = val::null();  // the polite live region that tells the total
-    std::string shownAnnouncement_;
+    std::string shownCaption_;     // the window's, as its markup wrote it at first
+    val announcer_ = val::null();  // the polite live region that tells what changed
+    MainWindowState seen_;         // as the last refresh showed it
+    std::string lead_;
 };
 
 void SetDocumentTitle(std::string_view title);

@@ -6,6 +6,7 @@
 #include "design_source.h"
 #include "designs/catalogue_windows.h"
 #include "designs/main_window.h"
+#include "designs/speech.h"
 #include "designs/windows.h"
 #include "page_looks.h"
 #include "page_texts.h"
@@ -113,7 +114,7 @@ std::string TotalAnnouncement(const MainWindowState& state) {
     if (!state.IsVisible(MainControl::Total)) {
         return {};
     }
-    return designs::CaptionIn(state, MainControl::ScoreCaption) + " " + ScoreText(state.total);
+    return designs::TotalSpeech(state);
 }
 
 std::string MainWindowMarkup(const MainWindowState& state) {

@@ -34,8 +34,9 @@ PixelRect WindowRectOf(const WindowFrame& frame);
 inline constexpr std::string_view kDropDownListId = "drop-down-list";
 std::string DropDownListMarkup();
 
-// What the live region of the main window says of the total while it is shown: the caption
-// beside it ("Очки:"), then the total.
+// What the live region of the main window holds as the page is first drawn: the total while it
+// is shown, with the caption beside it ("Очки: 0"); later it tells what changes
+// (designs/speech.h).
 std::string TotalAnnouncement(const MainWindowState& state);
 
 // The main window as `state` shows it, shown and in front, its first focusable control marked

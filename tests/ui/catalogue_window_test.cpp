@@ -1,6 +1,7 @@
 #include "catalogue_window.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -224,6 +225,10 @@ class CatalogueWindowTest : public QObject {
     void tickByMouseAddsTheScoreAndLocksTheCategory_data();
     void tickByMouseAddsTheScoreAndLocksTheCategory();
     void lockedBoxesIgnoreClicks();
+    void everyScreenReaderActionOnABoxIsAClick_data();
+    void everyScreenReaderActionOnABoxIsAClick();
+    void screenReadersNameEveryBoxAndField_data();
+    void screenReadersNameEveryBoxAndField();
     void doubleClickAddsOnce();
     void spaceBarTicks();
     void choosingAListLineChangesNothing();
@@ -470,7 +475,7 @@ void CatalogueWindowTest::fieldsAndBoxesShowTheirProducts() {
 
             QCOMPARE(field->Text(), BrandOf(item));
             QCOMPARE(field->currentIndex(), -1);
-            QCOMPARE(field->accessibleName(), BrandOf(item));
+            QCOMPARE(field->accessibleName(), box->accessibleName());
             QCOMPARE(field->LineCount(), lines.size());
             for (int i = 0; i < lines.size(); ++i) {
                 QCOMPARE(field->Line(i), lines[i]);
@@ -549,6 +554,76 @@ void CatalogueWindowTest::lockedBoxesIgnoreClicks() {
     QVERIFY(fixture.Box({3, 5})->isChecked());
     QVERIFY(!fixture.Box({3, 6})->isChecked());
     QVERIFY(!fixture.state.IsTicked({3, 6}));
+}
+
+void CatalogueWindowTest::everyScreenReaderActionOnABoxIsAClick_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("toggle") << QAccessibleActionInterface::toggleAction();
+    QTest::newRow("press") << QAccessibleActionInterface::pressAction();
+}
+
+// What switch access, voice control or a screen reader's "activate" does to a box is what a
+// click does: the score is added, the category locked and every box drawn again from the
+// record; on a locked box, or on the ticked one, it changes nothing.
+void CatalogueWindowTest::everyScreenReaderActionOnABoxIsAClick() {
+    QFETCH(QString, action);
+    Fixture fixture(SecondaryWindow::Equipment);
+    fixture.state.SetScore({3, 5}, 50);
+    fixture.state.SetScore({3, 6}, 60);
+    fixture.Show();
+    const auto act = [&](ItemRef item) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(fixture.Box(item));
+        QVERIFY(box->actionInterface() != nullptr);
+        QVERIFY(box->actionInterface()->actionNames().contains(action));
+        QCOMPARE(box->role(), QAccessible::CheckBox);
+        box->actionInterface()->doAction(action);
+    };
+
+    act({3, 5});
+    QCOMPARE(fixture.Total(), Score{50});
+    QCOMPARE(fixture.picks, 1);
+    QVERIFY(fixture.Box({3, 5})->isChecked());
+    QVERIFY(QAccessible::queryAccessibleInterface(fixture.Box({3, 5}))->state().checked);
+    for (ItemRef other : ItemsOf(SecondaryWindow::Equipment)) {
+        QCOMPARE(fixture.Box(other)->isEnabled(), other.category != 3);
+        QCOMPARE(fixture.Box(other)->isChecked(), (other == ItemRef{3, 5}));
+    }
+
+    act({3, 6});  // locked
+    act({3, 5});  // ticked already
+    QCOMPARE(fixture.Total(), Score{50});
+    QCOMPARE(fixture.inputs, 1);
+    QVERIFY(!fixture.Box({3, 6})->isChecked());
+    QVERIFY(fixture.Box({3, 5})->isChecked());
+    // A redraw shows what the record holds, which the action did not bypass.
+    fixture.window.Refresh();
+    QVERIFY(!fixture.Box({3, 6})->isChecked());
+    QVERIFY(fixture.Box({3, 5})->isChecked());
+}
+
+void CatalogueWindowTest::screenReadersNameEveryBoxAndField_data() {
+    QTest::addColumn<SecondaryWindow>("which");
+    QTest::newRow("equipment") << SecondaryWindow::Equipment;
+    QTest::newRow("system unit") << SecondaryWindow::SystemUnit;
+}
+
+// Each box and each field is named by its category, row and product, as the page names them.
+void CatalogueWindowTest::screenReadersNameEveryBoxAndField() {
+    QFETCH(SecondaryWindow, which);
+    Fixture fixture(which);
+    fixture.Show();
+    for (ItemRef item : ItemsOf(which)) {
+        const QString name = QStringLiteral("%1, %2: %3")
+                                 .arg(CaptionOf(item.category))
+                                 .arg(item.row)
+                                 .arg(BrandOf(item));
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(fixture.Box(item));
+        QAccessibleInterface* field =
+            QAccessible::queryAccessibleInterface(fixture.window.Field(item));
+        QCOMPARE(box->text(QAccessible::Name), name);
+        QCOMPARE(field->text(QAccessible::Name), name);
+        QCOMPARE(field->role(), QAccessible::ComboBox);
+    }
 }
 
 void CatalogueWindowTest::doubleClickAddsOnce() {

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -737,7 +738,7 @@ class MainWindowTest : public QObject {
         QTest::newRow("bar") << LeftBar << QStringLiteral("Декоративная полоса");
         QTest::newRow("title") << Title << QStringLiteral("Игра: Кварцелот");
         QTest::newRow("points") << ScoreCaption << QStringLiteral("Очки:");
-        QTest::newRow("total") << Total << QStringLiteral("Набранные очки");
+        QTest::newRow("total") << Total << QStringLiteral("Очки: 0");
         QTest::newRow("task") << TaskLine << QStringLiteral("Задание");
         QTest::newRow("begin 3") << StartButton3 << QStringLiteral("Начать уровень 3");
         QTest::newRow("level 2") << LevelButton2 << QStringLiteral("2 уровень");
@@ -764,15 +765,117 @@ class MainWindowTest : public QObject {
         }
     }
 
-    void totalTellsItsValueToScreenReaders() {
+    // What a screen reader reads of the total and the task line, and what the window tells it
+    // has changed, after each step of a level as a sighted player sees it.
+    void screenReadersHearEachChange() {
+        struct Step {
+            const char* what;
+            std::function<void()> take;
+            QString total;
+            QString task;
+            QString told;  // the announcer's text after the step
+        };
+        const QString task = QStringLiteral("Кварцелот для писателя");
+        const Step steps[] = {
+            {"start", [this] { Click(StartGame); }, "Очки: 0", "Задание", "1 уровень"},
+            {"choose", [this] { Click(LevelButton1); }, "Очки: 0", task, task},
+            {"begin", [this] { Click(StartButton1); }, "Очки: 0", "Задание", "Очки: 0"},
+            {"tick",
+             [this] {
+                 Tick({1, 4});
+             },
+             "Очки: 100", "Задание", "Очки: 100"},
+            {"tick again",
+             [this] {
+                 Tick({5, 9});
+             },
+             "Очки: 200", "Задание", "Очки: 200"},
+            {"done", [this] { Click(DoneButton); }, "Очки: 200", "Задание", "Сделано! 2 уровень"},
+        };
+        for (const Step& step : steps) {
+            step.take();
+            const auto nameOf = [this](MainControl control) {
+                return QAccessible::queryAccessibleInterface(Control(control))
+                    ->text(QAccessible::Name);
+            };
+            QVERIFY2(nameOf(Total) == step.total, step.what);
+            QVERIFY2(nameOf(TaskLine) == step.task, step.what);
+            QVERIFY2(Window().Told().Text() == step.told, step.what);
+            QAccessibleInterface* told =
+                QAccessible::queryAccessibleInterface(const_cast<Announcer*>(&Window().Told()));
+            QCOMPARE(told->role(), QAccessible::Notification);
+            QVERIFY2(told->text(QAccessible::Name) == step.told, step.what);
+        }
+    }
+
+    // Escape closes the secondary window that has the focus; F6 sends the window in front to
+    // the back and brings the one behind it forward, Shift+F6 brings the one at the back
+    // forward, each window keeping its focus.
+    void windowKeysGoBetweenAndCloseTheWindows() {
         Click(StartGame);
         Click(LevelButton1);
         Click(StartButton1);
-        Tick({1, 4});
-        QAccessibleInterface* total = QAccessible::queryAccessibleInterface(Control(Total));
-        QCOMPARE(total->text(QAccessible::Description), QStringLiteral("100"));
-        QAccessibleInterface* task = QAccessible::queryAccessibleInterface(Control(TaskLine));
-        QCOMPARE(task->text(QAccessible::Description), QStringLiteral("Кварцелот для писателя"));
+        const auto open = [this](SecondaryWindow window) {
+            program_->Apply(OpenInput(window));
+            QWidget* widget = program_->Layer().WindowOf(window);
+            QVERIFY(widget != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(widget));
+        };
+        open(SecondaryWindow::Equipment);
+        QWidget* equipment = program_->Layer().WindowOf(SecondaryWindow::Equipment);
+        QWidget* equipmentFocus = QApplication::focusWidget();
+        QTest::keyClick(equipmentFocus, Qt::Key_Tab);
+        equipmentFocus = QApplication::focusWidget();
+        QCOMPARE(equipmentFocus->window(), equipment);
+        open(SecondaryWindow::Help);
+        QWidget* help = program_->Layer().WindowOf(SecondaryWindow::Help);
+
+        // Front to back: help, equipment, main.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QTRY_COMPARE(QApplication::activeWindow(), equipment);
+        QCOMPARE(QApplication::focusWidget(), equipmentFocus);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QTRY_COMPARE(QApplication::activeWindow(), &Window());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::activeWindow(), equipment);
+        QCOMPARE(QApplication::focusWidget(), equipmentFocus);
+
+        // Escape in a secondary window closes it; in the main window it does nothing.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(program_->Registry().StateOf(SecondaryWindow::Equipment), SlotState::Absent);
+        QVERIFY(help->isVisible());
+        QCOMPARE(program_->Registry().StateOf(SecondaryWindow::Help), SlotState::Shown);
+        Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Window()));
+        QTest::keyClick(&Window(), Qt::Key_Escape);
+        QVERIFY(Window().isVisible());
+        QCOMPARE(program_->Registry().StateOf(SecondaryWindow::Help), SlotState::Shown);
+    }
+
+    // A screen reader's press on a button is the player's press: it reaches the quiz.
+    void aButtonsPressActionIsAPress() {
+        QAccessibleInterface* start = QAccessible::queryAccessibleInterface(Control(StartGame));
+        QVERIFY(start->actionInterface() != nullptr);
+        start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(Control(LevelButton1)->isEnabled());
+        QVERIFY(program_->Controller().State().IsEnabled(LevelButton1));
+    }
+
+    // The two bars are drawn only: the window's accessible children leave them out, and keep
+    // every other control.
+    void decorativeBarsAreNotInTheAccessibleTree() {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&Window());
+        QList<QObject*> children;
+        for (int i = 0; i < window->childCount(); ++i) {
+            children.append(window->child(i)->object());
+            QCOMPARE(window->indexOfChild(window->child(i)), i);
+        }
+        for (int i = 0; i < kMainControlCount; ++i) {
+            const auto control = static_cast<MainControl>(i);
+            const bool bar = control == LeftBar || control == RightBar;
+            QVERIFY2(children.contains(Control(control)) != bar,
+                     qPrintable(Control(control)->objectName()));
+        }
     }
 
     void picturesTakeAPixmapAtNaturalSize() {

@@ -3,7 +3,9 @@
 // nothing but the few designed colours that fall short of 4.5:1, and those pass where more
 // contrast is asked for; Chromium's accessibility tree names the catalogue's products by
 // category, row and brand, groups them by their categories' headings, names an open list after
-// its field and leaves the ornaments out; and the focus is seen wherever the keyboard takes it.
+// its field and leaves the ornaments out; the live region tells each change of a level in the
+// game's words, a field is read once and an open list lies in its window, its first line
+// current; and the focus is seen wherever the keyboard takes it.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
@@ -21,6 +23,7 @@ import {
   openers,
   pointOf,
   press,
+  readScores,
   selectLevel,
   startLevel,
   tabTo,
@@ -216,6 +219,86 @@ test('what assistive technology gets', async (t) => {
         }
         await page.locator(`${windowOf(name)} [data-close]`).click();
       }
+      await audited.close();
+    });
+
+    await t.test('the live region tells what changes; fields and lists are read once', async () => {
+      const audited = await openAudited(browser, origin);
+      const { page } = audited;
+      const [level] = readScores().levels;
+      const caption = (name) => mainDesign.controls.find((control) => control.name === name);
+      const told = () => page.locator(`${windowOf('Form1')} [aria-live="polite"]`).textContent();
+      const points = (sum) => `${caption('Label3').caption} ${sum}`;
+      // The game starting opens level 1's button; choosing it shows the task; starting it shows
+      // the total.
+      let before = await press(page, 'Command1');
+      const levelButton = await changedButton(page, before, becameEnabled);
+      assert.equal(await told(), caption(levelButton).caption, 'the game started');
+      before = await press(page, levelButton);
+      assert.equal(await told(), level.prompt, 'the level chosen');
+      await main(page, await changedButton(page, before, appeared)).click();
+      assert.equal(await told(), points(0), 'the level started');
+      // A tick: the box's name, then the new total, as the focus moves on.
+      const design = designs.get(catalogueWindows[0]);
+      await main(page, openers[design.name]).click();
+      let sum = 0;
+      for (const category of categoriesOf(design).slice(0, 2)) {
+        const boxName = `box ${category}.4`;
+        await page.locator(controlSelector(design.name, boxName)).click();
+        sum += level.scores[`${category}.4`];
+        const named = design.controls.find((control) => control.name === boxName);
+        assert.equal(await told(), `${named.accessibleName}. ${points(sum)}`, `${boxName} told`);
+      }
+      // A field is named once, by its category, row and product, with no value that says its
+      // product again; its open list lies in the field's window, its first line current.
+      const session = await page.context().newCDPSession(page);
+      const fieldName = `field ${categoriesOf(design)[2]}.1`;
+      const field = page.locator(controlSelector(design.name, fieldName));
+      await field.focus();
+      await page.keyboard.press('Alt+ArrowDown');
+      const { nodes } = await session.send('Accessibility.getFullAXTree');
+      const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+      const expected = design.controls.find((control) => control.name === fieldName);
+      const combo = nodes.find((node) => !node.ignored && node.role?.value === 'combobox' &&
+        spoken(node.name?.value ?? '') === spoken(expected.accessibleName));
+      assert.ok(combo, `${fieldName} is named ${expected.accessibleName}`);
+      assert.ok(!(combo.value?.value ?? '').includes(expected.caption.trim()),
+        `${fieldName} has no value that repeats its product: ${JSON.stringify(combo.value)}`);
+      const texts = [];
+      const collect = (node) => {
+        for (const id of node.childIds ?? []) {
+          const child = byId.get(id);
+          if (!child) continue;
+          if (!child.ignored && child.role?.value === 'StaticText') texts.push(child.name?.value);
+          collect(child);
+        }
+      };
+      collect(combo);
+      assert.deepEqual(texts, [], `${fieldName}: no text below its name`);
+      const list = nodes.find((node) => !node.ignored && node.role?.value === 'listbox');
+      assert.ok(list, 'the list is open');
+      const ancestors = [];
+      for (let node = list; node; node = byId.get(node.parentId)) ancestors.push(node);
+      assert.ok(
+        ancestors.some((node) => node.role?.value === 'dialog' &&
+          spoken(node.name?.value ?? '') === spoken(design.caption)),
+        `the open list lies in ${design.caption}: ${ancestors.map((n) => n.role?.value)}`,
+      );
+      const current = await field.getAttribute('aria-activedescendant');
+      assert.ok(current, 'a line is current as the list opens');
+      assert.equal(
+        await page.locator(`#${current}`).evaluate((line) => line === line.parentElement.firstElementChild),
+        true,
+        'the first line',
+      );
+      await session.detach();
+      await page.keyboard.press('Escape');
+      // "Сделано!" closes the level and opens the next level's button.
+      await page.locator(`${windowOf(design.name)} [data-close]`).click();
+      before = await press(page, 'Command2');
+      const next = await changedButton(page, before, becameEnabled);
+      assert.equal(await told(), `${caption('Command2').caption} ${caption(next).caption}`,
+        'the level done');
       await audited.close();
     });
 

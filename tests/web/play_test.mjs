@@ -51,12 +51,14 @@ async function assertFocusPassedOn(page, windowName, pressed) {
 }
 
 // What a screen reader is told of the total: the main window's one polite live region says
-// what the number is, with the caption that stands beside the total.
+// what the number is, with the caption that stands beside the total, last (after a tick, the
+// box ticked comes first).
 async function assertTotalTold(page, expected) {
   const regions = page.locator(`${windowOf('Form1')} [aria-live="polite"]`);
   assert.equal(await regions.count(), 1, 'one polite live region');
   const caption = designs.get('Form1').controls.find((control) => control.name === 'Label3');
-  assert.equal(await regions.textContent(), `${caption.caption} ${expected}`, 'the total told');
+  const told = await regions.textContent();
+  assert.ok(told.endsWith(`${caption.caption} ${expected}`), `the total told: ${told}`);
 }
 
 // The main window's caption, as its label and the page's title carry it.

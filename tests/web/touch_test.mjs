@@ -229,8 +229,12 @@ const coveredControls = (page, windowName) =>
           const [x, y] = [box.left + box.width / 2, box.top + box.height / 2];
           if (x < 0 || y < 0 || x >= clientWidth || y >= clientHeight) return false;
           const hit = document.elementFromPoint(x, y);
-          // Where two controls overlap by design, the upper one is hit.
-          return !hit || !(hit === control || hit.matches('button, input, [data-kind="field"]'));
+          // Where two controls overlap by design, the upper one is hit; a field's text is part of
+          // it.
+          return (
+            !hit ||
+            !(control.contains(hit) || hit.matches('button, input, [data-kind="field"]'))
+          );
         })
         .map((control) => control.dataset.item ?? control.dataset.control),
   );

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "main_window_state.h"
+
+namespace kvarcelot::designs {
+
+// What a screen reader is told of the game, for every front end alike: the names of the
+// controls whose caption the quiz writes, and the changes a sighted player sees happen.
+
+// What a screen reader calls a main-window control in `state`. A label whose caption the quiz
+// writes is named by what it shows: the total with the caption beside it ("Очки: 70"), the task
+// line by its task once it is shown (its design name before); every other control keeps its
+// design's name, or its caption where the design gives none.
+std::string MainAccessibleName(const MainWindowState& state, MainControl control);
+
+// The total as it is read: the caption beside it and the number ("Очки: 70").
+std::string TotalSpeech(const MainWindowState& state);
+
+// What a sighted player sees change on the main window from `before` to `after`, in the game's
+// own words and in this order: the caption of the "Сделано!" button as it leaves (a level done),
+// the caption of a level button that opens (the game started, the next level open), the task
+// line as it appears or changes (a level chosen), the total as it appears or changes (a level
+// started, a tick).
+std::vector<std::string> ChangesSeen(const MainWindowState& before, const MainWindowState& after);
+
+// The changes of ChangesSeen as one line, each a sentence of its own, for a front end that
+// tells them at once; empty when nothing changed.
+std::string ChangesSeenLine(const MainWindowState& before, const MainWindowState& after);
+
+}  // namespace kvarcelot::designs
