@@ -96,7 +96,7 @@ function puppeteerTab(page, firefox) {
     async key(key, { shift = false, alt = false } = {}) {
       if (shift) await page.keyboard.down('Shift');
       if (alt) await page.keyboard.down('Alt');
-      await page.keyboard.press(key === ' ' ? 'Space' : key);
+      await page.keyboard.press(key);
       if (alt) await page.keyboard.up('Alt');
       if (shift) await page.keyboard.up('Shift');
     },
@@ -202,7 +202,8 @@ async function launchWebKit() {
     name: 'webkit',
     touches: false,
     narrowest: 447,
-    // Each tab is a session of its own: a browser of its own, as a new visitor's.
+    // Each tab is a session of its own, a browser of its own as a new visitor's; the driver
+    // holds one at a time.
     async newTab(view) {
       const { sessionId } = await call('POST', '/session', {
         capabilities: {
@@ -212,8 +213,12 @@ async function launchWebKit() {
         },
       });
       sessions.push(sessionId);
-      const tab = webKitTab((method, where, body) =>
-        call(method, `/session/${sessionId}${where}`, body),
+      const tab = webKitTab(
+        (method, where, body) => call(method, `/session/${sessionId}${where}`, body),
+        async () => {
+          sessions.splice(sessions.indexOf(sessionId), 1);
+          await call('DELETE', `/session/${sessionId}`);
+        },
       );
       await tab.setView(view);
       return tab;
@@ -227,7 +232,7 @@ async function launchWebKit() {
   };
 }
 
-function webKitTab(call) {
+function webKitTab(call, close) {
   // A function run in the page with its arguments; its promise, if it gives one, is awaited.
   const evaluate = async (fn, ...args) => {
     const script =
@@ -281,6 +286,6 @@ function webKitTab(call) {
     },
     touch: null,
     screenshot: async () => Buffer.from(await call('GET', '/screenshot'), 'base64'),
-    close: async () => {},
+    close,
   };
 }
