@@ -382,14 +382,21 @@ const longFields = (tab, windowName) =>
     return fields;
   }, `${windowOf(windowName)} [data-kind="field"]`);
 
-function samePixels(first, second, rect) {
+// The largest difference of a colour channel between two screenshots inside `rect`.
+function largestDifferenceIn(first, second, rect) {
   const [a, b] = [decodePng(first), decodePng(second)];
-  let differing = 0;
+  let largest = 0;
   for (let y = rect.top; y < rect.bottom; ++y)
-    for (let x = rect.left; x < rect.right; ++x)
-      if (a.at(x, y).some((channel, c) => channel !== b.at(x, y)[c])) ++differing;
-  return differing;
+    for (let x = rect.left; x < rect.right; ++x) {
+      const [p, q] = [a.at(x, y), b.at(x, y)];
+      for (let c = 0; c < 3; ++c) largest = Math.max(largest, Math.abs(p[c] - q[c]));
+    }
+  return largest;
 }
+
+// A gradient painted again may come out a step apart (WebKit's does); a glyph's edge on the
+// button's face differs by far more.
+const rasterNoise = 8;
 
 // ---- The suite ------------------------------------------------------------------------------
 
@@ -651,8 +658,9 @@ test(`the page in ${engineName}`, async (t) => {
             selectors.forEach((selector, i) => { document.querySelector(selector).textContent = texts[i]; }),
           { selectors: fields.map((field) => `${windowOf(windowName)} [data-item="${field.item}"][data-part="field"]`), texts });
           for (const field of fields) {
-            assert.equal(samePixels(withText, withoutText, field.button), 0,
-              `${windowName} ${field.item}: the text runs under the arrow`);
+            const difference = largestDifferenceIn(withText, withoutText, field.button);
+            assert.ok(difference <= rasterNoise,
+              `${windowName} ${field.item}: the text runs under the arrow (a colour differs by ${difference})`);
             ++checked;
           }
         }
