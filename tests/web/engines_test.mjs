@@ -688,9 +688,11 @@ test(`the page in ${engineName}`, async (t) => {
         await clickOn(tab, controlSelector(windowName, `box ${category}.${row}`));
         await waitTotal(tab, adds, 'a tick offline');
         await tab.close();
-      openTabs.delete(tab);
+        openTabs.delete(tab);
       } finally {
-        own.cut(false);
+        // Every connection dropped, so that the server closes at once: one the browser opened
+        // while the network was cut may wait on it for minutes.
+        own.cut(true);
         await own.close();
       }
     });
