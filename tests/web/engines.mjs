@@ -71,7 +71,8 @@ function puppeteerTab(page, firefox) {
   const touchEvent = async (type, points) =>
     (await cdp()).send('Input.dispatchTouchEvent', { type, touchPoints: points });
   return {
-    goto: (url) => page.goto(url),
+    // Once the document is read: a response held back may keep the load event back.
+    goto: (url) => page.goto(url, { waitUntil: 'domcontentloaded' }),
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     view: () => page.evaluate(() => ({ width: innerWidth, height: innerHeight })),
     async setView({ width, height, touch = false }) {
@@ -209,6 +210,8 @@ async function launchWebKit() {
         capabilities: {
           alwaysMatch: {
             'webkitgtk:browserOptions': { binary: executables.miniBrowser, args: ['--automation'] },
+            // Once the document is read: a response held back may keep the load event back.
+            pageLoadStrategy: 'eager',
           },
         },
       });

@@ -438,6 +438,49 @@ test(`the page in ${engineName}`, async (t) => {
       openTabs.delete(tab);
     });
 
+    await t.test('the loading line under the main window while the module loads', async () => {
+      for (const [width, height] of [[844, 390], [390, 844], [1280, 800]]) {
+        // A server of its own: no worker of the site has the module from an earlier visit.
+        const own = await serveSite();
+        try {
+          const view = { width: Math.max(width, engine.narrowest), height };
+          const what = `${view.width}x${view.height}`;
+          const release = own.hold('/kvarcelot.wasm');
+          const tab = await engine.newTab(view);
+          openTabs.add(tab);
+          await tab.goto(`${own.origin}/`);
+          await until(tab, (selector) => !!document.querySelector(selector)?.checkVisibility(),
+            windowOf('Form1'), 'the first frame');
+          const line = await tab.evaluate((selector) => {
+            const line = document.querySelector('[data-loading-line]');
+            const box = line.getBoundingClientRect();
+            const main = document.querySelector(selector).getBoundingClientRect();
+            return {
+              ready: document.documentElement.dataset.ready === 'true',
+              shown: line.checkVisibility(),
+              top: box.top,
+              bottom: box.bottom,
+              under: main.bottom,
+              gap: parseFloat(getComputedStyle(line).marginTop),
+              viewHeight: document.documentElement.clientHeight,
+            };
+          }, windowOf('Form1'));
+          release();
+          assert.equal(line.ready, false, `${what}: the module is held back`);
+          assert.ok(line.shown, `${what}: the loading line is shown`);
+          assert.ok(Math.abs(line.top - line.gap - line.under) <= 1,
+            `${what}: the line at ${line.top}, the main window's frame ends at ${line.under}`);
+          assert.ok(line.bottom <= line.viewHeight, `${what}: the line is in view`);
+          await until(tab, isReady, null, `${what}: the game is ready once the module comes`);
+          await tab.close();
+          openTabs.delete(tab);
+        } finally {
+          own.cut(true);
+          await own.close();
+        }
+      }
+    });
+
     await t.test('every window laid out as designed', async () => {
       const tab = await openGame(engine, server.origin);
       for (const [name, design] of designs) {
