@@ -44,6 +44,8 @@ async function launchPuppeteer(name) {
     browser: firefox ? 'firefox' : 'chrome',
     executablePath: executables[name],
     headless: true,
+    // A command the browser never answers fails rather than stalling the test.
+    protocolTimeout: 30000,
     args: firefox
       ? []
       : ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
@@ -140,9 +142,13 @@ async function freePort() {
 
 // An X server of its own on a display it chooses itself, so that tests side by side never meet.
 async function startXvfb() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'], {
-    stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
-  });
+  const xvfb = spawn(
+    'Xvfb',
+    ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
+    {
+      stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
+    },
+  );
   const display = await new Promise((resolve, reject) => {
     let text = '';
     xvfb.stdio[3].on('data', (chunk) => {
@@ -174,19 +180,31 @@ async function launchWebKit() {
   const profile = mkdtempSync(path.join(os.tmpdir(), 'kvarcelot-webkit-'));
   const driver = spawn(executables.webkitDriver, [`--port=${port}`, '--host=127.0.0.1'], {
     stdio: 'ignore',
-    env: { ...process.env, DISPLAY: x.display, HOME: profile, XDG_CACHE_HOME: profile,
-      XDG_DATA_HOME: profile, XDG_CONFIG_HOME: profile },
+    env: {
+      ...process.env,
+      DISPLAY: x.display,
+      HOME: profile,
+      XDG_CACHE_HOME: profile,
+      XDG_DATA_HOME: profile,
+      XDG_CONFIG_HOME: profile,
+    },
   });
   const base = `http://127.0.0.1:${port}`;
   const call = async (method, where, body) => {
+    // A command the driver never answers fails with its name rather than stalling the test.
     const response = await fetch(base + where, {
+      signal: AbortSignal.timeout(30000),
       method,
       headers: { 'Content-Type': 'application/json' },
       body: body === undefined ? undefined : JSON.stringify(body),
+    }).catch((error) => {
+      throw new Error(`WebDriver ${method} ${where}: ${error.message}`);
     });
     const answer = await response.json();
     if (!response.ok)
-      throw new Error(`WebDriver ${method} ${where}: ${answer.value?.error} ${answer.value?.message}`);
+      throw new Error(
+        `WebDriver ${method} ${where}: ${answer.value?.error} ${answer.value?.message}`,
+      );
     return answer.value;
   };
   for (let waited = 0; ; waited += 100) {
@@ -210,8 +228,6 @@ async function launchWebKit() {
         capabilities: {
           alwaysMatch: {
             'webkitgtk:browserOptions': { binary: executables.miniBrowser, args: ['--automation'] },
-            // Once the document is read: a response held back may keep the load event back.
-            pageLoadStrategy: 'eager',
           },
         },
       });
@@ -241,13 +257,16 @@ function webKitTab(call, close) {
     const script =
       'const done = arguments[arguments.length - 1];' +
       `Promise.resolve().then(() => (${fn}).apply(null, Array.from(arguments).slice(0, -1)))` +
-      '.then((value) => done({ value }), (error) => done({ error: String(error && error.stack || error) }));';
+      '.then((value) => done({ value }),' +
+      ' (error) => done({ error: String((error && error.stack) || error) }));';
     const result = await call('POST', '/execute/async', { script, args });
     if (result.error !== undefined) throw new Error(`in the page: ${result.error}`);
     return result.value;
   };
   const actions = (type, id, steps, parameters) =>
-    call('POST', '/actions', { actions: [{ type, id, ...(parameters ? { parameters } : {}), actions: steps }] });
+    call('POST', '/actions', {
+      actions: [{ type, id, ...(parameters ? { parameters } : {}), actions: steps }],
+    });
   const mouse = (steps) => actions('pointer', 'mouse', steps, { pointerType: 'mouse' });
   const at = (x, y) => ({ type: 'pointerMove', x: Math.round(x), y: Math.round(y), duration: 0 });
   return {
@@ -277,7 +296,9 @@ function webKitTab(call, close) {
     move: (x, y) => mouse([{ ...at(x, y), duration: 100 }]),
     up: (x, y) => mouse([at(x, y), { type: 'pointerUp', button: 0 }]),
     async key(key, { shift = false, alt = false } = {}) {
-      const held = [...(shift ? ['Shift'] : []), ...(alt ? ['Alt'] : [])].map((k) => webDriverKeys[k]);
+      const held = [...(shift ? ['Shift'] : []), ...(alt ? ['Alt'] : [])].map(
+        (k) => webDriverKeys[k],
+      );
       const value = webDriverKeys[key] ?? key;
       await actions('key', 'keyboard', [
         ...held.map((k) => ({ type: 'keyDown', value: k })),

@@ -81,8 +81,17 @@ async function pointOf(tab, selector) {
     element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
     const box = element.getBoundingClientRect();
     const hits = (x, y) => element.contains(document.elementFromPoint(x, y));
-    for (const [fx, fy] of [[0.5, 0.5], [0.3, 0.5], [0.7, 0.5], [0.5, 0.3], [0.5, 0.7]]) {
-      const at = { x: Math.round(box.left + box.width * fx), y: Math.round(box.top + box.height * fy) };
+    for (const [fx, fy] of [
+      [0.5, 0.5],
+      [0.3, 0.5],
+      [0.7, 0.5],
+      [0.5, 0.3],
+      [0.5, 0.7],
+    ]) {
+      const at = {
+        x: Math.round(box.left + box.width * fx),
+        y: Math.round(box.top + box.height * fy),
+      };
       if (hits(at.x, at.y)) return at;
     }
     return null;
@@ -99,12 +108,15 @@ async function clickOn(tab, selector) {
 const main = (name) => controlSelector('Form1', name);
 
 const buttonStates = (tab) =>
-  tab.evaluate((selector) =>
-    [...document.querySelectorAll(selector)].map((button) => ({
-      name: button.dataset.control,
-      shown: button.checkVisibility(),
-      enabled: !button.disabled,
-    })), `${windowOf('Form1')} button[data-control]`);
+  tab.evaluate(
+    (selector) =>
+      [...document.querySelectorAll(selector)].map((button) => ({
+        name: button.dataset.control,
+        shown: button.checkVisibility(),
+        enabled: !button.disabled,
+      })),
+    `${windowOf('Form1')} button[data-control]`,
+  );
 
 // The one main-window button that is now shown and enabled and was not, in the way `change`
 // says; waited for, since an engine may hand the input on a moment later.
@@ -116,7 +128,8 @@ async function changedButton(tab, before, change) {
       return state.shown && state.enabled && change(was);
     });
     if (changed.length === 1) return changed[0].name;
-    if (waited >= 5000) throw new Error(`no one button that ${change.name}: ${JSON.stringify(changed)}`);
+    if (waited >= 5000)
+      throw new Error(`no one button that ${change.name}: ${JSON.stringify(changed)}`);
     await pause(50);
   }
 }
@@ -142,7 +155,8 @@ async function waitTotal(tab, expected, what) {
 const isFocused = (tab, selector) =>
   tab.evaluate((wanted) => document.activeElement?.matches(wanted) ?? false, selector);
 
-const exists = (tab, selector) => tab.evaluate((wanted) => !!document.querySelector(wanted), selector);
+const exists = (tab, selector) =>
+  tab.evaluate((wanted) => !!document.querySelector(wanted), selector);
 
 // Presses Tab until the element that `selector` names has the focus.
 async function tabTo(tab, selector) {
@@ -184,8 +198,12 @@ const inView = (tab, name) =>
   tab.evaluate((selector) => {
     const box = document.querySelector(selector).getBoundingClientRect();
     const { clientWidth, clientHeight } = document.documentElement;
-    return box.left >= -0.5 && box.top >= -0.5 && box.right <= clientWidth + 0.5 &&
-      box.bottom <= clientHeight + 0.5;
+    return (
+      box.left >= -0.5 &&
+      box.top >= -0.5 &&
+      box.right <= clientWidth + 0.5 &&
+      box.bottom <= clientHeight + 0.5
+    );
   }, windowOf(name));
 
 const drawnScale = (tab) =>
@@ -225,9 +243,14 @@ const scaleNow = (tab, windows) =>
       drawn: desktop.getBoundingClientRect().width / desktop.offsetWidth,
       lineTop: parseFloat(getComputedStyle(line).top),
       // Where the loading line belongs: under the main window's first frame, as drawn.
-      mainBottom: hintHeight + (main.offsetTop + main.offsetHeight) * desktop.getBoundingClientRect().width / desktop.offsetWidth,
+      mainBottom:
+        hintHeight +
+        ((main.offsetTop + main.offsetHeight) * desktop.getBoundingClientRect().width) /
+          desktop.offsetWidth,
       hintShown,
-      hintWhole: !hintShown || (hint.scrollWidth <= hint.clientWidth && hint.clientHeight === hint.offsetHeight),
+      hintWhole:
+        !hintShown ||
+        (hint.scrollWidth <= hint.clientWidth && hint.clientHeight === hint.offsetHeight),
       hintFont: getComputedStyle(hint).fontFamily,
     };
   }, windows);
@@ -305,7 +328,10 @@ async function checkTouchTargets(tab, windowName, what) {
     `${windowOf(windowName)} input[type="checkbox"][data-item]`,
   );
   for (const item of boxes.slice(0, 6)) {
-    const target = await targetOf(tab, `${windowOf(windowName)} [data-item="${item}"][data-part="box"]`);
+    const target = await targetOf(
+      tab,
+      `${windowOf(windowName)} [data-item="${item}"][data-part="box"]`,
+    );
     assert.ok(target.width >= touchTarget - 0.5, `${what} box ${item}: ${target.width} wide`);
     const high = Math.min(touchTarget, rowPitch * scale) - 0.5;
     assert.ok(target.height >= high, `${what} box ${item}: ${target.height} high`);
@@ -359,28 +385,31 @@ async function moveAndResize(tab, windowName, what) {
 // The fields of a window whose texts reach past their content box: each with the rectangle
 // of its arrow button (its right padding) in the view.
 const longFields = (tab, windowName) =>
-  tab.evaluate((selector) => {
-    const fields = [];
-    for (const field of document.querySelectorAll(selector)) {
-      const range = document.createRange();
-      range.selectNodeContents(field);
-      const text = range.getBoundingClientRect();
-      const box = field.getBoundingClientRect();
-      const style = getComputedStyle(field);
-      const contentRight = box.right - field.clientLeft - parseFloat(style.paddingRight);
-      if (text.right > contentRight + 1)
-        fields.push({
-          item: field.dataset.item,
-          button: {
-            left: Math.ceil(contentRight),
-            top: Math.ceil(box.top + field.clientTop),
-            right: Math.floor(box.right - field.clientLeft),
-            bottom: Math.floor(box.bottom - field.clientTop),
-          },
-        });
-    }
-    return fields;
-  }, `${windowOf(windowName)} [data-kind="field"]`);
+  tab.evaluate(
+    (selector) => {
+      const fields = [];
+      for (const field of document.querySelectorAll(selector)) {
+        const range = document.createRange();
+        range.selectNodeContents(field);
+        const text = range.getBoundingClientRect();
+        const box = field.getBoundingClientRect();
+        const style = getComputedStyle(field);
+        const contentRight = box.right - field.clientLeft - parseFloat(style.paddingRight);
+        if (text.right > contentRight + 1)
+          fields.push({
+            item: field.dataset.item,
+            button: {
+              left: Math.ceil(contentRight),
+              top: Math.ceil(box.top + field.clientTop),
+              right: Math.floor(box.right - field.clientLeft),
+              bottom: Math.floor(box.bottom - field.clientTop),
+            },
+          });
+      }
+      return fields;
+    },
+    `${windowOf(windowName)} [data-kind="field"]`,
+  );
 
 // The largest difference of a colour channel between two screenshots inside `rect`.
 function largestDifferenceIn(first, second, rect) {
@@ -408,38 +437,63 @@ test(`the page in ${engineName}`, async (t) => {
     openTabs.clear();
   });
   try {
-    await t.test('the scale worked out from the view at every size, and all that reads it', async () => {
-      const tab = await openGame(engine, server.origin, { width: 844, height: 390 });
-      await tab.evaluate(() => document.fonts.ready.then(() => true));
-      for (const [width, height, hint] of viewSizes) {
-        const narrowest = Math.max(width, engine.narrowest);
-        // WebKitGTK's window is no narrower than its least: the narrowest it allows stands in.
-        const what = `${width}x${height}${narrowest > width ? ` (${narrowest} wide, the least)` : ''}`;
-        await tab.setView({ width: narrowest, height });
-        let shown;
-        for (let waited = 0; waited < 3000; waited += 100) {
-          shown = await scaleNow(tab, scaledWindows);
-          if (Math.abs(shown.scale - shown.expected) <= 0.001 && Math.abs(shown.drawn - shown.scale) <= 0.001) break;
-          await pause(100);
+    await t.test(
+      'the scale worked out from the view at every size, and all that reads it',
+      async () => {
+        const tab = await openGame(engine, server.origin, { width: 844, height: 390 });
+        await tab.evaluate(() => document.fonts.ready.then(() => true));
+        for (const [width, height, hint] of viewSizes) {
+          // WebKitGTK's window is no narrower than its least: the narrowest it allows stands in.
+          const wide = Math.max(width, engine.narrowest);
+          const least = wide > width ? ` (${wide} wide, the least the engine allows)` : '';
+          const what = `${width}x${height}${least}`;
+          await tab.setView({ width: wide, height });
+          let shown;
+          for (let waited = 0; waited < 3000; waited += 100) {
+            shown = await scaleNow(tab, scaledWindows);
+            if (
+              Math.abs(shown.scale - shown.expected) <= 0.001 &&
+              Math.abs(shown.drawn - shown.scale) <= 0.001
+            )
+              break;
+            await pause(100);
+          }
+          assert.equal(shown.view.height, height, `${what}: the view's height`);
+          assert.ok(
+            Math.abs(shown.scale - shown.expected) <= 0.001,
+            `${what}: --scale ${shown.scale}, from the view ${shown.expected}`,
+          );
+          assert.ok(
+            Math.abs(shown.lineScale - shown.scale) <= 1e-6,
+            `${what}: the loading line's scale`,
+          );
+          assert.ok(
+            Math.abs(shown.drawn - shown.scale) <= 0.001,
+            `${what}: drawn at ${shown.drawn}`,
+          );
+          assert.ok(
+            Math.abs(shown.lineTop - shown.mainBottom) <= 1,
+            `${what}: the line at ${shown.lineTop}, the main window ends at ${shown.mainBottom}`,
+          );
+          assert.equal(shown.hintShown, hint, `${what}: the turn hint`);
+          assert.ok(
+            shown.hintWhole,
+            `${what}: the turn hint is one whole line in ${shown.hintFont}`,
+          );
+          assert.ok(await inView(tab, 'Form1'), `${what}: the main window is in view`);
         }
-        assert.equal(shown.view.height, height, `${what}: the view's height`);
-        assert.ok(Math.abs(shown.scale - shown.expected) <= 0.001,
-          `${what}: --scale ${shown.scale}, from the view ${shown.expected}`);
-        assert.ok(Math.abs(shown.lineScale - shown.scale) <= 1e-6, `${what}: the loading line's scale`);
-        assert.ok(Math.abs(shown.drawn - shown.scale) <= 0.001, `${what}: drawn at ${shown.drawn}`);
-        assert.ok(Math.abs(shown.lineTop - shown.mainBottom) <= 1,
-          `${what}: the loading line at ${shown.lineTop}, under the main window at ${shown.mainBottom}`);
-        assert.equal(shown.hintShown, hint, `${what}: the turn hint`);
-        assert.ok(shown.hintWhole, `${what}: the turn hint is one whole line in ${shown.hintFont}`);
-        assert.ok(await inView(tab, 'Form1'), `${what}: the main window is in view`);
-      }
-      assert.deepEqual(await pageErrors(tab), []);
-      await tab.close();
-      openTabs.delete(tab);
-    });
+        assert.deepEqual(await pageErrors(tab), []);
+        await tab.close();
+        openTabs.delete(tab);
+      },
+    );
 
     await t.test('the loading line under the main window while the module loads', async () => {
-      for (const [width, height] of [[844, 390], [390, 844], [1280, 800]]) {
+      for (const [width, height] of [
+        [844, 390],
+        [390, 844],
+        [1280, 800],
+      ]) {
         // A server of its own: no worker of the site has the module from an earlier visit.
         const own = await serveSite();
         try {
@@ -449,8 +503,12 @@ test(`the page in ${engineName}`, async (t) => {
           const tab = await engine.newTab(view);
           openTabs.add(tab);
           await tab.goto(`${own.origin}/`);
-          await until(tab, (selector) => !!document.querySelector(selector)?.checkVisibility(),
-            windowOf('Form1'), 'the first frame');
+          await until(
+            tab,
+            (selector) => !!document.querySelector(selector)?.checkVisibility(),
+            windowOf('Form1'),
+            'the first frame',
+          );
           const line = await tab.evaluate((selector) => {
             const line = document.querySelector('[data-loading-line]');
             const box = line.getBoundingClientRect();
@@ -468,8 +526,10 @@ test(`the page in ${engineName}`, async (t) => {
           release();
           assert.equal(line.ready, false, `${what}: the module is held back`);
           assert.ok(line.shown, `${what}: the loading line is shown`);
-          assert.ok(Math.abs(line.top - line.gap - line.under) <= 1,
-            `${what}: the line at ${line.top}, the main window's frame ends at ${line.under}`);
+          assert.ok(
+            Math.abs(line.top - line.gap - line.under) <= 1,
+            `${what}: the line at ${line.top}, the main window's frame ends at ${line.under}`,
+          );
           assert.ok(line.bottom <= line.viewHeight, `${what}: the line is in view`);
           await until(tab, isReady, null, `${what}: the game is ready once the module comes`);
           await tab.close();
@@ -487,32 +547,52 @@ test(`the page in ${engineName}`, async (t) => {
         // The main window as it first opens; the others as they open in a level.
         if (name !== 'Form1') {
           await clickOn(tab, main(openers[name]));
-          await until(tab, (selector) => !!document.querySelector(selector)?.checkVisibility(),
-            windowOf(name), `${name} opens`);
+          await until(
+            tab,
+            (selector) => !!document.querySelector(selector)?.checkVisibility(),
+            windowOf(name),
+            `${name} opens`,
+          );
         }
-        const shown = await tab.evaluate(({ windowSelector, selectors }) => {
-          const frame = document.querySelector(windowSelector);
-          const client = frame.querySelector('[data-client]').getBoundingClientRect();
-          return {
-            client: { left: client.left + scrollX, top: client.top + scrollY, width: client.width, height: client.height },
-            controls: selectors.map((selector) => {
-              const element = document.querySelector(selector);
-              if (!element) return null;
-              const box = element.getBoundingClientRect();
-              return {
-                rect: { left: box.left - client.left, top: box.top - client.top, width: box.width, height: box.height },
-                visible: element.checkVisibility(),
-                text: element.textContent,
-              };
-            }),
-          };
-        }, {
-          windowSelector: windowOf(name),
-          selectors: design.controls.map((control) => controlSelector(name, control.name)),
-        });
+        const shown = await tab.evaluate(
+          ({ windowSelector, selectors }) => {
+            const frame = document.querySelector(windowSelector);
+            const client = frame.querySelector('[data-client]').getBoundingClientRect();
+            return {
+              client: {
+                left: client.left + scrollX,
+                top: client.top + scrollY,
+                width: client.width,
+                height: client.height,
+              },
+              controls: selectors.map((selector) => {
+                const element = document.querySelector(selector);
+                if (!element) return null;
+                const box = element.getBoundingClientRect();
+                return {
+                  rect: {
+                    left: box.left - client.left,
+                    top: box.top - client.top,
+                    width: box.width,
+                    height: box.height,
+                  },
+                  visible: element.checkVisibility(),
+                  text: element.textContent,
+                };
+              }),
+            };
+          },
+          {
+            windowSelector: windowOf(name),
+            selectors: design.controls.map((control) => controlSelector(name, control.name)),
+          },
+        );
         const near = (a, b) => Math.abs(a - b) <= 0.05;
         for (const side of ['left', 'top', 'width', 'height'])
-          assert.ok(near(shown.client[side], design.client[side]), `${name} client ${side}: ${shown.client[side]}`);
+          assert.ok(
+            near(shown.client[side], design.client[side]),
+            `${name} client ${side}: ${shown.client[side]}`,
+          );
         design.controls.forEach((control, index) => {
           const element = shown.controls[index];
           const what = `${name} ${control.name}`;
@@ -522,13 +602,20 @@ test(`the page in ${engineName}`, async (t) => {
           if (control.kind === 'button' || control.kind === 'label')
             assert.equal(element.text, control.caption, `${what} caption`);
           for (const side of ['left', 'top', 'width', 'height'])
-            assert.ok(near(element.rect[side], control.rect[side]),
-              `${what} ${side}: ${element.rect[side]}, designed ${control.rect[side]}`);
+            assert.ok(
+              near(element.rect[side], control.rect[side]),
+              `${what} ${side}: ${element.rect[side]}, designed ${control.rect[side]}`,
+            );
         });
         if (name === 'Form1') await startFirstLevel(tab);
         else {
           await clickOn(tab, `${windowOf(name)} [data-close]`);
-          await until(tab, (selector) => !document.querySelector(selector), windowOf(name), `${name} closes`);
+          await until(
+            tab,
+            (selector) => !document.querySelector(selector),
+            windowOf(name),
+            `${name} closes`,
+          );
         }
       }
       await tab.close();
@@ -547,7 +634,12 @@ test(`the page in ${engineName}`, async (t) => {
           await waitTotal(tab, expected, `${windowName} ${category}.${row} ticked`);
         }
         await clickOn(tab, `${windowOf(windowName)} [data-close]`);
-        await until(tab, (selector) => !document.querySelector(selector), windowOf(windowName), 'closed');
+        await until(
+          tab,
+          (selector) => !document.querySelector(selector),
+          windowOf(windowName),
+          'closed',
+        );
       }
       assert.equal(await total(tab), expected);
       const before = await press(tab, 'Command2');
@@ -557,87 +649,119 @@ test(`the page in ${engineName}`, async (t) => {
       openTabs.delete(tab);
     });
 
-    await t.test('a level by the keyboard: Tab, Shift+Tab, Space, Enter, Alt+Down, F4, F6, Escape', async () => {
-      const tab = await openGame(engine, server.origin);
-      const atStart = await buttonStates(tab);
-      await tabTo(tab, main('Command1'));
-      await tab.key('Enter');
-      const levelButton = await changedButton(tab, atStart, becameEnabled);
-      const selected = await buttonStates(tab);
-      await tabTo(tab, main(levelButton));
-      await tab.key(' ');
-      const start = await changedButton(tab, selected, appeared);
-      await tabTo(tab, main(start));
-      await tab.key('Enter');
-      let expected = 0;
-      for (const windowName of catalogueWindows) {
-        await tabTo(tab, main(openers[windowName]));
+    await t.test(
+      'a level by the keyboard: Tab, Shift+Tab, Space, Enter, Alt+Down, F4, F6, Escape',
+      async () => {
+        const tab = await openGame(engine, server.origin);
+        const atStart = await buttonStates(tab);
+        await tabTo(tab, main('Command1'));
         await tab.key('Enter');
-        await until(tab, (selector) => !!document.querySelector(selector), windowOf(windowName), 'opened');
-        const design = designs.get(windowName);
-        const [first] = bestPicks(firstLevel, windowName);
-        const field = controlSelector(windowName, `field ${first.category}.${first.row}`);
-        const expanded = (tab) =>
-          tab.evaluate((selector) => document.querySelector(selector).getAttribute('aria-expanded'), field);
-        await tabTo(tab, field);
-        // Shift+Tab goes back along the window's own order, not the browser's.
-        const at = design.focusOrder.indexOf(`field ${first.category}.${first.row}`);
-        const previous = design.focusOrder[(at + design.focusOrder.length - 1) % design.focusOrder.length];
-        await tab.key('Tab', { shift: true });
-        assert.ok(await isFocused(tab, controlSelector(windowName, previous)),
-          `${windowName}: Shift+Tab from ${first.category}.${first.row} reaches ${previous}`);
-        await tab.key('Tab');
-        assert.ok(await isFocused(tab, field), `${windowName}: Tab comes back`);
-        await tab.key('ArrowDown', { alt: true });
-        assert.equal(await expanded(tab), 'true', 'Alt+Down opens the list');
-        await tab.key('Escape');
-        assert.equal(await expanded(tab), 'false', 'Escape closes the list');
-        assert.ok(await exists(tab, windowOf(windowName)), 'and leaves the window');
-        await tab.key('F4');
-        assert.equal(await expanded(tab), 'true', 'F4 opens the list');
-        await tab.key('F4');
-        assert.equal(await expanded(tab), 'false', 'F4 closes it');
-        // F6 goes to the main window and back.
-        await tab.key('F6');
-        assert.equal(await tab.evaluate(() => document.activeElement.closest('[data-window]')?.dataset.window),
-          'Form1', 'F6 brings the main window to the front');
-        await tab.key('F6');
-        assert.equal(await tab.evaluate(() => document.activeElement.closest('[data-window]')?.dataset.window),
-          windowName, 'F6 again brings the window back');
-        for (const { category, row, adds } of bestPicks(firstLevel, windowName)) {
-          await tabTo(tab, controlSelector(windowName, `box ${category}.${row}`));
-          await tab.key(' ');
-          expected += adds;
-          await waitTotal(tab, expected, `${windowName} ${category}.${row} ticked by Space`);
+        const levelButton = await changedButton(tab, atStart, becameEnabled);
+        const selected = await buttonStates(tab);
+        await tabTo(tab, main(levelButton));
+        await tab.key(' ');
+        const start = await changedButton(tab, selected, appeared);
+        await tabTo(tab, main(start));
+        await tab.key('Enter');
+        let expected = 0;
+        for (const windowName of catalogueWindows) {
+          await tabTo(tab, main(openers[windowName]));
+          await tab.key('Enter');
+          await until(
+            tab,
+            (selector) => !!document.querySelector(selector),
+            windowOf(windowName),
+            'opened',
+          );
+          const design = designs.get(windowName);
+          const [first] = bestPicks(firstLevel, windowName);
+          const field = controlSelector(windowName, `field ${first.category}.${first.row}`);
+          const expanded = (tab) =>
+            tab.evaluate(
+              (selector) => document.querySelector(selector).getAttribute('aria-expanded'),
+              field,
+            );
+          await tabTo(tab, field);
+          // Shift+Tab goes back along the window's own order, not the browser's.
+          const at = design.focusOrder.indexOf(`field ${first.category}.${first.row}`);
+          const previous =
+            design.focusOrder[(at + design.focusOrder.length - 1) % design.focusOrder.length];
+          await tab.key('Tab', { shift: true });
+          assert.ok(
+            await isFocused(tab, controlSelector(windowName, previous)),
+            `${windowName}: Shift+Tab from ${first.category}.${first.row} reaches ${previous}`,
+          );
+          await tab.key('Tab');
+          assert.ok(await isFocused(tab, field), `${windowName}: Tab comes back`);
+          await tab.key('ArrowDown', { alt: true });
+          assert.equal(await expanded(tab), 'true', 'Alt+Down opens the list');
+          await tab.key('Escape');
+          assert.equal(await expanded(tab), 'false', 'Escape closes the list');
+          assert.ok(await exists(tab, windowOf(windowName)), 'and leaves the window');
+          await tab.key('F4');
+          assert.equal(await expanded(tab), 'true', 'F4 opens the list');
+          await tab.key('F4');
+          assert.equal(await expanded(tab), 'false', 'F4 closes it');
+          // F6 goes to the main window and back.
+          await tab.key('F6');
+          assert.equal(
+            await tab.evaluate(
+              () => document.activeElement.closest('[data-window]')?.dataset.window,
+            ),
+            'Form1',
+            'F6 brings the main window to the front',
+          );
+          await tab.key('F6');
+          assert.equal(
+            await tab.evaluate(
+              () => document.activeElement.closest('[data-window]')?.dataset.window,
+            ),
+            windowName,
+            'F6 again brings the window back',
+          );
+          for (const { category, row, adds } of bestPicks(firstLevel, windowName)) {
+            await tabTo(tab, controlSelector(windowName, `box ${category}.${row}`));
+            await tab.key(' ');
+            expected += adds;
+            await waitTotal(tab, expected, `${windowName} ${category}.${row} ticked by Space`);
+          }
+          await tab.key('Escape');
+          await until(
+            tab,
+            (selector) => !document.querySelector(selector),
+            windowOf(windowName),
+            'Escape closes',
+          );
         }
-        await tab.key('Escape');
-        await until(tab, (selector) => !document.querySelector(selector), windowOf(windowName), 'Escape closes');
-      }
-      const before = await buttonStates(tab);
-      await tabTo(tab, main('Command2'));
-      await tab.key('Enter');
-      await changedButton(tab, before, becameEnabled);
-      assert.deepEqual(await pageErrors(tab), []);
-      await tab.close();
-      openTabs.delete(tab);
-    });
-
-    await t.test('windows moved by the title bar and resized from the corner by the mouse', async () => {
-      for (const view of [desktopView, { width: 844, height: 390 }]) {
-        const tab = await openGame(engine, server.origin, view);
-        const [windowName] = catalogueWindows;
-        await moveAndResize(tab, 'Form1', `the main window at ${view.width}x${view.height}`);
-        await startFirstLevel(tab);
-        await clickOn(tab, main(openers[windowName]));
-        await moveAndResize(tab, windowName, `${windowName} at ${view.width}x${view.height}`);
-        // The window still plays: a box in it ticks.
-        const [{ category, row, adds }] = bestPicks(firstLevel, windowName);
-        await clickOn(tab, controlSelector(windowName, `box ${category}.${row}`));
-        await waitTotal(tab, adds, 'a tick after the resize');
+        const before = await buttonStates(tab);
+        await tabTo(tab, main('Command2'));
+        await tab.key('Enter');
+        await changedButton(tab, before, becameEnabled);
+        assert.deepEqual(await pageErrors(tab), []);
         await tab.close();
-      openTabs.delete(tab);
-      }
-    });
+        openTabs.delete(tab);
+      },
+    );
+
+    await t.test(
+      'windows moved by the title bar and resized from the corner by the mouse',
+      async () => {
+        for (const view of [desktopView, { width: 844, height: 390 }]) {
+          const tab = await openGame(engine, server.origin, view);
+          const [windowName] = catalogueWindows;
+          await moveAndResize(tab, 'Form1', `the main window at ${view.width}x${view.height}`);
+          await startFirstLevel(tab);
+          await clickOn(tab, main(openers[windowName]));
+          await moveAndResize(tab, windowName, `${windowName} at ${view.width}x${view.height}`);
+          // The window still plays: a box in it ticks.
+          const [{ category, row, adds }] = bestPicks(firstLevel, windowName);
+          await clickOn(tab, controlSelector(windowName, `box ${category}.${row}`));
+          await waitTotal(tab, adds, 'a tick after the resize');
+          await tab.close();
+          openTabs.delete(tab);
+        }
+      },
+    );
 
     await t.test('the targets a finger gets around the small controls', async (t) => {
       const sizes = [
@@ -649,7 +773,9 @@ test(`the page in ${engineName}`, async (t) => {
         const tab = await openGame(engine, server.origin, view);
         const coarse = await tab.evaluate(() => matchMedia('(any-pointer: coarse)').matches);
         if (!coarse) {
-          t.diagnostic(`${engineName} emulates no touch screen: its rules for fingers are taken in`);
+          t.diagnostic(
+            `${engineName} emulates no touch screen: its rules for fingers are taken in`,
+          );
           assert.ok((await takeFingerRules(tab)) > 0, 'the rules for fingers are there');
         }
         const what = `${view.width}x${view.height}`;
@@ -661,19 +787,26 @@ test(`the page in ${engineName}`, async (t) => {
         if (engine.touches && coarse) {
           // A finger ticks a box and resizes the window by its grip.
           const [{ category, row, adds }] = bestPicks(firstLevel, windowName);
-          await tab.touch.tap(await pointOf(tab, controlSelector(windowName, `box ${category}.${row}`)));
+          await tab.touch.tap(
+            await pointOf(tab, controlSelector(windowName, `box ${category}.${row}`)),
+          );
           await waitTotal(tab, adds, 'a tick by a tap');
           const before = await layoutOf(tab, windowName);
           const grip = await pointOf(tab, `${windowOf(windowName)} [data-grip]`);
           await tab.touch.drag(grip, { x: grip.x - 40, y: grip.y - 20 });
           const after = await layoutOf(tab, windowName);
-          assert.ok(after.width < before.width && after.height < before.height, `${what}: resized by a finger`);
+          assert.ok(
+            after.width < before.width && after.height < before.height,
+            `${what}: resized by a finger`,
+          );
         } else {
-          t.diagnostic(`${engineName}: no touches to send; the targets are checked by where a press lands`);
+          t.diagnostic(
+            `${engineName}: no touches to send; the targets are checked by where a press lands`,
+          );
         }
         assert.deepEqual(await pageErrors(tab), []);
         await tab.close();
-      openTabs.delete(tab);
+        openTabs.delete(tab);
       }
     });
 
@@ -683,32 +816,58 @@ test(`the page in ${engineName}`, async (t) => {
       let checked = 0;
       for (const windowName of catalogueWindows) {
         await clickOn(tab, main(openers[windowName]));
-        await until(tab, (selector) => !!document.querySelector(selector), windowOf(windowName), 'opened');
+        await until(
+          tab,
+          (selector) => !!document.querySelector(selector),
+          windowOf(windowName),
+          'opened',
+        );
         const fields = await longFields(tab, windowName);
         if (fields.length > 0) {
           // The arrow button drawn with the text and without it: the same pixels.
           const withText = await tab.screenshot();
-          const texts = await tab.evaluate((selectors) =>
-            selectors.map((selector) => {
-              const field = document.querySelector(selector);
-              const text = field.textContent;
-              field.textContent = '';
-              return text;
-            }), fields.map((field) => `${windowOf(windowName)} [data-item="${field.item}"][data-part="field"]`));
+          const texts = await tab.evaluate(
+            (selectors) =>
+              selectors.map((selector) => {
+                const field = document.querySelector(selector);
+                const text = field.textContent;
+                field.textContent = '';
+                return text;
+              }),
+            fields.map(
+              (field) => `${windowOf(windowName)} [data-item="${field.item}"][data-part="field"]`,
+            ),
+          );
           await pause(100);
           const withoutText = await tab.screenshot();
-          await tab.evaluate(({ selectors, texts }) =>
-            selectors.forEach((selector, i) => { document.querySelector(selector).textContent = texts[i]; }),
-          { selectors: fields.map((field) => `${windowOf(windowName)} [data-item="${field.item}"][data-part="field"]`), texts });
+          await tab.evaluate(
+            ({ selectors, texts }) =>
+              selectors.forEach((selector, i) => {
+                document.querySelector(selector).textContent = texts[i];
+              }),
+            {
+              selectors: fields.map(
+                (field) => `${windowOf(windowName)} [data-item="${field.item}"][data-part="field"]`,
+              ),
+              texts,
+            },
+          );
           for (const field of fields) {
             const difference = largestDifferenceIn(withText, withoutText, field.button);
-            assert.ok(difference <= rasterNoise,
-              `${windowName} ${field.item}: the text runs under the arrow (a colour differs by ${difference})`);
+            assert.ok(
+              difference <= rasterNoise,
+              `${windowName} ${field.item}: the text under the arrow, a colour ${difference} apart`,
+            );
             ++checked;
           }
         }
         await clickOn(tab, `${windowOf(windowName)} [data-close]`);
-        await until(tab, (selector) => !document.querySelector(selector), windowOf(windowName), 'closed');
+        await until(
+          tab,
+          (selector) => !document.querySelector(selector),
+          windowOf(windowName),
+          'closed',
+        );
       }
       assert.ok(checked > 0, 'some texts are longer than their fields');
       await tab.close();
@@ -719,8 +878,13 @@ test(`the page in ${engineName}`, async (t) => {
       const own = await serveSite();
       try {
         const tab = await openGame(engine, own.origin);
-        await until(tab, () => navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller !== null),
-          null, 'the service worker controls the page');
+        await until(
+          tab,
+          () =>
+            navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller !== null),
+          null,
+          'the service worker controls the page',
+        );
         own.cut(true);
         await tab.goto(`${own.origin}/`);
         await until(tab, isReady, null, 'the game is ready offline');
