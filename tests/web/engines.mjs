@@ -7,7 +7,10 @@
 // { goto(url), evaluate(fn, ...args), view(), setView(view), click(x, y), down(x, y),
 //   move(x, y), up(x, y), key(key, modifiers), touch: { tap, drag } or null, screenshot(),
 //   close() }, where a view is { width, height, touch } in CSS pixels and a key is named as
-// KeyboardEvent.key names it ("Tab", "Escape", " ", "ArrowDown", "F6").
+// KeyboardEvent.key names it ("Tab", "Escape", " ", "ArrowDown", "F6"). A view with `touch`
+// is a touch screen's where the engine can make one: Chromium's emulation, which `touches`
+// says; in Firefox a browser of its own with coarse pointers and no touches; in WebKitGTK
+// neither. `narrowest` is the least width of a view the engine allows.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
@@ -40,29 +43,43 @@ async function launchPuppeteer(name) {
     process.exit(1);
   });
   const firefox = name === 'firefox';
-  const browser = await puppeteer.launch({
-    browser: firefox ? 'firefox' : 'chrome',
-    executablePath: executables[name],
-    headless: true,
-    // A command the browser never answers fails rather than stalling the test.
-    protocolTimeout: 30000,
-    args: firefox
-      ? []
-      : ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
-    ...(firefox ? { extraPrefsFirefox: { 'browser.sessionstore.resume_from_crash': false } } : {}),
-  });
-  // Firefox never gives the keyboard focus to the first tab: every tab is a new one.
+  const launch = (prefs = {}) =>
+    puppeteer.launch({
+      browser: firefox ? 'firefox' : 'chrome',
+      executablePath: executables[name],
+      headless: true,
+      // A command the browser never answers fails rather than stalling the test.
+      protocolTimeout: 30000,
+      args: firefox
+        ? []
+        : ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
+      ...(firefox
+        ? { extraPrefsFirefox: { 'browser.sessionstore.resume_from_crash': false, ...prefs } }
+        : {}),
+    });
+  const browser = await launch();
+  // Firefox emulates no touch screen for a page, but a browser of its own can be told that its
+  // pointers are coarse, as a tablet's are: its pages then follow their rules for fingers,
+  // though it sends no touches.
+  let fingerBrowser = null;
+  const coarsePointers = { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1 };
   return {
     name,
     touches: !firefox,
     narrowest: 0,
+    // Firefox never gives the keyboard focus to the first tab: every tab is a new one.
     async newTab(view) {
-      const page = await browser.newPage();
+      const coarse = firefox && view.touch;
+      if (coarse) fingerBrowser ??= await launch(coarsePointers);
+      const page = await (coarse ? fingerBrowser : browser).newPage();
       const tab = puppeteerTab(page, firefox);
       await tab.setView(view);
       return tab;
     },
-    close: () => browser.close(),
+    async close() {
+      await fingerBrowser?.close();
+      await browser.close();
+    },
   };
 }
 

@@ -784,26 +784,29 @@ test(`the page in ${engineName}`, async (t) => {
         const [windowName] = catalogueWindows;
         await clickOn(tab, main(openers[windowName]));
         await checkTouchTargets(tab, windowName, `${windowName} at ${what}`);
+        // A finger ticks a box and resizes the window by its grip; where the engine sends no
+        // touches, the mouse does, through the same pointer events.
+        const [{ category, row, adds }] = bestPicks(firstLevel, windowName);
+        const boxPoint = await pointOf(tab, controlSelector(windowName, `box ${category}.${row}`));
+        const before = await layoutOf(tab, windowName);
+        const grip = await pointOf(tab, `${windowOf(windowName)} [data-grip]`);
+        const to = { x: grip.x - 40, y: grip.y - 20 };
         if (engine.touches && coarse) {
-          // A finger ticks a box and resizes the window by its grip.
-          const [{ category, row, adds }] = bestPicks(firstLevel, windowName);
-          await tab.touch.tap(
-            await pointOf(tab, controlSelector(windowName, `box ${category}.${row}`)),
-          );
-          await waitTotal(tab, adds, 'a tick by a tap');
-          const before = await layoutOf(tab, windowName);
-          const grip = await pointOf(tab, `${windowOf(windowName)} [data-grip]`);
-          await tab.touch.drag(grip, { x: grip.x - 40, y: grip.y - 20 });
-          const after = await layoutOf(tab, windowName);
-          assert.ok(
-            after.width < before.width && after.height < before.height,
-            `${what}: resized by a finger`,
-          );
+          await tab.touch.tap(boxPoint);
+          await tab.touch.drag(grip, to);
         } else {
-          t.diagnostic(
-            `${engineName}: no touches to send; the targets are checked by where a press lands`,
-          );
+          t.diagnostic(`${engineName} sends no touches: the mouse presses the targets`);
+          await tab.click(boxPoint.x, boxPoint.y);
+          await tab.down(grip.x, grip.y);
+          await tab.move(to.x, to.y);
+          await tab.up(to.x, to.y);
         }
+        await waitTotal(tab, adds, 'a tick on the box');
+        const after = await layoutOf(tab, windowName);
+        assert.ok(
+          after.width < before.width && after.height < before.height,
+          `${what}: resized by the grip, ${JSON.stringify(before)} → ${JSON.stringify(after)}`,
+        );
         assert.deepEqual(await pageErrors(tab), []);
         await tab.close();
         openTabs.delete(tab);
