@@ -702,6 +702,32 @@ test(`the page in ${engineName}`, async (t) => {
           assert.equal(await expanded(tab), 'true', 'F4 opens the list');
           await tab.key('F4');
           assert.equal(await expanded(tab), 'false', 'F4 closes it');
+          // A key the browser cannot name is known by its place, as WebKitGTK sends Shift+Tab:
+          // each engine's page is told so here.
+          const unnamed = (code, shiftKey = false) =>
+            tab.evaluate(
+              ({ code, shiftKey }) =>
+                document.activeElement.dispatchEvent(
+                  new KeyboardEvent('keydown', {
+                    key: 'Unidentified',
+                    code,
+                    shiftKey,
+                    bubbles: true,
+                    cancelable: true,
+                  }),
+                ),
+              { code, shiftKey },
+            );
+          await unnamed('F4');
+          assert.equal(await expanded(tab), 'true', 'an unnamed F4 opens the list');
+          await unnamed('Escape');
+          assert.equal(await expanded(tab), 'false', 'an unnamed Escape closes it');
+          await unnamed('Tab', true);
+          assert.ok(
+            await isFocused(tab, controlSelector(windowName, previous)),
+            `${windowName}: an unnamed Shift+Tab reaches ${previous}`,
+          );
+          await tab.key('Tab');
           // F6 goes to the main window and back.
           await tab.key('F6');
           assert.equal(
