@@ -22,8 +22,28 @@ constexpr std::string_view kListenedEvents[] = {
 };
 constexpr std::string_view kWindowEvents[] = {"resize"};
 
+// The keys the page answers, by the place on the keyboard that a browser names when it cannot
+// say which key was meant (one reports Shift+Tab as an "Unidentified" key on the Tab key).
+struct KeyAtPlace {
+    std::string_view code;
+    std::string_view key;
+};
+constexpr KeyAtPlace kKeysAtPlaces[] = {
+    {"Tab", "Tab"}, {"Escape", "Escape"}, {"Enter", "Enter"},         {"NumpadEnter", "Enter"},
+    {"F4", "F4"},   {"F6", "F6"},         {"ArrowDown", "ArrowDown"}, {"ArrowUp", "ArrowUp"},
+    {"Space", " "},
+};
+
 std::string Key(const val& event) {
-    return event["key"].as<std::string>();
+    std::string key = event["key"].as<std::string>();
+    if (key != "Unidentified" && !key.empty()) {
+        return key;
+    }
+    const std::string code = event["code"].as<std::string>();
+    const auto* known =
+        std::find_if(std::begin(kKeysAtPlaces), std::end(kKeysAtPlaces),
+                     [&code](const KeyAtPlace& place) { return place.code == code; });
+    return known == std::end(kKeysAtPlaces) ? key : std::string(known->key);
 }
 
 void Prevent(const val& event) {
@@ -255,7 +275,9 @@ void Page::OnPointerDown(const val& event) {
         gesture_.StartMove(*window, event);
         return;
     }
-    if (!IsNull(Closest(target, "[data-grip]"))) {
+    if (!IsNull(Closest(target, "[data-grip]")) ||
+        PressedInResizeCorner(*window, event, fit_.Scale())) {
+        Prevent(event);
         gesture_.StartResize(*window, event);
         return;
     }

@@ -59,6 +59,8 @@ std::vector<LookProperty> LookProperties() {
         {"--list-highlight", CssColour(0x308CC6)},
         {"--list-highlight-text", CssColour(0xFFFFFF)},
         {"--window-font", FontCss(kWindowFont)},
+        // The page's own lines in the face it ships, which is as wide in every browser.
+        {"--page-face", FontFamilyCss()},
         {"--touch-target", Pixels(kTouchTargetSize)},
         {"--grip-mark", CssColour(0x666666)},
         // What a tick box's touch target may fill: its row's share of the pitch, from a box of

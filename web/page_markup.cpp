@@ -36,9 +36,11 @@ std::string FrameCss(std::string_view name, const WindowFrame& frame) {
 // The scale is worked out by the style sheet from the size of the page's view, so that the first
 // frame is drawn at it before any script has run, and follows a turned screen by itself. The
 // page's main landmark is as large as the view and is the container whose size the desktop's
-// rules read; a ratio of two lengths is tan(atan2(a, b)). Every window that must fit is
-// measured frame included; Help and About may reach past the view, and are moved and scrolled
-// to as on any small screen.
+// rules read. A ratio of two lengths is their quotient where the browser divides lengths; where
+// it cannot, it is tan(atan2(a, b)), which only such a browser reads: another that divides
+// lengths may take the angle of lengths known only at layout in the wrong unit. Every window
+// that must fit is measured frame included; Help and About may reach past the view, and are
+// moved and scrolled to as on any small screen.
 std::string ScreenFitCss() {
     const PixelRect main = WindowRectOf(designs::kMainFrame);
     int widest = main.width;
@@ -50,19 +52,26 @@ std::string ScreenFitCss() {
     }
     const std::string width = Pixels(widest);
     const std::string height = Pixels(tallest);
-    const auto ratio = [](const std::string& length, const std::string& to) {
-        return "tan(atan2(" + length + "," + to + "))";
+    const std::string room = "calc(100cqh - var(--turn-hint-space))";
+    const auto scale = [&](const auto& ratio) {
+        return "[data-desktop],[data-loading-line]{--scale:min(1," + ratio("100cqw", width) + "," +
+               ratio(room, height) + ");}";
+    };
+    const auto quotient = [](const std::string& length, const std::string& by) {
+        return "calc(" + length + " / " + by + ")";
+    };
+    const auto tangent = [](const std::string& length, const std::string& by) {
+        return "tan(atan2(" + length + "," + by + "))";
     };
     const auto below = [](const std::string& length, int percent) {
         return "calc(" + length + "*" + std::to_string(percent) + "/100)";
     };
-    const std::string room = "calc(100cqh - var(--turn-hint-space))";
     // The minifier (clean-css 5.3) knows no @container rule and would break it up, so it is
     // told to pass these as they are.
-    return "[data-desktop],[data-loading-line]{--scale:min(1," + ratio("100cqw", width) + "," +
-           ratio(room, height) +
-           ");}\n"
-           "/* clean-css ignore:start */\n"
+    return "/* clean-css ignore:start */\n"
+           "@supports (scale:calc(1px / 1px)){" +
+           scale(quotient) + "}\n@supports not (scale:calc(1px / 1px)){" + scale(tangent) +
+           "}\n"
            // Scaled only where it must be, so that a desktop that fits is drawn as it always was.
            "@container (width<" +
            width + ") or (height<" + height +

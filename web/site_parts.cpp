@@ -12,6 +12,7 @@
 #include "designs/windows.h"
 #include "level_table.h"
 #include "page_markup.h"
+#include "page_texts.h"
 #include "quiz_controller.h"
 #include "score_text.h"
 
@@ -59,6 +60,7 @@ std::string QuizCharacters() {
     }
     AddCharacters(kDoneCaption, characters);
     AddCharacters(kPlayAgainCaption, characters);
+    AddCharacters(web::kTurnHint, characters);
     for (Score digit = 0; digit <= 9; ++digit) {
         AddCharacters(ScoreText(digit), characters);
     }

@@ -16,7 +16,31 @@ double Within(double value, double low, double high) {
     return std::max(low, std::min(value, high));
 }
 
+// The side of the square in a window's inner corner that the browser's resize handle takes, in
+// the desktop's pixels: a scroll bar's width.
+constexpr double kResizeCorner = 15;
+
 }  // namespace
+
+bool PressedInResizeCorner(PageWindow& window, const val& event, double scale) {
+    val& element = window.Element();
+    const val target = event["target"];
+    if (target.strictlyEquals(element) ||
+        val::global("getComputedStyle")(element)["resize"].as<std::string>() == "none") {
+        return false;
+    }
+    const val box = element.call<val>("getBoundingClientRect");
+    const double right =
+        box["left"].as<double>() +
+        (element["clientLeft"].as<double>() + element["clientWidth"].as<double>()) * scale;
+    const double bottom =
+        box["top"].as<double>() +
+        (element["clientTop"].as<double>() + element["clientHeight"].as<double>()) * scale;
+    const double x = event["clientX"].as<double>();
+    const double y = event["clientY"].as<double>();
+    const double side = kResizeCorner * scale;
+    return x >= right - side && x < right && y >= bottom - side && y < bottom;
+}
 
 void WindowGesture::Start(Kind kind, PageWindow& window, const val& event, const val& capturer) {
     val& element = window.Element();

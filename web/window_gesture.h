@@ -36,4 +36,10 @@ class WindowGesture {
     double startTop_ = 0;
 };
 
+// Whether a press lies in the corner where the browser's own handle resizes a window (a pointer
+// that is not coarse, page.css), although the browser gave it to what the window holds there, as
+// one engine does with the client area: the page then resizes the window itself. `scale` is the
+// desktop's.
+bool PressedInResizeCorner(PageWindow& window, const val& event, double scale);
+
 }  // namespace kvarcelot::web

@@ -115,17 +115,20 @@ export function isCompressible(file) {
 // else is. `extra` maps further paths of the site to their contents (a page the benchmark
 // makes), served alike; it may be filled while the server runs. `serve(folder)` puts another
 // build of the site in its place, and `cut(true)` drops every connection, as a lost network
-// does, until `cut(false)`.
+// does, until `cut(false)`. `hold(path)` keeps the answers for a path of the site back until the
+// function it gives is called.
 export async function serveSite({ compress = false, folder = '/', extra = new Map() } = {}) {
   const gzipped = new Map();
+  const held = new Map();
   let root = siteDir;
   let offline = false;
-  const server = createServer((request, response) => {
+  const server = createServer(async (request, response) => {
     if (offline) {
       request.socket.destroy();
       return;
     }
     const requested = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    await held.get(requested.slice(folder.length - 1));
     if (!requested.startsWith(folder)) {
       response.writeHead(404).end();
       return;
@@ -163,6 +166,14 @@ export async function serveSite({ compress = false, folder = '/', extra = new Ma
     serve: (folder) => {
       root = path.resolve(folder);
       gzipped.clear();
+    },
+    hold: (urlPath) => {
+      let release;
+      held.set(urlPath, new Promise((resolve) => (release = resolve)));
+      return () => {
+        held.delete(urlPath);
+        release();
+      };
     },
     cut: (cut) => {
       offline = cut;
