@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <optional>
 
 #include "app_owned.h"
 #include "drawing_cache.h"
@@ -26,19 +25,6 @@ void DrawText(QPainter& painter, const QRect& area, const QColor& ink, const QSt
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 
-// What a field's frame depends on besides the painter's own state: the frame is drawn with its
-// edit area filled in the base colour, the text goes on it after.
-struct FrameLook {
-    QStyle::State state;
-    QStyle::SubControls subControls;
-    QStyle::SubControls activeSubControls;
-    Qt::LayoutDirection direction;
-    qreal dpi;
-    PaletteColours colours;
-
-    bool operator==(const FrameLook&) const = default;
-};
-
 // What a field's text depends on besides the painter's own state and the base colour it is
 // drawn on.
 struct TextLook {
@@ -48,17 +34,15 @@ struct TextLook {
     bool operator==(const TextLook&) const = default;
 };
 
-// Each look of a field's frame and each field's text, kept for the rest of the program: a
-// catalogue window draws the same hundred fields each time it opens, and the text's layout and
-// glyphs cost more than all the rest of a field's drawing. A text's copy holds only the pixels
-// it changed on the base colour. Owned by the application, like the fonts the texts were drawn
-// in.
-class FieldCopies : public QObject {
+// Each field's text, kept for the rest of the program: a catalogue window draws the same
+// hundred fields each time it opens, and the text's layout and glyphs cost more than all the
+// rest of a field's drawing (whose frame Fusion keeps in the pixmap cache). A copy holds only
+// the pixels the text changed on the base colour. Owned by the application, like the fonts the
+// texts were drawn in.
+class FieldTexts : public QObject {
   public:
-    // A few sizes and states (focused, under the mouse, pressed) of a frame.
-    DrawingCopies<FrameLook> frames{64};
     // The program's fields, in the few colours a field takes.
-    DrawingCopies<TextLook> texts{512};
+    DrawingCopies<TextLook> copies{512};
 };
 
 }  // namespace
@@ -114,22 +98,10 @@ void LockedComboBox::paintEvent(QPaintEvent*) {
     const QBrush& base = palette().brush(QPalette::Base);
     const QColor ink =
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
-    const auto drawFrame = [&](QPainter& onto) {
-        style()->drawComplexControl(QStyle::CC_ComboBox, &option, &onto, this);
-        onto.fillRect(area, base);
-    };
-    const auto drawText = [&](QPainter& onto) { DrawText(onto, area, ink, text_); };
-    const std::optional<PaletteColours> colours = PlainColours(option.palette);
-    FieldCopies& copies = AppOwned<FieldCopies>();
-    if (colours) {
-        copies.frames.DrawAt(painter, option.rect,
-                             FrameLook{option.state, option.subControls, option.activeSubControls,
-                                       option.direction, option.fontMetrics.fontDpi(), *colours},
-                             drawFrame);
-    } else {
-        drawFrame(painter);
-    }
-    copies.texts.DrawAt(painter, area, TextLook{text_, ink.rgba()}, drawText);
+    style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
+    painter.fillRect(area, base);
+    AppOwned<FieldTexts>().copies.DrawAt(painter, area, TextLook{text_, ink.rgba()},
+                                         [&](QPainter& onto) { DrawText(onto, area, ink, text_); });
 }
 
 }  // namespace kvarcelot::ui
