@@ -15,7 +15,6 @@
 #include <cstring>
 #include <deque>
 #include <optional>
-#include <utility>
 
 #include "looks.h"
 
