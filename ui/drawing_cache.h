@@ -57,8 +57,8 @@ class OldestFirst {
 // and at scale 1 or 2 moving a drawing by whole device pixels moves its pixels alike. So where
 // every pixel under a rectangle has one colour before a control draws there, what it leaves in
 // the rectangle depends only on its look, the painter's state and that colour: the first time,
-// the control draws as usual and the pixels it changed are kept; each time after, they are
-// written back into the target, pixel for pixel. At other scales the rounding of a drawing's
+// it is drawn on an image of that colour and the pixels it changed are kept; each time, they are
+// written into the target, pixel for pixel. At other scales the rounding of a drawing's
 // coordinates depends on where it lands (at 3, one row of a tick box's square came out
 // different in another place), and elsewhere too (a printer, a turned or translucent painter, a
 // clip that leaves part of the rectangle out, a backdrop of more than one colour, copies turned
@@ -94,15 +94,8 @@ class DrawingCopies {
                       painter.renderHints(),
                       painter.layoutDirection(),
                       *backdrop};
-        bool drawn = false;
-        const Copy& copy = copies_.FindOrAdd(key, [&] {
-            draw(painter);
-            drawn = true;
-            return Changed(*target, *pixels, *backdrop);
-        });
-        if (!drawn) {
-            Write(copy.pixels, *target, pixels->topLeft() + copy.offset);
-        }
+        const Copy& copy = copies_.FindOrAdd(key, [&] { return Drawn(key, rect, draw); });
+        Write(copy.pixels, *target, pixels->topLeft() + copy.offset);
     }
 
   private:
@@ -176,7 +169,31 @@ class DrawingCopies {
         return colour;
     }
 
-    static Copy Changed(const QImage& image, const QRect& pixels, QRgb backdrop) {
+    // The drawing on an image of the rectangle's device pixels in the backdrop's colour, with
+    // the painter's state, and the part of it that the drawing changed. Drawn there rather
+    // than read back from the target, where a pixel the painting leaves alone may still show
+    // what was drawn before.
+    template <typename Draw>
+    static Copy Drawn(const Key& key, const QRect& rect, Draw& draw) {
+        QImage image(rect.size() * key.scale, key.format);
+        image.setDevicePixelRatio(key.pixelRatio);
+        image.fill(key.backdrop);
+        {
+            QPainter onto(&image);
+            onto.scale(key.scale / key.pixelRatio, key.scale / key.pixelRatio);
+            onto.translate(-rect.topLeft());
+            onto.setFont(key.font);
+            onto.setPen(key.pen);
+            onto.setBrush(key.brush);
+            onto.setRenderHints(key.hints);
+            onto.setLayoutDirection(key.direction);
+            draw(onto);
+        }
+        return Changed(image, key.backdrop);
+    }
+
+    static Copy Changed(const QImage& image, QRgb backdrop) {
+        const QRect pixels = image.rect();
         int left = pixels.right() + 1, top = pixels.bottom() + 1, right = -1, bottom = -1;
         for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
             const QRgb* row = Row(image, y);
@@ -193,7 +210,7 @@ class DrawingCopies {
             return {};
         }
         const QRect changed(QPoint(left, top), QPoint(right, bottom));
-        return {changed.topLeft() - pixels.topLeft(), image.copy(changed)};
+        return {changed.topLeft(), image.copy(changed)};
     }
 
     static void Write(const QImage& pixels, QImage& target, const QPoint& at) {

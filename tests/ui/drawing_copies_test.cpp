@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
-#include <functional>
+#include <iterator>
 #include <vector>
 
 #include "catalogue.h"
@@ -65,7 +65,7 @@ Control* FirstEnabled(QWidget* window) {
 }
 
 // What is done to the controls once every window is open; returns the windows it opened.
-using Step = std::function<std::vector<QWidget*>(Program&)>;
+using Step = std::vector<QWidget*> (*)(Program&);
 
 QWidget* Catalogue(Program& program) {
     return program.Layer().WindowOf(SecondaryWindow::Equipment);
@@ -74,12 +74,50 @@ QWidget* Catalogue(Program& program) {
 // Focus moved there by the keyboard, which is when the style marks it.
 std::vector<QWidget*> FocusOn(QWidget* control) {
     control->window()->activateWindow();
-    QTest::qWaitForWindowActive(control->window());
+    if (!QTest::qWaitForWindowActive(control->window())) {
+        return {};  // the test finds the focus elsewhere
+    }
     control->setFocus();
     QTest::keyClick(control, Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     return {};
 }
+
+// The states the widget tests bring the controls to.
+struct StepRow {
+    const char* name;
+    const char* focused;  // the class of the control the step focuses, if any
+    Step step;
+};
+const StepRow kSteps[]{
+    {"ticked and locked", "", [](Program&) { return std::vector<QWidget*>{}; }},
+    {"a box focused", "QCheckBox",
+     [](Program& p) { return FocusOn(FirstEnabled<QCheckBox>(Catalogue(p))); }},
+    {"a field focused", "QComboBox",
+     [](Program& p) { return FocusOn(FirstEnabled<LockedComboBox>(Catalogue(p))); }},
+    {"a field's list open", "",
+     [](Program& p) {
+         auto* field = FirstEnabled<LockedComboBox>(Catalogue(p));
+         FocusOn(field);
+         field->showPopup();
+         return std::vector<QWidget*>{field->view()->window()};
+     }},
+    {"under the mouse", "",
+     [](Program& p) {
+         for (QWidget* control : {static_cast<QWidget*>(FirstEnabled<QCheckBox>(Catalogue(p))),
+                                  static_cast<QWidget*>(FirstEnabled<LockedComboBox>(Catalogue(p))),
+                                  static_cast<QWidget*>(FirstEnabled<QPushButton>(&p.Window()))}) {
+             control->setAttribute(Qt::WA_UnderMouse);
+         }
+         return std::vector<QWidget*>{};
+     }},
+    {"pressed", "",
+     [](Program& p) {
+         FirstEnabled<QCheckBox>(Catalogue(p))->setDown(true);
+         FirstEnabled<QPushButton>(&p.Window())->setDown(true);
+         return std::vector<QWidget*>{};
+     }},
+};
 
 }  // namespace
 
@@ -94,64 +132,27 @@ class DrawingCopiesTest : public QObject {
 
     void copiesGiveThePixelsOfDrawingAnew_data() {
         QTest::addColumn<QImage::Format>("format");
-        QTest::addColumn<Step>("step");
-        QTest::addColumn<QString>("focused");
-        struct Row {
-            const char* name;
-            const char* focused;  // the class of the control the step focuses, if any
-            Step step;
-        };
-        const std::vector<Row> steps{
-            {"ticked and locked", "", [](Program&) { return std::vector<QWidget*>{}; }},
-            {"a box focused", "QCheckBox",
-             [](Program& p) { return FocusOn(FirstEnabled<QCheckBox>(Catalogue(p))); }},
-            {"a field focused", "QComboBox",
-             [](Program& p) { return FocusOn(FirstEnabled<LockedComboBox>(Catalogue(p))); }},
-            {"a field's list open", "",
-             [](Program& p) {
-                 auto* field = FirstEnabled<LockedComboBox>(Catalogue(p));
-                 FocusOn(field);
-                 field->showPopup();
-                 return std::vector<QWidget*>{field->view()->window()};
-             }},
-            {"under the mouse", "",
-             [](Program& p) {
-                 for (QWidget* control :
-                      {static_cast<QWidget*>(FirstEnabled<QCheckBox>(Catalogue(p))),
-                       static_cast<QWidget*>(FirstEnabled<LockedComboBox>(Catalogue(p))),
-                       static_cast<QWidget*>(FirstEnabled<QPushButton>(&p.Window()))}) {
-                     control->setAttribute(Qt::WA_UnderMouse);
-                 }
-                 return std::vector<QWidget*>{};
-             }},
-            {"pressed", "",
-             [](Program& p) {
-                 FirstEnabled<QCheckBox>(Catalogue(p))->setDown(true);
-                 FirstEnabled<QPushButton>(&p.Window())->setDown(true);
-                 return std::vector<QWidget*>{};
-             }},
-        };
+        QTest::addColumn<int>("step");  // in kSteps
         // The backing store's formats: an opaque window's, and a translucent one's.
         for (const auto& [format, formatName] :
              {std::pair{QImage::Format_RGB32, "RGB32"},
               std::pair{QImage::Format_ARGB32_Premultiplied, "ARGB32 premultiplied"}}) {
-            for (const Row& row : steps) {
-                QTest::addRow("%s, %s", row.name, formatName)
-                    << format << row.step << QString(row.focused);
+            for (int step = 0; step < static_cast<int>(std::size(kSteps)); ++step) {
+                QTest::addRow("%s, %s", kSteps[step].name, formatName) << format << step;
             }
         }
     }
     void copiesGiveThePixelsOfDrawingAnew() {
         QFETCH(QImage::Format, format);
-        QFETCH(Step, step);
-        QFETCH(QString, focused);
+        QFETCH(int, step);
+        const QString focused(kSteps[step].focused);
         Program program;
         std::vector<QWidget*> windows = EveryWindow(program);
         for (QWidget* window : windows) {
             QVERIFY(window != nullptr);
             QVERIFY(QTest::qWaitForWindowExposed(window));
         }
-        for (QWidget* opened : step(program)) {
+        for (QWidget* opened : kSteps[step].step(program)) {
             QVERIFY(QTest::qWaitForWindowExposed(opened));
             windows.push_back(opened);
         }
