@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBrush>
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPaintEngine>
@@ -72,13 +73,19 @@ class DrawingCopies {
     explicit DrawingCopies(std::size_t mostLooks) : copies_(mostLooks) {}
 
     // Puts what `draw(painter)` draws at `rect`, in the painter's coordinates, at `rect`: from
-    // a copy, or drawn.
+    // its copy, or drawn as usual where no copy can be. A caller that has just filled `rect`
+    // with an opaque colour names it as `filled`, which spares looking at every pixel.
     template <typename Draw>
-    void DrawAt(QPainter& painter, const QRect& rect, const Look& look, Draw&& draw) {
+    void DrawAt(QPainter& painter, const QRect& rect, const Look& look, Draw&& draw,
+                std::optional<QColor> filled = std::nullopt) {
         QImage* target = nullptr;
         const std::optional<QRect> pixels = CopyablePixels(painter, rect, target);
-        const std::optional<QRgb> backdrop =
-            pixels ? PlainColour(*target, *pixels) : std::optional<QRgb>();
+        std::optional<QRgb> backdrop;
+        if (pixels && filled && filled->alpha() == 255) {
+            backdrop = filled->rgba();  // as an opaque colour is stored in either format
+        } else if (pixels) {
+            backdrop = PlainColour(*target, *pixels);
+        }
         if (!backdrop) {
             draw(painter);
             return;

@@ -100,8 +100,10 @@ void LockedComboBox::paintEvent(QPaintEvent*) {
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
     style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
     painter.fillRect(area, base);
-    AppOwned<FieldTexts>().copies.DrawAt(painter, area, TextLook{text_, ink.rgba()},
-                                         [&](QPainter& onto) { DrawText(onto, area, ink, text_); });
+    AppOwned<FieldTexts>().copies.DrawAt(
+        painter, area, TextLook{text_, ink.rgba()},
+        [&](QPainter& onto) { DrawText(onto, area, ink, text_); },
+        base.style() == Qt::SolidPattern ? std::optional(base.color()) : std::nullopt);
 }
 
 }  // namespace kvarcelot::ui
