@@ -114,7 +114,8 @@ class ColouredFaceStyle : public QProxyStyle {
         bool operator==(const BoxLook&) const = default;
     };
 
-    // Draws a box from its copy where it has one; false where the caller draws it.
+    // Draws a box without a caption, from its copy where one can be; false for any other box,
+    // which the caller draws.
     bool DrawBoxFromCopy(const QStyleOption* option, QPainter* painter,
                          const QWidget* widget) const {
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
