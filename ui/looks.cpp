@@ -7,7 +7,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <algorithm>
 #include <string_view>
 
 #include "app_owned.h"
