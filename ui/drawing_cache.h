@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBrush>
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPaintEngine>
@@ -8,70 +9,17 @@
 #include <QPen>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <deque>
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include "looks.h"
 
 namespace kvarcelot::ui {
-
-// Drawings kept for the rest of the program and copied instead of drawn again. First the pieces
-// every such cache is made of (Surface, TargetImage, PixelsIn, OldestFirst), then the two
-// caches: DrawingCache, for drawings that may leave pixels partly uncovered, and OpaqueCopies,
-// for controls that cover all of their rectangle. The fields' texts (TextCopies in
-// locked_combo_box.cpp) are kept with the same pieces. Each keeps a look from the second time it
-// is drawn on.
-
-// What a drawing at a rectangle depends on besides its look, as the painter and its target
-// have it: the rectangle's size, the target's pixel ratio and pixel format, and the painter's
-// font. Part of the key of every drawing kept below.
-struct Surface {
-    QSize size;
-    qreal pixelRatio;
-    QImage::Format format;
-    QFont font;
-
-    bool operator==(const Surface&) const = default;
-
-    // The surface of `rect`; none where the painter cannot take a copy (CopyableTarget) or
-    // `rect` is empty, and the caller draws as usual.
-    static std::optional<Surface> Of(const QPainter& painter, const QRect& rect) {
-        const std::optional<QImage::Format> format = CopyableTarget(painter);
-        if (!format || rect.isEmpty()) {
-            return std::nullopt;
-        }
-        return Surface{rect.size(), painter.device()->devicePixelRatio(), *format, painter.font()};
-    }
-
-    // An image of the rectangle's device pixels in `imageFormat`, its pixels not yet set.
-    QImage NewImage(QImage::Format imageFormat) const {
-        QImage image(size * pixelRatio, imageFormat);
-        image.setDevicePixelRatio(pixelRatio);
-        return image;
-    }
-};
-
-// The image in memory that the painter draws on, whose pixels can be read; null elsewhere.
-inline const QImage* TargetImage(const QPainter& painter) {
-    const QPaintEngine* engine = painter.paintEngine();
-    return engine == nullptr ? nullptr : dynamic_cast<const QImage*>(engine->paintDevice());
-}
-
-// Where `rect`, in the painter's coordinates and of `surface`'s size, lies in `target` in
-// device pixels; none where part of it falls outside the target.
-inline std::optional<QRect> PixelsIn(const QImage& target, const QPainter& painter,
-                                     const QRect& rect, const Surface& surface) {
-    const QRect pixels(painter.deviceTransform().map(rect.topLeft()),
-                       surface.size * surface.pixelRatio);
-    if (!target.rect().contains(pixels)) {
-        return std::nullopt;
-    }
-    return pixels;
-}
 
 // Values kept under at most `most` keys, found by comparing the keys in turn (`Key` has ==);
 // past `most`, the key added first is forgotten first. A value stays where it is until its key
@@ -81,22 +29,17 @@ class OldestFirst {
   public:
     explicit OldestFirst(std::size_t most) : most_(most) {}
 
-    Value* Find(const Key& key) {
-        for (Entry& entry : entries_) {
-            if (entry.key == key) {
-                return &entry.value;
-            }
+    // The value kept under `key`, or `make()` kept under it now.
+    template <typename Make>
+    Value& FindOrAdd(const Key& key, Make&& make) {
+        const auto known = std::ranges::find(entries_, key, &Entry::key);
+        if (known != entries_.end()) {
+            return known->value;
         }
-        return nullptr;
-    }
-    const Value* Find(const Key& key) const { return const_cast<OldestFirst*>(this)->Find(key); }
-
-    // Keeps `value` under `key`, which has none yet.
-    Value& Add(Key key, Value value) {
         if (entries_.size() == most_) {
             entries_.pop_front();
         }
-        return entries_.emplace_back(std::move(key), std::move(value)).value;
+        return entries_.emplace_back(key, make()).value;
     }
 
   private:
@@ -111,206 +54,182 @@ class OldestFirst {
 
 // Drawings kept and copied instead of drawn again, where the copy is exactly the drawing.
 //
-// Drawing changes every pixel of the target as a function of that pixel's own earlier value
-// alone; where a drawing covers a pixel in full, the earlier value does not count either. So a
-// drawing is kept by its look (whatever the caller's drawing depends on) with the few pixels it
-// leaves partly uncovered, such as the smoothed corners of a rounded frame, and one copy of it
-// for each set of values those pixels had beneath it. A copy is taken only where the painter
-// draws on an image in memory by whole-pixel moves (CopyableTarget), so that those values can
-// be read; elsewhere the caller draws as usual.
+// Drawing sets each pixel of the target as a function of that pixel's own earlier value alone,
+// and at scale 1 or 2 moving a drawing by whole device pixels moves its pixels alike. So where
+// every pixel under a rectangle has one colour before a control draws there, what it leaves in
+// the rectangle depends only on its look, the painter's state and that colour: the first time,
+// it is drawn on an image of that colour and the pixels it changed are kept; each time, they are
+// written into the target, pixel for pixel. At other scales the rounding of a drawing's
+// coordinates depends on where it lands (at 3, one row of a tick box's square came out
+// different in another place), and elsewhere too (a printer, a turned or translucent painter, a
+// clip that leaves part of the rectangle out, a backdrop of more than one colour, copies turned
+// off) the control draws as usual; tests/ui/drawing_copies_test.cpp compares the windows with
+// copies on and off at 1, 1.5, 2 and 3.
 //
-// A look is only kept once it has been drawn a second time: a window that opens once (the main
-// window at start-up) draws as fast as without the cache.
-//
-// `Look` is a value type with ==. The painter's own state (font, pen, brush, hints, direction)
-// is part of the look too.
+// `Look` is a value type with ==: whatever the drawing depends on besides the painter.
 template <typename Look>
-class DrawingCache {
+class DrawingCopies {
   public:
-    explicit DrawingCache(std::size_t mostLooks, std::size_t mostCopiesPerLook = 8)
-        : drawings_(mostLooks), mostCopiesPerLook_(mostCopiesPerLook) {}
+    explicit DrawingCopies(std::size_t mostLooks) : copies_(mostLooks) {}
 
-    // Puts what `draw(QPainter&)` draws, with `rect`'s top left at (0, 0), at `rect`; returns
-    // false, having drawn nothing, where the painter cannot take a copy.
+    // Puts what `draw(painter)` draws at `rect`, in the painter's coordinates, at `rect`: from
+    // its copy, or drawn as usual where no copy can be. A caller that has just filled `rect`
+    // with an opaque colour names it as `filled`, which spares looking at every pixel.
     template <typename Draw>
-    bool DrawAt(QPainter& painter, const QRect& rect, const Look& look, Draw&& draw) {
-        const std::optional<Surface> surface = Surface::Of(painter, rect);
-        const QImage* target = TargetImage(painter);
-        if (!surface || target == nullptr) {
-            return false;
+    void DrawAt(QPainter& painter, const QRect& rect, const Look& look, Draw&& draw,
+                std::optional<QColor> filled = std::nullopt) {
+        QImage* target = nullptr;
+        const std::optional<QRect> pixels = CopyablePixels(painter, rect, target);
+        std::optional<QRgb> backdrop;
+        if (pixels && filled && filled->alpha() == 255) {
+            backdrop = filled->rgba();  // as an opaque colour is stored in either format
+        } else if (pixels) {
+            backdrop = PlainColour(*target, *pixels);
+        }
+        if (!backdrop) {
+            draw(painter);
+            return;
         }
         const Key key{look,
-                      *surface,
+                      rect.size(),
+                      painter.deviceTransform().m11(),
+                      painter.device()->devicePixelRatio(),
+                      target->format(),
+                      painter.font(),
                       painter.pen(),
                       painter.brush(),
                       painter.renderHints(),
-                      painter.layoutDirection()};
-        Drawing* drawing = SeenBefore(key, draw);
-        if (drawing == nullptr) {
-            return false;
-        }
-        const std::optional<QRect> pixels = PixelsIn(*target, painter, rect, *surface);
-        if (!pixels) {
-            return false;
-        }
-        // The target's pixels under the drawing's partly covered ones.
-        const QPoint origin = pixels->topLeft();
-        const uchar* bits = target->constBits();
-        const qsizetype stride = target->bytesPerLine();
-        std::vector<QRgb>& beneath = beneath_;
-        beneath.resize(drawing->partlyCovered.size());
-        for (std::size_t i = 0; i < beneath.size(); ++i) {
-            const QPoint at = origin + drawing->partlyCovered[i];
-            beneath[i] = reinterpret_cast<const QRgb*>(bits + at.y() * stride)[at.x()];
-        }
-        painter.drawImage(rect.topLeft(), CopyOver(key, *drawing, beneath, draw));
-        return true;
+                      painter.layoutDirection(),
+                      *backdrop};
+        const Copy& copy = copies_.FindOrAdd(key, [&] { return Drawn(key, rect, draw); });
+        Write(copy.pixels, *target, pixels->topLeft() + copy.offset);
     }
 
   private:
     struct Key {
         Look look;
-        Surface surface;
-        // The rest of the painter's state, which a copy is drawn with.
+        QSize size;
+        qreal scale;
+        qreal pixelRatio;
+        QImage::Format format;
+        QFont font;
         QPen pen;
         QBrush brush;
         QPainter::RenderHints hints;
         Qt::LayoutDirection direction;
+        QRgb backdrop;
 
         bool operator==(const Key&) const = default;
     };
-    // Copies in the target's format, each under the partly covered pixels' earlier values as
-    // stored.
-    using Copies = OldestFirst<std::vector<QRgb>, QImage>;
-    struct Drawing {
-        bool drawnAgain;                    // false: seen once, neither analysed nor copied
-        std::vector<QPoint> partlyCovered;  // in device pixels from the top left
-        Copies copies;
+    // The smallest rectangle of the drawing's device pixels that holds every pixel it changed.
+    struct Copy {
+        QPoint offset;  // from the rectangle's top left; pixels is null where nothing changed
+        QImage pixels;
     };
 
-    template <typename Draw>
-    static void DrawOnto(QImage& image, const Key& key, Draw& draw) {
-        QPainter painter(&image);
-        painter.setFont(key.surface.font);
-        painter.setPen(key.pen);
-        painter.setBrush(key.brush);
-        painter.setRenderHints(key.hints);
-        painter.setLayoutDirection(key.direction);
-        draw(painter);
+    // Where `rect` lies in the image the painter draws on, in device pixels, when a copy written
+    // there is what drawing gives; `target` is then that image.
+    static std::optional<QRect> CopyablePixels(QPainter& painter, const QRect& rect,
+                                               QImage*& target) {
+        QPaintEngine* engine = painter.paintEngine();
+        if (!DrawingCopiesEnabled() || engine == nullptr || rect.isEmpty() ||
+            painter.hasClipping() || painter.opacity() != 1.0 ||
+            painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+            painter.deviceTransform().type() > QTransform::TxScale ||
+            !MovesExactlyAt(painter.deviceTransform().m11()) ||
+            painter.deviceTransform().m22() != painter.deviceTransform().m11()) {
+            return std::nullopt;
+        }
+        // A pixmap in memory draws on its image too.
+        target = dynamic_cast<QImage*>(engine->paintDevice());
+        if (target == nullptr || !target->isDetached() ||
+            (target->format() != QImage::Format_RGB32 &&
+             target->format() != QImage::Format_ARGB32_Premultiplied)) {
+            return std::nullopt;
+        }
+        const QRectF mapped = painter.deviceTransform().mapRect(QRectF(rect));
+        const QRect pixels = mapped.toRect();
+        const QRegion clip = engine->systemClip();
+        if (QRectF(pixels) != mapped || !target->rect().contains(pixels) ||
+            (!clip.isEmpty() && !(QRegion(pixels) - clip).isEmpty())) {
+            return std::nullopt;
+        }
+        return pixels;
     }
 
-    // The drawing of a look seen before, analysed the second time it is seen; none the first.
-    template <typename Draw>
-    Drawing* SeenBefore(const Key& key, Draw& draw) {
-        Drawing* drawing = drawings_.Find(key);
-        if (drawing == nullptr) {
-            drawings_.Add(key, Drawing{false, {}, Copies(mostCopiesPerLook_)});
-            return nullptr;
-        }
-        if (!drawing->drawnAgain) {
-            Analyse(key, *drawing, draw);
-        }
-        return drawing;
+    static bool MovesExactlyAt(qreal scale) { return scale == 1 || scale == 2; }
+
+    static const QRgb* Row(const QImage& image, int y) {
+        return reinterpret_cast<const QRgb*>(image.constScanLine(y));
     }
 
-    // Finds the pixels that the drawing leaves partly uncovered.
+    // The one value of every pixel of `pixels`; none where they differ.
+    static std::optional<QRgb> PlainColour(const QImage& image, const QRect& pixels) {
+        const QRgb colour = Row(image, pixels.top())[pixels.left()];
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            const QRgb* row = Row(image, y) + pixels.left();
+            if (!std::all_of(row, row + pixels.width(),
+                             [=](QRgb pixel) { return pixel == colour; })) {
+                return std::nullopt;
+            }
+        }
+        return colour;
+    }
+
+    // The drawing on an image of the rectangle's device pixels in the backdrop's colour, with
+    // the painter's state, and the part of it that the drawing changed. Drawn there rather
+    // than read back from the target, where a pixel the painting leaves alone may still show
+    // what was drawn before.
     template <typename Draw>
-    static void Analyse(const Key& key, Drawing& drawing, Draw& draw) {
-        drawing.drawnAgain = true;
-        QImage alone = key.surface.NewImage(QImage::Format_ARGB32_Premultiplied);
-        alone.fill(Qt::transparent);
-        DrawOnto(alone, key, draw);
-        for (int y = 0; y < alone.height(); ++y) {
-            const auto* pixels = reinterpret_cast<const QRgb*>(alone.constScanLine(y));
-            for (int x = 0; x < alone.width(); ++x) {
-                if (qAlpha(pixels[x]) != 255) {
-                    drawing.partlyCovered.emplace_back(x, y);
+    static Copy Drawn(const Key& key, const QRect& rect, Draw& draw) {
+        QImage image(rect.size() * key.scale, key.format);
+        image.setDevicePixelRatio(key.pixelRatio);
+        image.fill(key.backdrop);
+        {
+            QPainter onto(&image);
+            onto.scale(key.scale / key.pixelRatio, key.scale / key.pixelRatio);
+            onto.translate(-rect.topLeft());
+            onto.setFont(key.font);
+            onto.setPen(key.pen);
+            onto.setBrush(key.brush);
+            onto.setRenderHints(key.hints);
+            onto.setLayoutDirection(key.direction);
+            draw(onto);
+        }
+        return Changed(image, key.backdrop);
+    }
+
+    static Copy Changed(const QImage& image, QRgb backdrop) {
+        const QRect pixels = image.rect();
+        int left = pixels.right() + 1, top = pixels.bottom() + 1, right = -1, bottom = -1;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            const QRgb* row = Row(image, y);
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                if (row[x] != backdrop) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
                 }
             }
         }
+        if (right < 0) {
+            return {};
+        }
+        const QRect changed(QPoint(left, top), QPoint(right, bottom));
+        return {changed.topLeft(), image.copy(changed)};
     }
 
-    template <typename Draw>
-    static const QImage& CopyOver(const Key& key, Drawing& drawing,
-                                  const std::vector<QRgb>& beneath, Draw& draw) {
-        if (const QImage* copy = drawing.copies.Find(beneath)) {
-            return *copy;
+    static void Write(const QImage& pixels, QImage& target, const QPoint& at) {
+        const auto bytes = static_cast<std::size_t>(pixels.width()) * sizeof(QRgb);
+        uchar* bits = target.bits();
+        for (int y = 0; y < pixels.height(); ++y) {
+            std::memcpy(bits + (at.y() + y) * target.bytesPerLine() + at.x() * sizeof(QRgb),
+                        pixels.constScanLine(y), bytes);
         }
-        // Only the partly covered pixels' earlier values show through; the others may start as
-        // anything.
-        QImage image = key.surface.NewImage(key.surface.format);
-        image.fill(Qt::white);
-        for (std::size_t i = 0; i < beneath.size(); ++i) {
-            const QPoint& at = drawing.partlyCovered[i];
-            reinterpret_cast<QRgb*>(image.scanLine(at.y()))[at.x()] = beneath[i];
-        }
-        DrawOnto(image, key, draw);
-        return drawing.copies.Add(beneath, std::move(image));
     }
 
-    OldestFirst<Key, Drawing> drawings_;
-    std::size_t mostCopiesPerLook_;
-    std::vector<QRgb> beneath_;  // kept between calls, so that a copy costs no allocation
-};
-
-// Copies of opaque controls, taken from what they drew: a control that fills its whole
-// rectangle before it draws leaves pixels that depend on nothing beneath, so once it has drawn
-// itself on an image in memory, the pixels there are its drawing, to be copied the next time it
-// looks the same. As with DrawingCache, a look is kept from the second time it is drawn on, and
-// a control larger than `mostPixels` is not kept at all: a copy costs memory for the rest of
-// the program. `Look` as for DrawingCache.
-template <typename Look>
-class OpaqueCopies {
-  public:
-    OpaqueCopies(std::size_t mostLooks, qsizetype mostPixels)
-        : copies_(mostLooks), mostPixels_(mostPixels) {}
-
-    // Puts the copy of `look` at `rect` and returns true, or returns false where there is none.
-    bool DrawAt(QPainter& painter, const QRect& rect, const Look& look) const {
-        const std::optional<Surface> surface = Surface::Of(painter, rect);
-        if (!surface) {
-            return false;
-        }
-        const QImage* copy = copies_.Find(Key{look, *surface});
-        if (copy == nullptr || copy->isNull()) {
-            return false;
-        }
-        painter.drawImage(rect.topLeft(), *copy);
-        return true;
-    }
-
-    // Called after the control has drawn itself at `rect`, all of it in this painting: keeps
-    // what it drew as the copy of `look` if it looked so before.
-    void Keep(QPainter& painter, const QRect& rect, const Look& look) {
-        const std::optional<Surface> surface = Surface::Of(painter, rect);
-        const QImage* target = TargetImage(painter);
-        if (!surface || target == nullptr) {
-            return;
-        }
-        const std::optional<QRect> pixels = PixelsIn(*target, painter, rect, *surface);
-        if (!pixels || qsizetype(pixels->width()) * pixels->height() > mostPixels_) {
-            return;
-        }
-        const Key key{look, *surface};
-        QImage* copy = copies_.Find(key);
-        if (copy == nullptr) {
-            copies_.Add(key, QImage());
-            return;
-        }
-        *copy = target->copy(*pixels);
-        copy->setDevicePixelRatio(surface->pixelRatio);
-    }
-
-  private:
-    struct Key {
-        Look look;
-        Surface surface;
-
-        bool operator==(const Key&) const = default;
-    };
-
-    OldestFirst<Key, QImage> copies_;  // a null image while the look was drawn only once
-    qsizetype mostPixels_;
+    OldestFirst<Key, Copy> copies_;
 };
 
 }  // namespace kvarcelot::ui

@@ -6,15 +6,11 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QRegion>
 #include <algorithm>
-#include <optional>
-#include <type_traits>
 
 #include "accessibility.h"
 #include "app_owned.h"
 #include "available_area.h"
-#include "drawing_cache.h"
 #include "locked_combo_box.h"
 
 namespace kvarcelot::ui {
@@ -49,97 +45,9 @@ class BorderedLabel : public QLabel {
     }
 };
 
-// What an opaque text label's drawing depends on besides its size and font.
-struct LabelLook {
-    QString text;
-    Qt::Alignment alignment;
-    bool wordWrap;
-    int indent;
-    int margin;
-    int frameStyle;
-    int lineWidth;
-    int midLineWidth;
-    QMargins contents;
-    bool enabled;
-    bool bordered;
-    QPalette::ColorRole foreground;
-    QPalette::ColorRole background;
-    const QStyle* style;
-    PaletteColours colours;
-
-    bool operator==(const LabelLook&) const = default;
-};
-
-// The labels as drawn, kept for the rest of the program: every catalogue window draws its
-// category headings again, and a wrapped label lays its text out anew each time. Owned by the
-// application, like the fonts the labels were drawn in.
-class LabelCopies : public QObject {
-  public:
-    // Every window's labels, and a few of the totals and captions that change in play; a label
-    // larger than a catalogue window's heading several times over (the help text) is drawn as
-    // it is each time, rather than kept.
-    OpaqueCopies<LabelLook> labels{256, 16 * 1024};
-};
-
-// A label of plain, fixed text on a background of its own, which it fills before it draws, is
-// copied from what it drew the last time it looked the same; any other label (a picture,
-// selectable text) is drawn as usual.
-template <typename Label>
-class CopiedLabel : public Label {
-  public:
-    using Label::Label;
-
-  protected:
-    void paintEvent(QPaintEvent* event) override {
-        const std::optional<LabelLook> look = Look();
-        if (!look) {
-            Label::paintEvent(event);
-            return;
-        }
-        {
-            QPainter painter(this);
-            if (AppOwned<LabelCopies>().labels.DrawAt(painter, this->rect(), *look)) {
-                return;
-            }
-        }
-        Label::paintEvent(event);
-        if ((QRegion(this->rect()) - event->region()).isEmpty()) {
-            QPainter painter(this);
-            AppOwned<LabelCopies>().labels.Keep(painter, this->rect(), *look);
-        }
-    }
-
-  private:
-    std::optional<LabelLook> Look() const {
-        const std::optional<PaletteColours> colours = PlainColours(this->palette());
-        if (!colours || !this->autoFillBackground() ||
-            qAlpha((*colours)[static_cast<std::size_t>(this->backgroundRole())]) != 255 ||
-            this->textFormat() != Qt::PlainText || !this->pixmap().isNull() ||
-            this->textInteractionFlags() != Qt::NoTextInteraction) {
-            return std::nullopt;
-        }
-        return LabelLook{this->text(),
-                         this->alignment(),
-                         this->wordWrap(),
-                         this->indent(),
-                         this->margin(),
-                         this->frameStyle(),
-                         this->lineWidth(),
-                         this->midLineWidth(),
-                         this->contentsMargins(),
-                         this->isEnabled(),
-                         std::is_same_v<Label, BorderedLabel>,
-                         this->foregroundRole(),
-                         this->backgroundRole(),
-                         this->style(),
-                         *colours};
-    }
-};
-
 QWidget* BuildLabel(const ControlDesign& design, QWidget* parent) {
-    auto* label = design.kind == ControlKind::BorderedLabel
-                      ? static_cast<QLabel*>(new CopiedLabel<BorderedLabel>(parent))
-                      : static_cast<QLabel*>(new CopiedLabel<QLabel>(parent));
+    auto* label =
+        design.kind == ControlKind::BorderedLabel ? new BorderedLabel(parent) : new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(FromUtf8(design.caption));
     label->setWordWrap(true);

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <QImage>
 #include <QItemSelectionModel>
 #include <QObject>
 #include <QPainter>
@@ -11,10 +10,6 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTimer>
-#include <algorithm>
-#include <cmath>
-#include <deque>
-#include <optional>
 
 #include "app_owned.h"
 #include "drawing_cache.h"
@@ -34,119 +29,24 @@ void DrawText(QPainter& painter, const QRect& area, const QColor& ink, const QSt
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 
-// What a field's frame depends on besides the painter's own state: the frame is drawn with its
-// edit area filled in the base colour, the text goes on it after.
-struct FrameLook {
-    QStyle::State state;
-    QStyle::SubControls subControls;
-    QStyle::SubControls activeSubControls;
-    Qt::LayoutDirection direction;
-    qreal dpi;
-    PaletteColours colours;
+// What a field's text depends on besides the painter's own state and the base colour it is
+// drawn on.
+struct TextLook {
+    QString text;
+    QRgb ink;
 
-    bool operator==(const FrameLook&) const = default;
+    bool operator==(const TextLook&) const = default;
 };
 
-// The fields' texts as drawn, each on its field's base colour: only the smallest rectangle
-// that holds every pixel the text changed is kept, the rest of the edit area being the base
-// colour already. A copy is exactly the drawing, as the text is drawn on that one colour.
-class TextCopies {
+// Each field's text, kept for the rest of the program: a catalogue window draws the same
+// hundred fields each time it opens, and the text's layout and glyphs cost more than all the
+// rest of a field's drawing (whose frame Fusion keeps in the pixmap cache). A copy holds only
+// the pixels the text changed on the base colour. Owned by the application, like the fonts the
+// texts were drawn in.
+class FieldTexts : public QObject {
   public:
-    // Draws the text at `area` and returns true, or returns false for the caller to draw it.
-    bool DrawAt(QPainter& painter, const QRect& area, const QString& text, const QColor& base,
-                const QColor& ink) {
-        const std::optional<Surface> surface = Surface::Of(painter, area);
-        if (!surface) {
-            return false;
-        }
-        const Key key{text,     base.rgba(),           ink.rgba(),
-                      *surface, painter.renderHints(), painter.layoutDirection()};
-        Copy* copy = copies_.Find(key);
-        if (copy == nullptr) {
-            // Seen for the first time: drawn as usual, kept from the second time on.
-            copies_.Add(key, Copy{});
-            return false;
-        }
-        if (copy->image.isNull() && !copy->empty) {
-            Draw(key, *copy);
-        }
-        if (!copy->empty) {
-            painter.drawImage(area.topLeft() + copy->offset, copy->image);
-        }
-        return true;
-    }
-
-  private:
-    struct Key {
-        QString text;
-        QRgb base;
-        QRgb ink;
-        Surface surface;  // of the edit area
-        QPainter::RenderHints hints;
-        Qt::LayoutDirection direction;
-
-        bool operator==(const Key&) const = default;
-    };
-    struct Copy {
-        QPoint offset;       // of the kept rectangle in the edit area, in logical pixels
-        QImage image;        // null while the text was drawn only once
-        bool empty = false;  // the text changed no pixel
-    };
-
-    static void Draw(const Key& key, Copy& copy) {
-        const Surface& surface = key.surface;
-        QImage image = surface.NewImage(surface.format);
-        image.fill(QColor::fromRgba(key.base));
-        {
-            QPainter painter(&image);
-            painter.setFont(surface.font);
-            painter.setRenderHints(key.hints);
-            painter.setLayoutDirection(key.direction);
-            DrawText(painter, QRect(QPoint(0, 0), surface.size), QColor::fromRgba(key.ink),
-                     key.text);
-        }
-        // The pixels as stored where nothing was drawn, to tell the text's pixels by.
-        QImage plain(1, 1, surface.format);
-        plain.fill(QColor::fromRgba(key.base));
-        const QRgb background = reinterpret_cast<const QRgb*>(plain.constBits())[0];
-        int left = image.width(), top = image.height(), right = -1, bottom = -1;
-        for (int y = 0; y < image.height(); ++y) {
-            const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                if (pixels[x] != background) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-            }
-        }
-        if (right < 0) {
-            copy.empty = true;
-            return;
-        }
-        // Whole logical pixels, so that the copy goes where the drawing was.
-        const int ratio = static_cast<int>(std::ceil(surface.pixelRatio));
-        const QRect kept =
-            QRect(QPoint(left / ratio, top / ratio), QPoint(right / ratio, bottom / ratio));
-        copy.offset = kept.topLeft();
-        copy.image = image.copy(QRect(kept.topLeft() * ratio, kept.size() * ratio));
-        copy.image.setDevicePixelRatio(surface.pixelRatio);
-    }
-
-    // The program's fields, in the few colours a field takes; the oldest goes first.
-    OldestFirst<Key, Copy> copies_{512};
-};
-
-// Each look of a field's frame and each field's text, kept for the rest of the program: a
-// catalogue window draws the same hundred fields each time it opens, and the text's layout and
-// glyphs cost more than all the rest of a field's drawing. Owned by the application, like the
-// fonts the texts were drawn in.
-class FieldCopies : public QObject {
-  public:
-    // A few sizes and states (focused, under the mouse, pressed) of a frame.
-    DrawingCache<FrameLook> frames{64};
-    TextCopies texts;
+    // The program's fields, in the few colours a field takes.
+    DrawingCopies<TextLook> copies{512};
 };
 
 }  // namespace
@@ -227,23 +127,12 @@ void LockedComboBox::paintEvent(QPaintEvent*) {
     const QBrush& base = palette().brush(QPalette::Base);
     const QColor ink =
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
-    const auto drawFrame = [&](QPainter& onto) {
-        style()->drawComplexControl(QStyle::CC_ComboBox, &option, &onto, this);
-        onto.fillRect(area, base);
-    };
-    const std::optional<PaletteColours> colours = PlainColours(option.palette);
-    FieldCopies& copies = AppOwned<FieldCopies>();
-    if (!colours ||
-        !copies.frames.DrawAt(painter, option.rect,
-                              FrameLook{option.state, option.subControls, option.activeSubControls,
-                                        option.direction, option.fontMetrics.fontDpi(), *colours},
-                              drawFrame)) {
-        drawFrame(painter);
-    }
-    if (base.style() != Qt::SolidPattern ||
-        !copies.texts.DrawAt(painter, area, text_, base.color(), ink)) {
-        DrawText(painter, area, ink, text_);
-    }
+    style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
+    painter.fillRect(area, base);
+    AppOwned<FieldTexts>().copies.DrawAt(
+        painter, area, TextLook{text_, ink.rgba()},
+        [&](QPainter& onto) { DrawText(onto, area, ink, text_); },
+        base.style() == Qt::SolidPattern ? std::optional(base.color()) : std::nullopt);
 }
 
 }  // namespace kvarcelot::ui

@@ -1,17 +1,12 @@
 #include "looks.h"
 
 #include <QApplication>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QPixmap>
 #include <QProxyStyle>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <algorithm>
-#include <cmath>
-#include <deque>
 #include <string_view>
 
 #include "app_owned.h"
@@ -49,9 +44,6 @@ class ColouredFaceStyle : public QProxyStyle {
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
-        if (element == PE_IndicatorCheckBox && DrawBoxFromCache(false, option, painter, widget)) {
-            return;
-        }
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
         if (element != PE_PanelButtonCommand || button == nullptr) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -73,7 +65,7 @@ class ColouredFaceStyle : public QProxyStyle {
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-        if (element == CE_CheckBox && DrawBoxFromCache(true, option, painter, widget)) {
+        if (element == CE_CheckBox && DrawBoxFromCopy(option, painter, widget)) {
             return;
         }
         QProxyStyle::drawControl(element, option, painter, widget);
@@ -108,12 +100,10 @@ class ColouredFaceStyle : public QProxyStyle {
     }
 
   private:
-    // A tick box without a caption (every box of the windows), and the square of any box:
-    // Fusion draws the square with a shaded fill and a smoothed outline, which costs more than
-    // the rest of the box's drawing, and a catalogue window has sixty boxes, all alike. Each
-    // look is drawn once and copied from then on (DrawingCache).
+    // A tick box without a caption, as every box of the windows is: Fusion draws its square
+    // with a shaded fill and a smoothed outline, and a catalogue window has sixty boxes, all
+    // alike.
     struct BoxLook {
-        bool wholeBox;  // the box (CE_CheckBox), or its square alone (PE_IndicatorCheckBox)
         QStyle::State state;
         Qt::LayoutDirection direction;
         qreal dpi;
@@ -123,61 +113,36 @@ class ColouredFaceStyle : public QProxyStyle {
         bool operator==(const BoxLook&) const = default;
     };
 
-    static std::optional<BoxLook> LookOf(bool wholeBox, const QStyleOption* option) {
+    // Draws a box without a caption, from its copy where one can be; false for any other box,
+    // which the caller draws.
+    bool DrawBoxFromCopy(const QStyleOption* option, QPainter* painter,
+                         const QWidget* widget) const {
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
         const std::optional<PaletteColours> colours = PlainColours(option->palette);
         if (button == nullptr || !colours || !button->text.isEmpty() || !button->icon.isNull()) {
-            return std::nullopt;
-        }
-        return BoxLook{wholeBox,          option->state,
-                       option->direction, option->fontMetrics.fontDpi(),
-                       button->features,  *colours};
-    }
-
-    // Draws a box or its square from the cache; false where the caller draws it.
-    bool DrawBoxFromCache(bool wholeBox, const QStyleOption* option, QPainter* painter,
-                          const QWidget* widget) const {
-        const std::optional<BoxLook> look = LookOf(wholeBox, option);
-        if (!look) {
             return false;
         }
-        const auto& button = *qstyleoption_cast<const QStyleOptionButton*>(option);
-        // Two caches: drawing a box draws its square, from the other one.
-        DrawingCache<BoxLook>& cache = wholeBox ? boxes_ : squares_;
-        return cache.DrawAt(*painter, option->rect, *look, [&](QPainter& onto) {
-            QStyleOptionButton atOrigin(button);
-            atOrigin.rect.moveTo(0, 0);
-            if (wholeBox) {
-                QProxyStyle::drawControl(CE_CheckBox, &atOrigin, &onto, widget);
-            } else {
-                QProxyStyle::drawPrimitive(PE_IndicatorCheckBox, &atOrigin, &onto, widget);
-            }
+        const BoxLook look{option->state, option->direction, option->fontMetrics.fontDpi(),
+                           button->features, *colours};
+        boxes_.DrawAt(*painter, option->rect, look, [&](QPainter& onto) {
+            QProxyStyle::drawControl(CE_CheckBox, option, &onto, widget);
         });
+        return true;
     }
 
-    mutable DrawingCache<BoxLook> boxes_{64};
-    mutable DrawingCache<BoxLook> squares_{64};
+    mutable DrawingCopies<BoxLook> boxes_{64};
 
     // A palette equal in every colour to `palette` that was seen before, or `palette` itself,
     // now remembered; in `palette`'s colour group. Few distinct palettes reach a field or a
     // button (one for each of the main window's button colours), and the oldest is forgotten
     // past a few dozen.
     QPalette SharedPalette(const QPalette& palette) const {
-        auto known = std::find(palettes_.begin(), palettes_.end(), palette);
-        if (known == palettes_.end()) {
-            if (palettes_.size() == kRememberedPalettes) {
-                palettes_.pop_front();
-            }
-            palettes_.push_back(palette);
-            known = palettes_.end() - 1;
-        }
-        QPalette shared = *known;
+        QPalette shared = palettes_.FindOrAdd(palette, [&] { return palette; });
         shared.setCurrentColorGroup(palette.currentColorGroup());
         return shared;
     }
 
-    static constexpr std::size_t kRememberedPalettes = 32;
-    mutable std::deque<QPalette> palettes_;
+    mutable OldestFirst<QPalette, QPalette> palettes_{32};
 };
 }  // namespace
 
@@ -240,19 +205,12 @@ QFont NewFont(DesignFont font) {
 class FontCache : public QObject {
   public:
     const QFont& Get(DesignFont font) {
-        const auto known = std::ranges::find(fonts_, font, &Entry::design);
-        if (known != fonts_.end()) {
-            return known->font;
-        }
-        return fonts_.emplace_back(font, NewFont(font)).font;
+        return fonts_.FindOrAdd(font, [&] { return NewFont(font); });
     }
 
   private:
-    struct Entry {
-        DesignFont design;
-        QFont font;
-    };
-    std::deque<Entry> fonts_;  // a deque: a font handed out stays where it is
+    // More than the designs have, so that none is forgotten.
+    OldestFirst<DesignFont, QFont> fonts_{64};
 };
 
 }  // namespace
@@ -269,39 +227,8 @@ void SetDrawingCopiesEnabled(bool enabled) {
     drawingCopiesEnabled = enabled;
 }
 
-std::optional<QImage::Format> CopyableTarget(const QPainter& painter) {
-    const QPaintEngine* engine = painter.paintEngine();
-    if (!drawingCopiesEnabled || engine == nullptr || engine->paintDevice() == nullptr) {
-        return std::nullopt;
-    }
-    // On a scaled screen the painter scales by the device's pixel ratio. At ratio 2 a logical
-    // pixel is a square of device pixels, and a copy made at that ratio is moved by whole device
-    // pixels; at a fractional one a logical pixel's edge may fall inside a device pixel, where
-    // the drawing depends on where it is drawn, and no copy is taken. At ratio 3 a tick box
-    // drawn from its copy came out with another bottom edge than drawn anew, so the copies
-    // stand aside there too (tests/ui/drawing_copies_test.cpp compares them at 1, 1.5, 2, 3).
-    const qreal ratio = painter.device()->devicePixelRatio();
-    const QTransform& transform = painter.deviceTransform();
-    if ((ratio != 1 && ratio != 2) || transform.type() > QTransform::TxScale ||
-        transform.m11() != ratio || transform.m22() != ratio ||
-        transform.dx() != std::floor(transform.dx()) ||
-        transform.dy() != std::floor(transform.dy()) || painter.opacity() != 1.0 ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
-        return std::nullopt;
-    }
-    const QPaintDevice* target = engine->paintDevice();
-    QImage::Format format = QImage::Format_Invalid;
-    if (target->devType() == QInternal::Image) {
-        format = static_cast<const QImage*>(target)->format();
-    } else if (target->devType() == QInternal::Pixmap) {
-        format = static_cast<const QPixmap*>(target)->hasAlphaChannel()
-                     ? QImage::Format_ARGB32_Premultiplied
-                     : QImage::Format_RGB32;
-    }
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) {
-        return std::nullopt;
-    }
-    return format;
+bool DrawingCopiesEnabled() {
+    return drawingCopiesEnabled;
 }
 
 std::optional<PaletteColours> PlainColours(const QPalette& palette) {

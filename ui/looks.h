@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QPalette>
 #include <array>
 #include <cstdint>
@@ -49,16 +48,10 @@ QFont MakeFont(DesignFont font);
 // Paints `role` in `colour` in every colour group, Disabled included.
 void SetRoleColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour);
 
-// The pixel format of what `painter` draws on where a drawing kept from an earlier time, made
-// in that format at the same size, gives exactly the pixels that drawing it anew would: an
-// image or pixmap of 32-bit pixels in memory, moved to by whole device pixels only, at pixel
-// ratio 1 or 2. None elsewhere (a printer, a turned painter, a fractional ratio such as 1.5, or
-// 3), and none while copies are off (SetDrawingCopiesEnabled), where the caller draws as usual.
-std::optional<QImage::Format> CopyableTarget(const QPainter& painter);
-
-// Drawings are kept and copied unless this turns them off; off, every control draws itself
-// each time, which is what the copies are compared with.
+// Drawings are kept and copied (drawing_cache.h) unless this turns them off; off, every control
+// draws itself each time, which is what the copies are compared with.
 void SetDrawingCopiesEnabled(bool enabled);
+bool DrawingCopiesEnabled();
 
 // Every role's colour of the palette's current colour group, where every role is painted in
 // a plain colour; none where one is a gradient or a texture.

@@ -1,19 +1,25 @@
-// The drawings the program keeps and copies (drawing_cache.h, the fields' texts, the labels) give
-// the very pixels that drawing anew gives: every window, rendered as the screen's backing store
-// holds it at the screen's pixel ratio (QT_SCALE_FACTOR; tests/ui/CMakeLists.txt runs this at 1,
-// 1.5, 2 and 3), is the same with the copies on as with them off, the first time a look is drawn,
-// the second (when it is kept) and the third (when it is copied).
+// The drawings the program keeps and copies (drawing_cache.h: the tick boxes and the fields'
+// texts) give the very pixels that drawing anew gives: every window, rendered as the screen's
+// backing store holds it at the screen's pixel ratio (QT_SCALE_FACTOR; tests/ui/CMakeLists.txt
+// runs this at 1, 1.5, 2 and 3), in each state the widget tests bring the controls to, is the
+// same with the copies on as with them off, the first time a look is drawn (when it is kept) and
+// the times after (when it is copied).
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <iterator>
 #include <vector>
 
 #include "catalogue.h"
 #include "catalogue_window.h"
 #include "designs/secondary_windows.h"
 #include "level_table.h"
+#include "locked_combo_box.h"
 #include "looks.h"
 #include "program.h"
 
@@ -48,6 +54,71 @@ std::vector<QWidget*> EveryWindow(Program& program) {
     return windows;
 }
 
+template <typename Control>
+Control* FirstEnabled(QWidget* window) {
+    for (Control* control : window->findChildren<Control*>()) {
+        if (control->isEnabled()) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+// What is done to the controls once every window is open; returns the windows it opened.
+using Step = std::vector<QWidget*> (*)(Program&);
+
+QWidget* Catalogue(Program& program) {
+    return program.Layer().WindowOf(SecondaryWindow::Equipment);
+}
+
+// Focus moved there by the keyboard, which is when the style marks it.
+std::vector<QWidget*> FocusOn(QWidget* control) {
+    control->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(control->window())) {
+        return {};  // the test finds the focus elsewhere
+    }
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    return {};
+}
+
+// The states the widget tests bring the controls to.
+struct StepRow {
+    const char* name;
+    const char* focused;  // the class of the control the step focuses, if any
+    Step step;
+};
+const StepRow kSteps[]{
+    {"ticked and locked", "", [](Program&) { return std::vector<QWidget*>{}; }},
+    {"a box focused", "QCheckBox",
+     [](Program& p) { return FocusOn(FirstEnabled<QCheckBox>(Catalogue(p))); }},
+    {"a field focused", "QComboBox",
+     [](Program& p) { return FocusOn(FirstEnabled<LockedComboBox>(Catalogue(p))); }},
+    {"a field's list open", "",
+     [](Program& p) {
+         auto* field = FirstEnabled<LockedComboBox>(Catalogue(p));
+         FocusOn(field);
+         field->showPopup();
+         return std::vector<QWidget*>{field->view()->window()};
+     }},
+    {"under the mouse", "",
+     [](Program& p) {
+         for (QWidget* control : {static_cast<QWidget*>(FirstEnabled<QCheckBox>(Catalogue(p))),
+                                  static_cast<QWidget*>(FirstEnabled<LockedComboBox>(Catalogue(p))),
+                                  static_cast<QWidget*>(FirstEnabled<QPushButton>(&p.Window()))}) {
+             control->setAttribute(Qt::WA_UnderMouse);
+         }
+         return std::vector<QWidget*>{};
+     }},
+    {"pressed", "",
+     [](Program& p) {
+         FirstEnabled<QCheckBox>(Catalogue(p))->setDown(true);
+         FirstEnabled<QPushButton>(&p.Window())->setDown(true);
+         return std::vector<QWidget*>{};
+     }},
+};
+
 }  // namespace
 
 class DrawingCopiesTest : public QObject {
@@ -61,17 +132,34 @@ class DrawingCopiesTest : public QObject {
 
     void copiesGiveThePixelsOfDrawingAnew_data() {
         QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<int>("step");  // in kSteps
         // The backing store's formats: an opaque window's, and a translucent one's.
-        QTest::newRow("RGB32") << QImage::Format_RGB32;
-        QTest::newRow("ARGB32 premultiplied") << QImage::Format_ARGB32_Premultiplied;
+        for (const auto& [format, formatName] :
+             {std::pair{QImage::Format_RGB32, "RGB32"},
+              std::pair{QImage::Format_ARGB32_Premultiplied, "ARGB32 premultiplied"}}) {
+            for (int step = 0; step < static_cast<int>(std::size(kSteps)); ++step) {
+                QTest::addRow("%s, %s", kSteps[step].name, formatName) << format << step;
+            }
+        }
     }
     void copiesGiveThePixelsOfDrawingAnew() {
         QFETCH(QImage::Format, format);
+        QFETCH(int, step);
+        const QString focused(kSteps[step].focused);
         Program program;
-        const std::vector<QWidget*> windows = EveryWindow(program);
+        std::vector<QWidget*> windows = EveryWindow(program);
         for (QWidget* window : windows) {
             QVERIFY(window != nullptr);
             QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        for (QWidget* opened : kSteps[step].step(program)) {
+            QVERIFY(QTest::qWaitForWindowExposed(opened));
+            windows.push_back(opened);
+        }
+        QCoreApplication::processEvents();
+        if (!focused.isEmpty()) {
+            QVERIFY(QApplication::focusWidget() != nullptr);
+            QVERIFY(QApplication::focusWidget()->inherits(qPrintable(focused)));
         }
         SetDrawingCopiesEnabled(false);
         std::vector<QImage> drawnAnew;
