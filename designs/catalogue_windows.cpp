@@ -237,6 +237,20 @@ std::string FieldName(ItemRef item) {
     return "field " + ItemKey(item);
 }
 
+std::vector<ItemRef> CatalogueRows(CatalogueForm form) {
+    std::vector<ItemRef> rows;
+    for (int category : Catalogue::CategoriesOf(AsSecondaryWindow(form))) {
+        for (int row = 1; row <= kRowsPerCategory; ++row) {
+            rows.push_back({category, row});
+        }
+    }
+    return rows;
+}
+
+std::size_t RowPlaceOf(CatalogueForm form, ItemRef item) {
+    return ItemIndexFrom(Catalogue::CategoriesOf(AsSecondaryWindow(form)).front(), item);
+}
+
 std::span<const FocusStop> CatalogueFocusOrder(CatalogueForm form) {
     return EntryOf(form).focusOrder;
 }

@@ -185,6 +185,14 @@ std::string HeadingName(int category);
 std::string BoxName(ItemRef item);
 std::string FieldName(ItemRef item);
 
+// ---- Rows ----------------------------------------------------------------------------------
+
+// A catalogue window's products in the order of its rows, a box and a field each: category by
+// category, rows 1 to 10. Every front end keeps its rows in this order, and finds a product's
+// row by its place.
+std::vector<ItemRef> CatalogueRows(CatalogueForm form);
+std::size_t RowPlaceOf(CatalogueForm form, ItemRef item);
+
 // ---- Keyboard focus ------------------------------------------------------------------------
 
 enum class RowControl { Box, Field };

@@ -159,4 +159,17 @@ InfoWindowParts InfoWindowOf(SecondaryWindow window) {
     RefuseMisuse("InfoWindowOf", "window ", IndexOf(window), " is no Help or About window");
 }
 
+std::vector<std::size_t> FocusPlaces(const InfoWindowParts& parts) {
+    std::vector<std::size_t> places;
+    for (std::string_view name : parts.focusOrder) {
+        const auto found =
+            std::find_if(parts.controls.begin(), parts.controls.end(),
+                         [name](const ControlDesign& control) { return control.name == name; });
+        if (found != parts.controls.end()) {
+            places.push_back(static_cast<std::size_t>(found - parts.controls.begin()));
+        }
+    }
+    return places;
+}
+
 }  // namespace kvarcelot::designs

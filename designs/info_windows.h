@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "designs/controls.h"
 #include "designs/window_frame.h"
@@ -23,5 +24,9 @@ struct InfoWindowParts {
 
 // The parts of Form4 or Form5; any other window is refused (misuse.h).
 InfoWindowParts InfoWindowOf(SecondaryWindow window);
+
+// The focus order as places in `parts.controls`, for a front end that keeps the controls it
+// builds in their order.
+std::vector<std::size_t> FocusPlaces(const InfoWindowParts& parts);
 
 }  // namespace kvarcelot::designs

@@ -51,26 +51,23 @@ void CatalogueWindow::BuildFrames() {
 }
 
 void CatalogueWindow::BuildRows() {
-    rows_.reserve(categories_.size() * kRowsPerCategory);
-    for (int category : categories_) {
-        for (int row = 1; row <= kRowsPerCategory; ++row) {
-            const ItemRef item{category, row};
-            auto* box = static_cast<QCheckBox*>(BuildControl(designs::BoxDesign(item), this));
-            auto* field =
-                static_cast<LockedComboBox*>(BuildControl(designs::FieldDesign(item), this));
+    const std::vector<ItemRef> items = designs::CatalogueRows(state_.Form());
+    rows_.reserve(items.size());
+    for (const ItemRef item : items) {
+        auto* box = static_cast<QCheckBox*>(BuildControl(designs::BoxDesign(item), this));
+        auto* field = static_cast<LockedComboBox*>(BuildControl(designs::FieldDesign(item), this));
 
-            // `clicked` comes only from the player (mouse or space bar), never from Refresh. A
-            // tick goes to the quiz, whose redraw shows the lock or puts the box back; a click
-            // that would take a tick away is nothing the quiz knows, and the box is put back here.
-            connect(box, &QCheckBox::clicked, this, [this, item](bool checked) {
-                if (checked) {
-                    apply_(TickInput(item));
-                } else {
-                    Refresh();
-                }
-            });
-            rows_.push_back({item, box, field});
-        }
+        // `clicked` comes only from the player (mouse or space bar), never from Refresh. A tick
+        // goes to the quiz, whose redraw shows the lock or puts the box back; a click that would
+        // take a tick away is nothing the quiz knows, and the box is put back here.
+        connect(box, &QCheckBox::clicked, this, [this, item](bool checked) {
+            if (checked) {
+                apply_(TickInput(item));
+            } else {
+                Refresh();
+            }
+        });
+        rows_.push_back({item, box, field});
     }
 }
 
@@ -95,7 +92,7 @@ void CatalogueWindow::Refresh() {
 }
 
 const CatalogueWindow::Row& CatalogueWindow::RowOf(ItemRef item) const {
-    return rows_[ItemIndexFrom(categories_.front(), item)];
+    return rows_[designs::RowPlaceOf(state_.Form(), item)];
 }
 
 QCheckBox* CatalogueWindow::Box(ItemRef item) const {

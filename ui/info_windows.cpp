@@ -1,7 +1,5 @@
 #include "info_windows.h"
 
-#include <span>
-#include <string_view>
 #include <vector>
 
 #include "designs/info_windows.h"
@@ -9,21 +7,16 @@
 
 namespace kvarcelot::ui {
 
-namespace {
-
-QWidget& Child(QWidget& window, std::string_view name) {
-    return *window.findChild<QWidget*>(FromUtf8(name), Qt::FindDirectChildrenOnly);
-}
-
-}  // namespace
-
 InfoWindow::InfoWindow(SecondaryWindow window) : window_(window) {
     const designs::InfoWindowParts parts = designs::InfoWindowOf(window);
     SetUpWindow(*this, parts.frame);
-    BuildControls(parts.controls, this);
+    std::vector<QWidget*> built;
+    for (const designs::ControlDesign& design : parts.controls) {
+        built.push_back(BuildControl(design, this));
+    }
     std::vector<QWidget*> order;
-    for (std::string_view name : parts.focusOrder) {
-        order.push_back(&Child(*this, name));
+    for (std::size_t place : designs::FocusPlaces(parts)) {
+        order.push_back(built[place]);
     }
     ChainFocus(order);
 }

@@ -9,7 +9,6 @@
 
 #include "assets.h"
 #include "designs/main_window.h"
-#include "designs/speech.h"
 #include "form_builder.h"
 #include "level_table.h"
 
@@ -28,7 +27,7 @@ void SetCaption(QWidget* control, const QString& caption) {
 }  // namespace
 
 MainWindow::MainWindow(const MainWindowState& state, InputEntry apply)
-    : state_(state), apply_(std::move(apply)), seen_(state) {
+    : state_(state), apply_(std::move(apply)) {
     InstallAccessibility();
     SetUpWindow(*this, designs::kMainFrame);
     for (const designs::MainRow& row : designs::kMainRows) {
@@ -53,31 +52,38 @@ MainWindow::MainWindow(const MainWindowState& state, InputEntry apply)
 }
 
 void MainWindow::Refresh() {
-    for (int i = 0; i < kMainControlCount; ++i) {
-        controls_[i]->setVisible(state_.controls[i].visible);
-        controls_[i]->setEnabled(state_.controls[i].enabled);
-    }
-    for (const designs::QuizCaption& caption : designs::kQuizCaptions) {
-        SetCaption(Control(caption.control), FromUtf8(caption.text(state_)));
-        const QString name = FromUtf8(designs::MainAccessibleName(state_, caption.control));
-        if (Control(caption.control)->accessibleName() != name) {
-            Control(caption.control)->setAccessibleName(name);
+    const designs::MainWindowWrites writes = sync_.Follow(state_);
+    for (const designs::MainWindowWrites::Flags& flags : writes.flags) {
+        if (flags.visible) {
+            Control(flags.control)->setVisible(*flags.visible);
+        }
+        if (flags.enabled) {
+            Control(flags.control)->setEnabled(*flags.enabled);
         }
     }
-    setWindowTitle(FromUtf8(state_.windowCaption));
+    for (const designs::MainWindowWrites::Caption& caption : writes.captions) {
+        QWidget* control = Control(caption.control);
+        if (caption.text) {
+            SetCaption(control, FromUtf8(*caption.text));
+        }
+        if (caption.name) {
+            if (const QString name = FromUtf8(*caption.name); control->accessibleName() != name) {
+                control->setAccessibleName(name);
+            }
+        }
+    }
+    if (writes.windowCaption) {
+        setWindowTitle(FromUtf8(*writes.windowCaption));
+    }
     // A level's picture is decoded the first time it is shown and kept from then on, so that
     // start-up neither waits for five pictures nor holds them before a level is chosen.
-    for (int level = 1; level <= kLevelCount; ++level) {
-        const MainControl control = LevelTable::Level(level).picture;
-        auto* picture = static_cast<QLabel*>(Control(control));
-        if (state_.IsVisible(control) && picture->pixmap().isNull()) {
-            picture->setPixmap(LevelPicture(level, devicePixelRatioF()));
-        }
+    for (int level : writes.picturesShown) {
+        static_cast<QLabel*>(Control(LevelTable::Level(level).picture))
+            ->setPixmap(LevelPicture(level, devicePixelRatioF()));
     }
-    if (const std::string changes = designs::ChangesSeenLine(seen_, state_); !changes.empty()) {
-        announcer_->Say(FromUtf8(changes));
+    if (!writes.changesSeen.empty()) {
+        announcer_->Say(FromUtf8(writes.changesSeen));
     }
-    seen_ = state_;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

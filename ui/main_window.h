@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "accessibility.h"
+#include "designs/main_window_sync.h"
 #include "input_entry.h"
 #include "main_window_state.h"
 
@@ -37,7 +38,7 @@ class MainWindow : public ReaderWindow {
     InputEntry apply_;
     std::array<QWidget*, kMainControlCount> controls_{};
     std::function<void()> onClose_;
-    MainWindowState seen_;  // as the last refresh showed it
+    designs::MainWindowSync sync_;  // what the last refresh wrote
     Announcer* announcer_ = nullptr;
 };
 

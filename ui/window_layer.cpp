@@ -46,28 +46,28 @@ WindowLayer::~WindowLayer() {
 }
 
 void WindowLayer::Follow() {
-    for (const designs::SecondaryWindowDesign& design : designs::kSecondaryWindowDesigns) {
-        View& view = views_[IndexOf(design.window)];
-        const WindowInstance* instance = registry_.Find(design.window);
-        if (instance == nullptr || (!view.widget.isNull() && view.serial != instance->serial)) {
+    for (const designs::WindowSteps& step : sync_.Follow(registry_).windows) {
+        View& view = views_[IndexOf(step.window)];
+        if (step.discard) {
             Destroy(view);
         }
-        if (instance == nullptr) {
-            continue;
+        if (step.build) {
+            Build(view, designs::SecondaryWindowDesignOf(step.window),
+                  *registry_.Find(step.window));
         }
-        const bool built = view.widget.isNull();
-        if (built) {
-            Build(view, design, *instance);
-        }
-        if (registry_.StateOf(design.window) != SlotState::Shown) {
-            continue;
-        }
-        // A view just built shows its state already.
-        if (view.catalogue != nullptr && !built) {
+        if (step.refresh) {
             view.catalogue->Refresh();
         }
-        if (instance->shownStamp != view.shownStamp) {
-            BringForward(view, *instance);
+        if (step.show) {
+            view.widget->show();
+        }
+        if (step.raise) {
+            // A window the player minimised comes back at its place and size; maximised or full
+            // screen, it stays so.
+            QWidget& widget = *view.widget;
+            widget.setWindowState(widget.windowState() & ~Qt::WindowMinimized);
+            widget.raise();
+            widget.activateWindow();
         }
     }
 }
@@ -91,22 +91,6 @@ void WindowLayer::Build(View& view, const designs::SecondaryWindowDesign& design
     view.closeWatcher = new CloseWatcher(design.window, apply_, widget);
     widget->installEventFilter(view.closeWatcher);
     view.widget = widget;
-    view.serial = instance.serial;
-    view.shownStamp = 0;
-}
-
-void WindowLayer::BringForward(View& view, const WindowInstance& instance) {
-    QWidget& widget = *view.widget;
-    if (view.shownStamp == 0) {
-        widget.show();
-    } else {
-        // A window the player minimised comes back at its place and size; maximised or full
-        // screen, it stays so.
-        widget.setWindowState(widget.windowState() & ~Qt::WindowMinimized);
-        widget.raise();
-        widget.activateWindow();
-    }
-    view.shownStamp = instance.shownStamp;
 }
 
 void WindowLayer::Destroy(View& view) {

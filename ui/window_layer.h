@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
-#include <cstdint>
 
+#include "designs/window_sync.h"
 #include "input_entry.h"
 #include "window_registry.h"
 
@@ -29,10 +29,7 @@ class WindowLayer {
     WindowLayer(const WindowLayer&) = delete;
     WindowLayer& operator=(const WindowLayer&) = delete;
 
-    // For each secondary window: an absent slot loses its view; a slot holding another instance
-    // than the view's gets a new view; a hidden slot has its view built and left hidden; a shown
-    // slot whose shown stamp moved on since the view saw it has its view shown, or brought to the
-    // front if it was on screen already. Then every catalogue window on screen shows its state.
+    // Takes the steps the registry calls for (designs::WindowSync) with Qt's widgets.
     void Follow();
 
     // The real window of a slot, or nullptr while the slot is absent.
@@ -43,17 +40,15 @@ class WindowLayer {
         QPointer<QWidget> widget;
         CatalogueWindow* catalogue = nullptr;  // the same widget, for a catalogue window
         QObject* closeWatcher = nullptr;       // a child of the widget
-        std::uint64_t serial = 0;              // of the instance it shows
-        std::uint64_t shownStamp = 0;          // the instance's stamp when it was last shown
     };
 
     void Build(View& view, const designs::SecondaryWindowDesign& design,
                const WindowInstance& instance);
-    static void BringForward(View& view, const WindowInstance& instance);
     static void Destroy(View& view);
 
     const WindowRegistry& registry_;
     InputEntry apply_;
+    designs::WindowSync sync_;
     std::array<View, kSecondaryWindowCount> views_;
 };
 

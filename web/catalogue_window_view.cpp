@@ -29,22 +29,18 @@ CatalogueWindowView::CatalogueWindowView(const designs::SecondaryWindowDesign& d
                                       HeadingIdAttribute(design.name, category)));
     }
     const std::size_t firstRow = markup.size();
-    rows_.reserve(categories_.size() * kRowsPerCategory);
-    for (int category : categories_) {
-        for (int row = 1; row <= kRowsPerCategory; ++row) {
-            const ItemRef item{category, row};
-            const std::string hooks = " data-item=\"" + designs::ItemKey(item) + "\"";
-            designs::ControlDesign box = designs::BoxDesign(item);
-            box.ticked = state.IsTicked(item);
-            const bool enabled = state.IsEnabled(item);
-            markup.push_back(MarkupOf(box, hooks + " data-part=\"box\"" +
-                                               RowIdAttribute(design.name, "box", item) +
-                                               FlagAttributes(box.kind, true, enabled)));
-            const designs::ControlDesign field = designs::FieldDesign(item);
-            markup.push_back(MarkupOf(field, hooks + " data-part=\"field\"" +
-                                                 RowIdAttribute(design.name, "field", item)));
-            rows_.push_back({item, val::null(), val::null(), enabled});
-        }
+    for (const ItemRef item : designs::CatalogueRows(state.Form())) {
+        const std::string hooks = " data-item=\"" + designs::ItemKey(item) + "\"";
+        designs::ControlDesign box = designs::BoxDesign(item);
+        box.ticked = state.IsTicked(item);
+        const bool enabled = state.IsEnabled(item);
+        markup.push_back(MarkupOf(box, hooks + " data-part=\"box\"" +
+                                           RowIdAttribute(design.name, "box", item) +
+                                           FlagAttributes(box.kind, true, enabled)));
+        const designs::ControlDesign field = designs::FieldDesign(item);
+        markup.push_back(MarkupOf(
+            field, hooks + " data-part=\"field\"" + RowIdAttribute(design.name, "field", item)));
+        rows_.push_back({item, val::null(), val::null(), enabled});
     }
     // Each category band is a group for a screen reader (category_groups.h).
     for (int category : categories_) {
@@ -110,7 +106,7 @@ const CatalogueWindowView::Row* CatalogueWindowView::RowAt(const val& control) c
 }
 
 const CatalogueWindowView::Row& CatalogueWindowView::RowOf(ItemRef item) const {
-    return rows_[ItemIndexFrom(categories_.front(), item)];
+    return rows_[designs::RowPlaceOf(state_.Form(), item)];
 }
 
 }  // namespace kvarcelot::web

@@ -1,17 +1,13 @@
 #include "game.h"
 
-#include "page.h"
-
 #include "catalogue.h"
 #include "catalogue_window_state.h"
 #include "designs/catalogue_windows.h"
 
 namespace kvarcelot::web {
 
-Game::Game(Page& page)
-    : page_(page),
-      main_(controller_.State(), page.Desktop()),
-      layer_(page, controller_.Registry()) {}
+Game::Game(val& desktop)
+    : main_(controller_.State(), desktop), layer_(desktop, controller_.Registry()) {}
 
 namespace {
 bool IsTickedIn(const WindowRegistry& registry, ItemRef item) {
@@ -20,19 +16,17 @@ bool IsTickedIn(const WindowRegistry& registry, ItemRef item) {
 }
 }  // namespace
 
-void Game::Apply(Input input) {
+WindowChanges Game::Apply(Input input) {
     const TickInput* tick = std::get_if<TickInput>(&input);
     const bool newTick = tick != nullptr && !IsTickedIn(controller_.Registry(), tick->item);
     controller_.Apply(input);
     if (newTick && IsTickedIn(controller_.Registry(), tick->item)) {
         main_.TellFirst(designs::BoxAccessibleName(tick->item));
     }
-    PageWindow* asked = layer_.Follow();
+    WindowChanges changes = layer_.Follow();
     main_.Refresh();
     layer_.Refresh();
-    if (asked != nullptr) {
-        page_.Opened(*asked);
-    }
+    return changes;
 }
 
 PageWindow* Game::WindowAt(int index) {

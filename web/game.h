@@ -7,7 +7,6 @@
 
 namespace kvarcelot::web {
 
-class Page;
 class PageWindow;
 
 // One game: the quiz, its main window and the layer that keeps the secondary windows in step
@@ -15,12 +14,12 @@ class PageWindow;
 // game starts from nothing.
 class Game {
   public:
-    explicit Game(Page& page);
+    explicit Game(val& desktop);
 
-    // The one way in: the quiz applies the input, the window layer follows the registry, every
-    // shown window shows the records again, and a window the player asked for comes to the
-    // front with the focus.
-    void Apply(Input input);
+    // The one way in: the quiz applies the input, the window layer follows the registry and
+    // every shown window shows the records again. What opened and what is leaving comes back
+    // for the page to put in its stack.
+    [[nodiscard]] WindowChanges Apply(Input input);
 
     MainWindowView& Main() { return main_; }
     // The window numbered `index` on the page (kMainWindowIndex, WindowIndexOf); null when no
@@ -28,7 +27,6 @@ class Game {
     PageWindow* WindowAt(int index);
 
   private:
-    Page& page_;
     QuizController controller_;
     MainWindowView main_;
     WindowLayer layer_;

@@ -1,7 +1,5 @@
 #include "info_window_view.h"
 
-#include <algorithm>
-
 #include "control_builder.h"
 #include "designs/info_windows.h"
 
@@ -21,12 +19,8 @@ InfoWindowView::InfoWindowView(const designs::SecondaryWindowDesign& design, val
         SetControlIndex(built[i], static_cast<int>(i));
     }
     std::vector<val> order;
-    for (std::string_view name : designs::InfoWindowOf(which_).focusOrder) {
-        const auto found = std::find_if(controls.begin(), controls.end(),
-                                        [name](const ControlDesign& c) { return c.name == name; });
-        if (found != controls.end()) {
-            order.push_back(built[static_cast<std::size_t>(found - controls.begin())]);
-        }
+    for (std::size_t place : designs::FocusPlaces(designs::InfoWindowOf(which_))) {
+        order.push_back(built[place]);
     }
     SetFocusOrder(std::move(order));
 }

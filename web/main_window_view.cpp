@@ -8,7 +8,6 @@
 #include "design_source.h"
 #include "designs/assets.h"
 #include "designs/main_window.h"
-#include "designs/speech.h"
 #include "designs/window_frame.h"
 #include "level_table.h"
 #include "page_markup.h"
@@ -37,14 +36,7 @@ void SetDocumentTitle(std::string_view title) {
 }
 
 MainWindowView::MainWindowView(const MainWindowState& state, val& desktop)
-    : PageWindow(kMainWindowIndex, MainWindowElement(state, desktop)), state_(state) {
-    // The window shows the record as it is now; later refreshes write only what changed.
-    shown_ = state.controls;
-    for (std::size_t i = 0; i < std::size(designs::kQuizCaptions); ++i) {
-        shownCaptions_[i] = designs::kQuizCaptions[i].text(state);
-    }
-    seen_ = state;
-    shownCaption_ = state.windowCaption;
+    : PageWindow(kMainWindowIndex, MainWindowElement(state, desktop)), state_(state), sync_(state) {
     // The client area holds the controls in their stacking order; the live region that tells
     // the total follows it.
     const val children = Client()["children"];
@@ -72,50 +64,39 @@ MainWindowView::MainWindowView(const MainWindowState& state, val& desktop)
 
 void MainWindowView::Refresh() {
     const val focused = FocusedControl();
-    for (int i = 0; i < kMainControlCount; ++i) {
-        const ControlFlags flags = state_.controls[static_cast<std::size_t>(i)];
-        ControlFlags& shown = shown_[static_cast<std::size_t>(i)];
-        val& control = controls_[static_cast<std::size_t>(i)];
-        if (shown.visible != flags.visible) {
-            SetVisible(control, flags.visible);
+    const designs::MainWindowWrites writes = sync_.Follow(state_);
+    for (const designs::MainWindowWrites::Flags& flags : writes.flags) {
+        if (flags.visible) {
+            SetVisible(Control(flags.control), *flags.visible);
         }
-        if (shown.enabled != flags.enabled) {
-            SetEnabled(control, flags.enabled);
+        if (flags.enabled) {
+            SetEnabled(Control(flags.control), *flags.enabled);
         }
-        shown = flags;
     }
     // A pressed "Начать" or "Сделано!" hides itself; the focus goes on to the next control.
     PassFocusOn(focused);
-    for (std::size_t i = 0; i < std::size(designs::kQuizCaptions); ++i) {
-        const designs::QuizCaption& caption = designs::kQuizCaptions[i];
-        const std::string text = caption.text(state_);
-        if (shownCaptions_[i] != text) {
-            shownCaptions_[i] = text;
-            SetControlText(Control(caption.control), text);
+    for (const designs::MainWindowWrites::Caption& caption : writes.captions) {
+        if (caption.text) {
+            SetControlText(Control(caption.control), *caption.text);
         }
     }
     // What a sighted player sees change, in the game's words, for a screen reader to tell.
-    if (const std::string changes = designs::ChangesSeenLine(seen_, state_); !changes.empty()) {
+    if (!writes.changesSeen.empty()) {
         // A brand may end in blanks, which the sentence does not keep.
         const std::size_t end = lead_.find_last_not_of(' ');
-        SetText(announcer_,
-                end == std::string::npos ? changes : lead_.substr(0, end + 1) + ". " + changes);
+        SetText(announcer_, end == std::string::npos
+                                ? writes.changesSeen
+                                : lead_.substr(0, end + 1) + ". " + writes.changesSeen);
     }
     lead_.clear();
-    seen_ = state_;
-    if (shownCaption_ != state_.windowCaption) {
-        shownCaption_ = state_.windowCaption;
-        SetCaption(state_.windowCaption);
-        SetDocumentTitle(state_.windowCaption);
+    if (writes.windowCaption) {
+        SetCaption(*writes.windowCaption);
+        SetDocumentTitle(*writes.windowCaption);
     }
     // A level's picture is fetched the first time it is shown, not with the page.
-    for (int level = 1; level <= kLevelCount; ++level) {
-        const MainControl picture = LevelTable::Level(level).picture;
-        bool& requested = pictureRequested_[IndexOf(picture)];
-        if (state_.IsVisible(picture) && !requested) {
-            requested = true;
-            SetAttribute(Control(picture), "src", designs::LevelPictureFile(level));
-        }
+    for (int level : writes.picturesShown) {
+        SetAttribute(Control(LevelTable::Level(level).picture), "src",
+                     designs::LevelPictureFile(level));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "designs/main_window.h"
+#include "designs/main_window_sync.h"
 #include "main_window_state.h"
 #include "page_window.h"
 
@@ -36,14 +37,10 @@ class MainWindowView : public PageWindow {
   private:
     const MainWindowState& state_;
     std::vector<val> controls_;  // by MainControl
-    // What the window last wrote, so that a refresh touches only what changed; the browser
-    // changes none of it by itself.
-    std::array<ControlFlags, kMainControlCount> shown_{};
-    std::array<bool, kMainControlCount> pictureRequested_{};
-    std::array<std::string, std::size(designs::kQuizCaptions)> shownCaptions_;
-    std::string shownCaption_;     // the window's, as its markup wrote it at first
+    // What the window last wrote (at first, what its markup wrote), so that a refresh touches
+    // only what changed; the browser changes none of it by itself.
+    designs::MainWindowSync sync_;
     val announcer_ = val::null();  // the polite live region that tells what changed
-    MainWindowState seen_;         // as the last refresh showed it
     std::string lead_;
 };
 

@@ -88,7 +88,7 @@ void Page::StartGame() {
         Remove(ended_);
         ended_ = val::null();
     }
-    game_ = std::make_unique<Game>(*this);
+    game_ = std::make_unique<Game>(desktop_);
     Place(game_->Main());
     Activate(game_->Main());
     game_->Main().Focus();
@@ -120,9 +120,19 @@ void Page::EndGame() {
 
 void Page::Close(PageWindow& window) {
     if (const std::optional<SecondaryWindow> secondary = SecondaryWindowAt(window.Index())) {
-        game_->Apply(CloseInput(*secondary));
+        Apply(CloseInput(*secondary));
     } else {
         EndGame();
+    }
+}
+
+void Page::Apply(Input input) {
+    const WindowChanges changes = game_->Apply(input);
+    for (const std::unique_ptr<PageWindow>& window : changes.leaving) {
+        Leaving(*window);
+    }
+    if (changes.opened != nullptr) {
+        Opened(*changes.opened);
     }
 }
 
@@ -322,7 +332,7 @@ void Page::OnClick(const val& event) {
     }
     // The window may be gone once the input is applied.
     if (const std::optional<Input> input = window->InputOf(target)) {
-        game_->Apply(*input);
+        Apply(*input);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "dom.h"
 #include "drop_down.h"
+#include "input.h"
 #include "screen_fit.h"
 #include "window_gesture.h"
 
@@ -27,13 +28,11 @@ class Page {
 
     void OnEvent(const val& event);
 
-    // The game tells the page what became of a window after an input.
+  private:
+    // Hands the input to the game and puts what became of its windows in the stack.
+    void Apply(Input input);
     void Opened(PageWindow& window);   // asked for: shown for the first time, or again
     void Leaving(PageWindow& window);  // about to be removed
-
-    val& Desktop() { return desktop_; }
-
-  private:
     void StartGame();
     void EndGame();
     void Close(PageWindow& window);

@@ -3,13 +3,12 @@
 #include "catalogue_window_view.h"
 #include "designs/secondary_windows.h"
 #include "info_window_view.h"
-#include "page.h"
 #include "window_registry.h"
 
 namespace kvarcelot::web {
 
-WindowLayer::WindowLayer(Page& page, const WindowRegistry& registry)
-    : page_(page), registry_(registry) {}
+WindowLayer::WindowLayer(val& desktop, const WindowRegistry& registry)
+    : desktop_(desktop), registry_(registry) {}
 
 // The views leave with the game, which forgets its windows first (Page::EndGame).
 WindowLayer::~WindowLayer() = default;
@@ -19,45 +18,38 @@ std::unique_ptr<PageWindow> WindowLayer::Create(SecondaryWindow window) const {
     switch (design.kind) {
         case designs::WindowKind::Catalogue:
             return std::make_unique<CatalogueWindowView>(design, *registry_.Find(window)->catalogue,
-                                                         page_.Desktop());
+                                                         desktop_);
         case designs::WindowKind::Info:
-            return std::make_unique<InfoWindowView>(design, page_.Desktop());
+            return std::make_unique<InfoWindowView>(design, desktop_);
     }
     return nullptr;
 }
 
-PageWindow* WindowLayer::Follow() {
-    PageWindow* asked = nullptr;
-    std::uint64_t latest = 0;
-    for (SecondaryWindow window : kSecondaryWindows) {
-        Held& held = held_[IndexOf(window)];
-        const WindowInstance* instance = registry_.Find(window);
-        if (held.view && (instance == nullptr || instance->serial != held.serial)) {
-            page_.Leaving(*held.view);
-            held = {};
+WindowChanges WindowLayer::Follow() {
+    steps_ = sync_.Follow(registry_);
+    WindowChanges changes;
+    for (const designs::WindowSteps& step : steps_.windows) {
+        std::unique_ptr<PageWindow>& view = views_[IndexOf(step.window)];
+        if (step.discard) {
+            changes.leaving.push_back(std::move(view));
         }
-        if (instance == nullptr) {
-            continue;
+        if (step.build) {
+            view = Create(step.window);
         }
-        if (!held.view) {
-            held = {Create(window), instance->serial, 0};
-        }
-        if (instance->shownStamp > held.shownStamp) {
-            held.shownStamp = instance->shownStamp;
-            held.view->Show();
-            if (instance->shownStamp > latest) {
-                latest = instance->shownStamp;
-                asked = held.view.get();
-            }
+        if (step.show || step.raise) {
+            view->Show();
         }
     }
-    return asked;
+    if (steps_.front) {
+        changes.opened = ViewOf(*steps_.front);
+    }
+    return changes;
 }
 
 void WindowLayer::Refresh() {
-    for (const Held& held : held_) {
-        if (held.view && held.view->IsShown()) {
-            held.view->Refresh();
+    for (const designs::WindowSteps& step : steps_.windows) {
+        if (step.refresh) {
+            views_[IndexOf(step.window)]->Refresh();
         }
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "designs/window_sync.h"
 #include "page_window.h"
 #include "secondary_window.h"
 
@@ -13,45 +14,41 @@ class WindowRegistry;
 
 namespace kvarcelot::web {
 
-class Page;
+// What became of the page's windows in one input, for the page to act on.
+struct WindowChanges {
+    // The window the player asked for (shown for the first time, or again), which takes the
+    // front and the focus; null when he asked for none.
+    PageWindow* opened = nullptr;
+    // The views of discarded instances, no longer the game's: they leave the page when the page
+    // has let go of them.
+    std::vector<std::unique_ptr<PageWindow>> leaving;
+};
 
 // Keeps the page's secondary windows in step with the registry, which it reads after every
-// input: a window is on the page exactly while its slot holds an instance, built for that
-// instance, shown once the instance has been shown, and brought to the front each time the
-// player asks for it again.
+// input, by the steps designs::WindowSync gives.
 class WindowLayer {
   public:
-    WindowLayer(Page& page, const WindowRegistry& registry);
+    WindowLayer(val& desktop, const WindowRegistry& registry);
     ~WindowLayer();
 
     WindowLayer(const WindowLayer&) = delete;
     WindowLayer& operator=(const WindowLayer&) = delete;
 
-    // Brings the views into line with the registry: the view of a discarded instance leaves the
-    // page, a new instance gets a view of its own, built hidden, and a view is shown when its
-    // instance is. Returns the view the player asked for in the last input (its window's button
-    // pressed), which takes the front and the focus once every window shows the records; null
-    // when he asked for none.
-    PageWindow* Follow();
-    // Every shown view shows the records again.
+    // Discards, builds and shows the views as the registry calls for.
+    WindowChanges Follow();
+    // The catalogue windows that the last Follow found on screen show their state again.
     void Refresh();
 
-    PageWindow* ViewOf(SecondaryWindow window) const { return held_[IndexOf(window)].view.get(); }
+    PageWindow* ViewOf(SecondaryWindow window) const { return views_[IndexOf(window)].get(); }
 
   private:
-    // A view and the instance it was built for, with the instance's shown stamp when the view
-    // last followed it.
-    struct Held {
-        std::unique_ptr<PageWindow> view;
-        std::uint64_t serial = 0;
-        std::uint64_t shownStamp = 0;
-    };
-
     std::unique_ptr<PageWindow> Create(SecondaryWindow window) const;
 
-    Page& page_;
+    val& desktop_;
     const WindowRegistry& registry_;
-    std::array<Held, kSecondaryWindowCount> held_;
+    designs::WindowSync sync_;
+    designs::SyncSteps steps_;  // of the last Follow
+    std::array<std::unique_ptr<PageWindow>, kSecondaryWindowCount> views_;
 };
 
 }  // namespace kvarcelot::web

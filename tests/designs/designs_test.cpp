@@ -303,6 +303,32 @@ TEST(Windows, TheHelpSamplesShowWhatTheyCopy) {
     EXPECT_EQ(caption("playAgain"), "Играть снова");
 }
 
+// Every front end keeps its rows in CatalogueRows order and finds a product's row by its place,
+// and builds an info window's controls in order and chains them by FocusPlaces: both must name
+// every control exactly once, where it is.
+TEST(Windows, RowsAndFocusPlacesNameEachControlWhereItIs) {
+    for (CatalogueForm form : kCatalogueForms) {
+        const std::vector<ItemRef> rows = CatalogueRows(form);
+        EXPECT_EQ(rows.size(),
+                  Catalogue::CategoriesOf(AsSecondaryWindow(form)).size() * kRowsPerCategory);
+        for (std::size_t place = 0; place < rows.size(); ++place) {
+            EXPECT_EQ(RowPlaceOf(form, rows[place]), place);
+            EXPECT_EQ(Catalogue::WindowOf(rows[place].category), AsSecondaryWindow(form));
+        }
+        for (const FocusStop& stop : CatalogueFocusOrder(form)) {
+            EXPECT_EQ(rows[RowPlaceOf(form, stop.item)], stop.item);
+        }
+    }
+    for (SecondaryWindow window : {SecondaryWindow::Help, SecondaryWindow::About}) {
+        const InfoWindowParts parts = InfoWindowOf(window);
+        const std::vector<std::size_t> places = FocusPlaces(parts);
+        ASSERT_EQ(places.size(), parts.focusOrder.size());
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            EXPECT_EQ(parts.controls[places[i]].name, parts.focusOrder[i]);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kvarcelot::designs
 

@@ -1,0 +1,56 @@
+#include "designs/main_window_sync.h"
+
+#include "designs/main_window.h"
+#include "designs/speech.h"
+
+namespace kvarcelot::designs {
+
+MainWindowWrites MainWindowSync::Follow(const MainWindowState& state) {
+    MainWindowWrites writes;
+    const MainWindowState* drawn = drawn_ ? &*drawn_ : nullptr;
+    for (const MainRow& row : kMainRows) {
+        const ControlFlags now = state.controls[IndexOf(row.control)];
+        const std::optional<ControlFlags> before =
+            drawn ? std::optional(drawn->controls[IndexOf(row.control)]) : std::nullopt;
+        MainWindowWrites::Flags flags{row.control, std::nullopt, std::nullopt};
+        if (!before || before->visible != now.visible) {
+            flags.visible = now.visible;
+        }
+        if (!before || before->enabled != now.enabled) {
+            flags.enabled = now.enabled;
+        }
+        if (flags.visible || flags.enabled) {
+            writes.flags.push_back(flags);
+        }
+    }
+    for (const QuizCaption& caption : kQuizCaptions) {
+        MainWindowWrites::Caption written{caption.control, std::nullopt, std::nullopt};
+        if (std::string text = caption.text(state); !drawn || caption.text(*drawn) != text) {
+            written.text = std::move(text);
+        }
+        if (std::string name = MainAccessibleName(state, caption.control);
+            !drawn || MainAccessibleName(*drawn, caption.control) != name) {
+            written.name = std::move(name);
+        }
+        if (written.text || written.name) {
+            writes.captions.push_back(std::move(written));
+        }
+    }
+    if (!drawn || drawn->windowCaption != state.windowCaption) {
+        writes.windowCaption = std::string(state.windowCaption);
+    }
+    for (int level = 1; level <= kLevelCount; ++level) {
+        bool& shown = pictureShown_[static_cast<std::size_t>(level - 1)];
+        if (!shown && state.IsVisible(LevelTable::Level(level).picture)) {
+            shown = true;
+            writes.picturesShown.push_back(level);
+        }
+    }
+    if (drawn) {
+        writes.changesSeen = ChangesSeenLine(*drawn, state);
+    }
+    drawn_ = state;
+    return writes;
+}
+
+}  // namespace kvarcelot::designs

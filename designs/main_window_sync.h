@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "level_table.h"
+#include "main_window_state.h"
+
+namespace kvarcelot::designs {
+
+// What the main window writes to show the record after an input: only what differs from what
+// it wrote last, and everything the first time. Each front end writes it with its own widgets.
+struct MainWindowWrites {
+    // A control shown or hidden, enabled or disabled; in the order of the controls, each written
+    // whole before the next, as a control that loses the focus hands it on to the next.
+    struct Flags {
+        MainControl control;
+        std::optional<bool> visible;
+        std::optional<bool> enabled;
+    };
+    std::vector<Flags> flags;
+    // The captions the quiz writes, and what a screen reader calls their controls
+    // (MainAccessibleName), where either changed.
+    struct Caption {
+        MainControl control;
+        std::optional<std::string> text;
+        std::optional<std::string> name;
+    };
+    std::vector<Caption> captions;
+    std::optional<std::string> windowCaption;
+    // The levels whose picture is shown for the first time: it is fetched then, not before.
+    std::vector<int> picturesShown;
+    // What a sighted player sees change, in the game's words (ChangesSeenLine); empty when
+    // nothing did, and the first time.
+    std::string changesSeen;
+};
+
+// Follows the main window's record for one front end's window.
+class MainWindowSync {
+  public:
+    // The window shows nothing of the record yet.
+    MainWindowSync() = default;
+    // The window already shows `drawn` (the page's first frame is written from the record).
+    explicit MainWindowSync(const MainWindowState& drawn) : drawn_(drawn) {}
+
+    // What to write to show `state`, counted as written.
+    MainWindowWrites Follow(const MainWindowState& state);
+
+  private:
+    std::optional<MainWindowState> drawn_;
+    std::array<bool, kLevelCount> pictureShown_{};
+};
+
+}  // namespace kvarcelot::designs

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <vector>
+
+#include "designs/main_window.h"
+#include "designs/main_window_sync.h"
+#include "designs/speech.h"
+#include "quiz_controller.h"
+
+namespace kvarcelot::designs {
+namespace {
+
+using enum MainControl;
+
+// A window that shows nothing yet is written whole, and tells nothing; a window drawn from the
+// record already (the page's first frame) is written nothing.
+TEST(MainWindowSync, WritesEverythingTheFirstTimeOnly) {
+    const QuizController game;
+    MainWindowSync blank;
+    const MainWindowWrites first = blank.Follow(game.State());
+    ASSERT_EQ(first.flags.size(), static_cast<std::size_t>(kMainControlCount));
+    for (const MainWindowWrites::Flags& flags : first.flags) {
+        EXPECT_EQ(flags.visible, game.State().IsVisible(flags.control));
+        EXPECT_EQ(flags.enabled, game.State().IsEnabled(flags.control));
+    }
+    ASSERT_EQ(first.captions.size(), std::size(kQuizCaptions));
+    for (const MainWindowWrites::Caption& caption : first.captions) {
+        EXPECT_TRUE(caption.text && caption.name);
+    }
+    EXPECT_EQ(first.windowCaption, std::string(game.State().windowCaption));
+    EXPECT_EQ(first.changesSeen, "");
+
+    MainWindowSync drawn(game.State());
+    const MainWindowWrites none = drawn.Follow(game.State());
+    EXPECT_TRUE(none.flags.empty() && none.captions.empty() && !none.windowCaption &&
+                none.picturesShown.empty() && none.changesSeen.empty());
+}
+
+// Through a level and into the next: each input writes exactly what it changed, each control
+// whole before the next, and a level's picture once however often it comes and goes.
+TEST(MainWindowSync, WritesOnlyWhatEachInputChanged) {
+    QuizController game;
+    MainWindowSync sync(game.State());
+    const Input inputs[] = {
+        PressInput(StartGame),    PressInput(LevelButton1),
+        PressInput(StartButton1), OpenInput(SecondaryWindow::Equipment),
+        TickInput({1, 4}),        PressInput(LevelButton1),
+        PressInput(StartButton1), PressInput(DoneButton),
+        PressInput(LevelButton2),
+    };
+    std::vector<int> pictures;
+    for (const Input& input : inputs) {
+        const MainWindowState before = game.State();
+        game.Apply(input);
+        const MainWindowState& after = game.State();
+        const MainWindowWrites writes = sync.Follow(after);
+        std::vector<MainWindowWrites::Flags> changed;
+        for (const MainRow& row : kMainRows) {
+            const ControlFlags was = before.controls[IndexOf(row.control)];
+            const ControlFlags is = after.controls[IndexOf(row.control)];
+            if (was.visible != is.visible || was.enabled != is.enabled) {
+                changed.push_back(
+                    {row.control,
+                     was.visible != is.visible ? std::optional(is.visible) : std::nullopt,
+                     was.enabled != is.enabled ? std::optional(is.enabled) : std::nullopt});
+            }
+        }
+        ASSERT_EQ(writes.flags.size(), changed.size());
+        for (std::size_t i = 0; i < changed.size(); ++i) {
+            EXPECT_EQ(writes.flags[i].control, changed[i].control);
+            EXPECT_EQ(writes.flags[i].visible, changed[i].visible);
+            EXPECT_EQ(writes.flags[i].enabled, changed[i].enabled);
+        }
+        for (const MainWindowWrites::Caption& caption : writes.captions) {
+            EXPECT_TRUE(!caption.text || *caption.text == CaptionIn(after, caption.control));
+            EXPECT_TRUE(!caption.name ||
+                        *caption.name == MainAccessibleName(after, caption.control));
+        }
+        EXPECT_EQ(writes.windowCaption.has_value(), before.windowCaption != after.windowCaption);
+        EXPECT_EQ(writes.changesSeen, ChangesSeenLine(before, after));
+        pictures.insert(pictures.end(), writes.picturesShown.begin(), writes.picturesShown.end());
+        if (std::holds_alternative<TickInput>(input)) {
+            ASSERT_EQ(writes.captions.size(), 1u);
+            EXPECT_EQ(writes.captions.front().control, Total);
+            EXPECT_TRUE(writes.flags.empty());
+        }
+    }
+    EXPECT_EQ(pictures, (std::vector<int>{1, 2}));
+}
+
+}  // namespace
+}  // namespace kvarcelot::designs
