@@ -293,18 +293,26 @@ function webKitTab(call, close) {
     // The window is set so that its view has the size; a window is no narrower than the
     // engine allows.
     async setView({ width, height }) {
-      await call('POST', '/window/rect', { width, height });
-      const inner = await evaluate(() => ({ width: innerWidth, height: innerHeight }));
-      const outer = await call('GET', '/window/rect');
-      await call('POST', '/window/rect', {
-        width: width + outer.width - inner.width,
-        height: height + outer.height - inner.height,
-      });
-      // The page hears of its new size a moment later.
-      for (let tries = 0; tries < 40; ++tries) {
-        const now = await evaluate(() => ({ width: innerWidth, height: innerHeight }));
-        if (now.height === height && (now.width === width || now.width > width)) break;
-        await pause(50);
+      // The window's frame is known only once the window has taken a size, and the page hears
+      // of a new size a moment later: set, wait for the view to settle, correct by what the
+      // frame took, until the view has the size.
+      let target = { width, height };
+      for (let tries = 0; tries < 5; ++tries) {
+        await call('POST', '/window/rect', target);
+        let inner = await evaluate(() => ({ width: innerWidth, height: innerHeight }));
+        for (let waited = 0; waited < 40; ++waited) {
+          await pause(50);
+          const now = await evaluate(() => ({ width: innerWidth, height: innerHeight }));
+          const settled = now.width === inner.width && now.height === inner.height;
+          inner = now;
+          if (settled && waited > 0) break;
+        }
+        if (inner.height === height && inner.width >= width) return;
+        const outer = await call('GET', '/window/rect');
+        target = {
+          width: Math.max(width, width + outer.width - inner.width),
+          height: height + outer.height - inner.height,
+        };
       }
     },
     click: (x, y) =>
