@@ -4,17 +4,15 @@
 # that the compositor places the windows, and a level is played through the accessibility bus
 # (wayland_play.py) on a D-Bus session of its own. Then, the compositor gone, the program names
 # both window systems it tried.
-#   Usage: wayland_session.sh <path to kvarcelot> <path to screen_facts> <path to design_dump>
+#   Usage: wayland_session.sh <path to kvarcelot> <path to design_dump> <path to level_scores>
 #          weston|mutter
-# shellcheck disable=SC2154  # the captions come from screen_facts, through eval
 set -euo pipefail
 
 program=$1
-screen_facts=$2
-design_dump=$3
+design_dump=$2
+level_scores=$3
 compositor=$4
 here=$(dirname "$0")
-eval "$("$screen_facts")"
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -53,7 +51,7 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=1 \
     dbus-run-session -- bash -c '
         runtime=$1 socket=$2 program=$3
         shift 3
-        "${@:5}" >"$runtime/compositor.log" 2>&1 &
+        "${@:4}" >"$runtime/compositor.log" 2>&1 &
         compositor=$!
         for _ in $(seq 100); do
             [[ -S "$runtime/$socket" ]] && break
@@ -63,7 +61,7 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=1 \
         if [[ -S "$runtime/$socket" ]]; then
             WAYLAND_DISPLAY=$socket "$program" 2>"$runtime/program.log" &
             started=$!
-            /usr/bin/python3 "$1" "$2" "$started" "$3" "$4" || status=$?
+            /usr/bin/python3 "$1" "$2" "$3" "$started" || status=$?
             kill "$started" 2>/dev/null
             wait "$started" 2>/dev/null
         else
@@ -73,8 +71,8 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=1 \
         kill "$compositor" 2>/dev/null
         wait "$compositor" 2>/dev/null
         exit $status' \
-    play "$runtime" "$socket" "$program" "$here/wayland_play.py" "$design_dump" \
-    "${level_prompts[1]}" "${level_prompts[2]}" "${start_compositor[@]}" >"$runtime/play.log" 2>&1 ||
+    play "$runtime" "$socket" "$program" "$here/wayland_play.py" "$design_dump" "$level_scores" \
+    "${start_compositor[@]}" >"$runtime/play.log" 2>&1 ||
     fail "the level is not played on Wayland under $compositor"
 grep "^PASS" "$runtime/play.log"
 [[ "$(cat "$runtime/program.log")" == "$placement" ]] ||
