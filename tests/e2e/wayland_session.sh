@@ -75,8 +75,10 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=1 \
     "${start_compositor[@]}" >"$runtime/play.log" 2>&1 ||
     fail "the level is not played on Wayland under $compositor"
 grep "^PASS" "$runtime/play.log"
+# Everything the program printed, a window brought forward by its button among it: the play
+# waits for presses made after that one, which the program handles in order.
 [[ "$(cat "$runtime/program.log")" == "$placement" ]] ||
-    fail "on Wayland the program says only that the compositor places the windows"
+    fail "on Wayland the program says only that the compositor places the windows, and nothing when a window is brought forward"
 
 # The compositor gone, and its socket with it, the program names both attempts.
 rm -f "$runtime/$socket"
