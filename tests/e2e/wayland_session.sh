@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The program where only Wayland is there: a compositor (weston, which offers no xdg-activation,
-# or mutter, which does), headless, in a runtime folder of its own, and no X server. The program starts on Qt's Wayland plugin with nothing on stderr but its one line
-# that the compositor places the windows, and a level is played through the accessibility bus
-# (wayland_play.py) on a D-Bus session of its own. Then, the compositor gone, the program names
-# both window systems it tried.
+# or mutter, which does), headless, in a runtime folder of its own, and no X server. The program
+# starts on Qt's Wayland plugin with nothing on stderr but its one line that the compositor places
+# the windows, and level 1 is played whole through the accessibility bus (wayland_play.py) on a
+# D-Bus session of its own. Then, the compositor gone, the program names both window systems it
+# tried.
 #   Usage: wayland_session.sh <path to kvarcelot> <path to design_dump> <path to level_scores>
 #          weston|mutter
 set -euo pipefail
@@ -78,7 +79,8 @@ grep "^PASS" "$runtime/play.log"
 # Everything the program printed, a window brought forward by its button among it: the play
 # waits for presses made after that one, which the program handles in order.
 [[ "$(cat "$runtime/program.log")" == "$placement" ]] ||
-    fail "on Wayland the program says only that the compositor places the windows, and nothing when a window is brought forward"
+    fail "on Wayland the program says only that the compositor places the windows, and" \
+        "nothing when a window is brought forward"
 
 # The compositor gone, and its socket with it, the program names both attempts.
 rm -f "$runtime/$socket"
