@@ -43,6 +43,23 @@ class ReaderWindowInterface : public QAccessibleWidget {
   public:
     explicit ReaderWindowInterface(ReaderWindow* window) : QAccessibleWidget(window) {}
 
+    // Qt has no standard action for closing a window; this one is named for what it does.
+    static QString CloseAction() { return QStringLiteral("Close"); }
+
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << CloseAction();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == CloseAction()) {
+            // The window's close event, as from its close box: the window layer hands it to the
+            // quiz, the main window ends the program.
+            widget()->close();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
     int childCount() const override { return static_cast<int>(Children().size()); }
 
     QAccessibleInterface* child(int index) const override {

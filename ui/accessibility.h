@@ -25,7 +25,9 @@ class TickBox : public QCheckBox {
 void MarkDecorative(QWidget& control);
 bool IsDecorative(const QWidget& control);
 
-// A window whose accessible children leave its decorative controls out.
+// A window of the game as an assistive tool reads it: its accessible children leave its
+// decorative controls out, and it offers an action that closes it as the window manager's close
+// box does. On Wayland no tool can send a window a key, so a tool has no other way to close it.
 class ReaderWindow : public QWidget {
     Q_OBJECT
 

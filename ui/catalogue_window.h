@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "accessibility.h"
 #include "input_entry.h"
 #include "item_ref.h"
 
@@ -25,7 +26,7 @@ class LockedComboBox;
 // per product, in frames by category. It shows the state of its own instance, which it only
 // reads: a click on a box becomes a TickInput for the entry, and Refresh shows the state again,
 // putting back a box the quiz did not let the click change.
-class CatalogueWindow : public QWidget {
+class CatalogueWindow : public ReaderWindow {
   public:
     CatalogueWindow(const CatalogueWindowState& state, InputEntry apply);
 

@@ -1,20 +1,19 @@
 #!/usr/bin/env bash
 # The program where only Wayland is there: a compositor (weston, which offers no xdg-activation,
-# or mutter, which does), headless, in a runtime folder of its own, and no X server. The program starts on Qt's Wayland plugin with nothing on stderr but its one line
-# that the compositor places the windows, and a level is played through the accessibility bus
-# (wayland_play.py) on a D-Bus session of its own. Then, the compositor gone, the program names
-# both window systems it tried.
-#   Usage: wayland_session.sh <path to kvarcelot> <path to screen_facts> <path to design_dump>
+# or mutter, which does), headless, in a runtime folder of its own, and no X server. The program
+# starts on Qt's Wayland plugin with nothing on stderr but its one line that the compositor places
+# the windows, and level 1 is played whole through the accessibility bus (wayland_play.py) on a
+# D-Bus session of its own. Then, the compositor gone, the program names both window systems it
+# tried.
+#   Usage: wayland_session.sh <path to kvarcelot> <path to design_dump> <path to level_scores>
 #          weston|mutter
-# shellcheck disable=SC2154  # the captions come from screen_facts, through eval
 set -euo pipefail
 
 program=$1
-screen_facts=$2
-design_dump=$3
+design_dump=$2
+level_scores=$3
 compositor=$4
 here=$(dirname "$0")
-eval "$("$screen_facts")"
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -53,7 +52,7 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=1 \
     dbus-run-session -- bash -c '
         runtime=$1 socket=$2 program=$3
         shift 3
-        "${@:5}" >"$runtime/compositor.log" 2>&1 &
+        "${@:4}" >"$runtime/compositor.log" 2>&1 &
         compositor=$!
         for _ in $(seq 100); do
             [[ -S "$runtime/$socket" ]] && break
@@ -63,7 +62,7 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=1 \
         if [[ -S "$runtime/$socket" ]]; then
             WAYLAND_DISPLAY=$socket "$program" 2>"$runtime/program.log" &
             started=$!
-            /usr/bin/python3 "$1" "$2" "$started" "$3" "$4" || status=$?
+            /usr/bin/python3 "$1" "$2" "$3" "$started" || status=$?
             kill "$started" 2>/dev/null
             wait "$started" 2>/dev/null
         else
@@ -73,12 +72,15 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=1 \
         kill "$compositor" 2>/dev/null
         wait "$compositor" 2>/dev/null
         exit $status' \
-    play "$runtime" "$socket" "$program" "$here/wayland_play.py" "$design_dump" \
-    "${level_prompts[1]}" "${level_prompts[2]}" "${start_compositor[@]}" >"$runtime/play.log" 2>&1 ||
+    play "$runtime" "$socket" "$program" "$here/wayland_play.py" "$design_dump" "$level_scores" \
+    "${start_compositor[@]}" >"$runtime/play.log" 2>&1 ||
     fail "the level is not played on Wayland under $compositor"
 grep "^PASS" "$runtime/play.log"
+# Everything the program printed, a window brought forward by its button among it: the play
+# waits for presses made after that one, which the program handles in order.
 [[ "$(cat "$runtime/program.log")" == "$placement" ]] ||
-    fail "on Wayland the program says only that the compositor places the windows"
+    fail "on Wayland the program says only that the compositor places the windows, and" \
+        "nothing when a window is brought forward"
 
 # The compositor gone, and its socket with it, the program names both attempts.
 rm -f "$runtime/$socket"

@@ -42,6 +42,9 @@ constexpr auto kStandardFace = "standard face";
 constexpr auto kButtonText = "button text";
 constexpr auto kButtonHighlight = "button highlight";
 
+// The action an assistive tool finds on every window of the game.
+const QString kCloseAction = QStringLiteral("Close");
+
 struct ExpectedFont {
     int pixelSize;
     bool bold;
@@ -536,10 +539,29 @@ class MainWindowTest : public QObject {
     void closingASecondaryWindowDestroysIt_data() {
         QTest::addColumn<MainControl>("button");
         QTest::addColumn<SecondaryWindow>("window");
+        QTest::addColumn<bool>("byAssistiveTool");
         for (const designs::SecondaryWindowDesign& design : designs::kSecondaryWindowDesigns) {
-            QTest::newRow(std::string(design.frame.caption).c_str())
-                << design.opener << design.window;
+            for (const bool byAssistiveTool : {false, true}) {
+                QTest::newRow((std::string(design.frame.caption) +
+                               (byAssistiveTool ? ", by its Close action" : ""))
+                                  .c_str())
+                    << design.opener << design.window << byAssistiveTool;
+            }
         }
+    }
+
+    // Closes a window the way a window manager's close request arrives, or the way an assistive
+    // tool (switch access, voice control) does where it can send no key.
+    static void CloseWindow(QWidget& window, bool byAssistiveTool) {
+        if (!byAssistiveTool) {
+            window.windowHandle()->close();
+            return;
+        }
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(&window)->actionInterface();
+        QVERIFY(actions != nullptr);
+        QVERIFY(actions->actionNames().contains(kCloseAction));
+        actions->doAction(kCloseAction);
     }
 
     void closingASecondaryWindowDestroysIt() {
@@ -557,8 +579,8 @@ class MainWindowTest : public QObject {
         QVERIFY(opened->parentWidget() == nullptr);
         const auto serial = program_->Registry().Find(window)->serial;
 
-        // The way a window manager's close request arrives.
-        opened->windowHandle()->close();
+        QFETCH(bool, byAssistiveTool);
+        CloseWindow(*opened, byAssistiveTool);
         QVERIFY(opened.isNull() || !opened->isVisible());
         QCOMPARE(program_->Registry().StateOf(window), SlotState::Absent);
         QCOMPARE(program_->Layer().WindowOf(window), nullptr);
@@ -708,7 +730,14 @@ class MainWindowTest : public QObject {
         QCOMPARE(TopLevelWidgets(), windows);
     }
 
+    void closingTheMainWindowEndsTheProgram_data() {
+        QTest::addColumn<bool>("byAssistiveTool");
+        QTest::newRow("by the window manager") << false;
+        QTest::newRow("by its Close action") << true;
+    }
+
     void closingTheMainWindowEndsTheProgram() {
+        QFETCH(bool, byAssistiveTool);
         Click(StartGame);
         Click(LevelButton1);  // both catalogue windows now exist, hidden
         Click(StartButton1);
@@ -716,7 +745,7 @@ class MainWindowTest : public QObject {
         Click(HelpButton);
         QCOMPARE(TopLevelWidgets(), 4);
 
-        QTimer::singleShot(0, &Window(), [this] { Window().windowHandle()->close(); });
+        QTimer::singleShot(0, &Window(), [&] { CloseWindow(Window(), byAssistiveTool); });
         // A guard, not a measurement: a program that does not quit would hang the test.
         QTimer guard;
         guard.setSingleShot(true);

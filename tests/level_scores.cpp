@@ -1,7 +1,7 @@
-// Prints what each catalogue item adds to the total when ticked, as JSON for the browser
-// tests: the score of every item in each level, and the scores a newly opened catalogue window
-// holds before any level writes its own (0 where it holds none), with each level's task (the
-// main window's caption while it is played).
+// Prints what each catalogue item adds to the total when ticked, as JSON for the tests that
+// play the program and the page: the score of every item in each level, and the scores a newly
+// opened catalogue window holds before any level writes its own (0 where it holds none), with
+// each level's task (the main window's caption while it is played).
 //   {"levels":[{"level":1,"prompt":"...","scores":{"1.1":10,...}},...],"defaults":{...}}
 #include <iostream>
 #include <string>
