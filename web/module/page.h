@@ -1,22 +1,24 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "dom.h"
 #include "drop_down.h"
+#include "event_router.h"
+#include "game.h"
+#include "input.h"
 #include "screen_fit.h"
 #include "window_gesture.h"
+#include "window_stack.h"
 
 namespace kvarcelot::web {
 
-class PageWindow;
-class Game;
-
-// The page: one game at a time, played in windows on the page's desktop. Every event reaches
-// the page through the few listeners it puts on the document; the window it hit turns a click
-// into an input of the quiz, the page turns a close into one, and the game applies it
-// (Game::Apply), after which the windows show the records again.
+// The page: one game at a time, played in windows on the page's desktop. It starts a game, ends
+// it when its main window closes (a line and a button for a new one stay on the desktop), and
+// tells what the page could not load. Every event reaches it through the few listeners its
+// router puts on the document; the window it hit turns a click into an input of the quiz, the
+// page turns a close into one, and the game applies it (Game::Apply), after which the windows
+// show the records again.
 class Page {
   public:
     Page();
@@ -25,7 +27,7 @@ class Page {
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
 
-    void OnEvent(const val& event);
+    void OnEvent(const val& event) { router_.Route(event); }
 
     // The game tells the page what became of a window after an input.
     void Opened(PageWindow& window);   // asked for: shown for the first time, or again
@@ -33,38 +35,33 @@ class Page {
 
     val& Desktop() { return desktop_; }
 
-  private:
+    // A new game, in place of the notice that the last one ended.
     void StartGame();
-    void EndGame();
+    // The game applies `input`.
+    void Apply(const Input& input) { game_->Apply(input); }
+    // The close box of `window`, or Escape in it: a secondary window's close is an input of the
+    // quiz; the main window's ends the game.
     void Close(PageWindow& window);
-    void Activate(PageWindow& window);
-    // F6: the window in front goes to the back, and the one behind it comes to the front;
-    // Shift+F6 (`backwards`): the one at the back comes to the front. Either takes its focus.
-    void CycleWindows(bool backwards);
+    // The game's window that holds `node`; null when none does, or no game is on.
     PageWindow* WindowAt(const val& node) const;
-
-    void OnPointerDown(const val& event);
-    void OnPointerMove(const val& event);
-    void OnPointerUp(const val& event);
-    void OnClick(const val& event);
-    void OnKeyDown(const val& event);
-    void OnFocusIn(const val& event);
-    void OnLoadError(const val& event);
-    // The page's view changed its size (a turned phone, a resized browser window).
-    void OnScreenChange();
     // A window shown for the first time, or all of them when the view changed: inside the view
     // at the desktop's scale, with its corner grip fitted.
     void Place(PageWindow& window);
+
+    // A picture or icon that did not load (an "error" event): the game goes on without it.
+    static void ReportLoadError(const val& event);
+
+  private:
+    void EndGame();
 
     val desktop_;
     ScreenFit fit_;
     val ended_ = val::null();
     DropDownList list_;
     std::unique_ptr<Game> game_;
-    std::vector<PageWindow*> stack_;  // back to front
-    PageWindow* active_ = nullptr;    // the one in front, whose title bar shows it
-    int stackLevel_ = 0;
+    WindowStack stack_;
     WindowGesture gesture_;
+    EventRouter router_;
 };
 
 }  // namespace kvarcelot::web
