@@ -14,8 +14,9 @@
 
 namespace kvarcelot::web {
 
-// Capture, so that a window comes to the front before the control that was hit reacts. The
-// view tells of its resizes.
+// Every event the page hears, in the order its listeners are put on: the document's in the
+// capture phase, so that a window comes to the front before the control that was hit reacts,
+// and the view's change of size.
 const EventRouter::Handler EventRouter::kHandlers[] = {
     {"pointerdown", &EventRouter::OnPointerDown},
     {"pointermove", &EventRouter::OnPointerMove},

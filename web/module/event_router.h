@@ -30,7 +30,7 @@ class EventRouter {
   private:
     // One kind of event, by the type the browser names it with, and who answers it.
     struct Handler {
-        const char* type;
+        const char* type;  // not a string_view: the table is the smaller for it in the module
         void (EventRouter::*answer)(const val& event);
         bool onView = false;  // heard on the page's view (the window object), not the document
     };
