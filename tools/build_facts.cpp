@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "main_window_state.h"
-#include "web/page_icons.h"
+#include "web/markup/page_icons.h"
 
 namespace {
 

@@ -14,7 +14,7 @@ namespace kvarcelot::web {
 
 // One window: its frame, with the title bar (icon, caption, close box), and the client area
 // holding `client`, the controls' markup. The frame's place and the client area's looks come
-// from the style sheet (WindowFramesCss), keyed by the window's name.
+// from the style sheet (DesignedCss, site/designed_css.h), keyed by the window's name.
 struct WindowParts {
     std::string_view name;
     std::string_view caption;
@@ -45,16 +45,5 @@ std::string MainWindowMarkup(const MainWindowState& state);
 
 // The page's desktop as the module starts it: the drop-down list, then the main window.
 std::string FirstFrameMarkup(const MainWindowState& state);
-
-// The page's desktop, with all its windows, is drawn at one scale: 1 where the windows fit the
-// page's view, else just small enough that the main window and either catalogue window fit it
-// both ways. Below this many hundredths (a phone held upright) a line above the desktop asks to
-// turn the device, and the desktop fits what the line leaves; the game goes on at that scale.
-inline constexpr int kTurnHintPercent = 75;
-
-// The style rules from the designs that the site's page.css carries: the looks, every window's
-// frame at its designed place, and the main window's controls at theirs; the loading line under
-// the main window; the desktop's scale for the page's view.
-std::string DesignedCss();
 
 }  // namespace kvarcelot::web

@@ -1,19 +1,113 @@
-#include "page_markup.h"
+#include "designed_css.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "bundled_fonts.h"
 #include "control_markup.h"
-#include "design_source.h"
+#include "css_text.h"
 #include "designs/catalogue_windows.h"
+#include "designs/contrast.h"
 #include "designs/main_window.h"
-#include "designs/speech.h"
 #include "designs/windows.h"
 #include "page_looks.h"
-#include "page_texts.h"
+#include "page_markup.h"
 
 namespace kvarcelot::web {
 
 namespace {
+
+// The page's desktop, with all its windows, is drawn at one scale: 1 where the windows fit the
+// page's view, else just small enough that the main window and either catalogue window fit it
+// both ways. Below this many hundredths (a phone held upright) a line above the desktop asks to
+// turn the device, and the desktop fits what the line leaves; the game goes on at that scale.
+constexpr int kTurnHintPercent = 75;
+
+// The looks of what the desktop leaves to its style and window manager, read by the style
+// sheet; the window frame's sizes are also where the windows are placed from.
+struct LookProperty {
+    std::string_view name;
+    std::string value;
+};
+std::vector<LookProperty> LookProperties() {
+    return {
+        {"--desktop", CssColour(kDesktopColour)},
+        {"--desktop-text", CssColour(kDesktopText)},
+        // Behind the page's own lines on the desktop, which its blue leaves short of 4.5:1.
+        {"--line-backing",
+         CssColour(designs::ContrastBacking(kDesktopColour, kDesktopText, kPageTextContrast))},
+        {"--frame-width", Pixels(kFrameWidth)},
+        {"--frame", CssColour(0xC9D3E2)},
+        {"--frame-edge", CssColour(0x6F7F99)},
+        {"--titlebar-height", Pixels(kTitleBarHeight)},
+        {"--title-active", "linear-gradient(" + CssColour(kActiveTitleTop) + ", " +
+                               CssColour(kActiveTitleBottom) + ")"},
+        {"--title-inactive", "linear-gradient(#F0F0F0, #D6D6D6)"},
+        {"--title-text-active", CssColour(0xFFFFFF)},
+        {"--title-text-inactive", CssColour(0x707070)},
+        {"--title-font", FontCss(designs::Bold(8.25))},
+        {"--window-text", CssColour(designs::SystemColourRgb(designs::kWindowTextIndex))},
+        {"--button-face", CssColour(designs::StandardRgb(StandardRole::ButtonFace))},
+        {"--button-shade", "linear-gradient(#F7F7F7, #E4E4E4)"},
+        {"--button-text", CssColour(designs::StandardRgb(StandardRole::ButtonText))},
+        {"--button-outline", CssColour(0xA0A0A0)},
+        {"--disabled-outline", CssColour(0xD0D0D0)},
+        {"--button-rim", "rgba(255, 255, 255, 0.55)"},
+        {"--pressed-shade", "rgba(0, 0, 0, 0.13)"},
+        {"--disabled-text", CssColour(designs::StandardRgb(StandardRole::DisabledButtonText))},
+        {"--focus", CssColour(0x308CC6)},
+        {"--box-outline", CssColour(0xB4B4B4)},
+        {"--box-base", CssColour(0xFFFFFF)},
+        {"--box-disabled-base", CssColour(0xEFEFEF)},
+        {"--box-mark", CssColour(0x1E1E1E)},
+        {"--box-disabled-mark", CssColour(0x8A8A8A)},
+        {"--box-square", Pixels(kBoxSquare)},
+        {"--label-border", CssColour(designs::StandardRgb(StandardRole::LabelBorder))},
+        {"--field-base", CssColour(designs::StandardRgb(StandardRole::FieldBase))},
+        {"--field-text", CssColour(designs::StandardRgb(StandardRole::FieldText))},
+        {"--field-outline", CssColour(0xA8A8A8)},
+        {"--field-arrow", CssColour(0x6A6A6A)},
+        {"--field-button", Pixels(kFieldButtonWidth)},
+        {"--field-indent", Pixels(kFieldIndent)},
+        {"--list-highlight", CssColour(0x308CC6)},
+        {"--list-highlight-text", CssColour(0xFFFFFF)},
+        {"--window-font", FontCss(kWindowFont)},
+        // The page's own lines in the face it ships, which is as wide in every browser.
+        {"--page-face", FontFamilyCss()},
+        {"--touch-target", Pixels(kTouchTargetSize)},
+        {"--grip-mark", CssColour(0x666666)},
+        // What a tick box's touch target may fill: its row's share of the pitch, from a box of
+        // the usual size, and from its field leftwards past the gap to the column before
+        // (page.css).
+        {"--row-pitch", Pixels(designs::Px(designs::kRowPitch))},
+        {"--box-size", Pixels(designs::Px(designs::kBoxSize))},
+        {"--box-to-field", Pixels(designs::Px(designs::kCatalogueColumns[0].fieldLeft -
+                                              designs::kCatalogueColumns[0].boxLeft))},
+        {"--column-gap",
+         Pixels(designs::Px(designs::kCatalogueColumns[1].boxLeft -
+                            designs::kCatalogueColumns[0].fieldLeft - designs::kFieldWidth))},
+    };
+}
+
+// The page's looks as style sheet rules, written into the site's page.css when it is built: the
+// bundled faces behind the design's font family, and the looks of the window frames and
+// controls as custom properties that the rest of the style sheet reads.
+std::string LooksCss();
+
+std::string LooksCss() {
+    std::string css = ":root{";
+    for (const LookProperty& property : LookProperties()) {
+        css += std::string(property.name) + ":" + property.value + ";";
+    }
+    css += "}\n";
+    // A face that cannot be had leaves the text in the browser's own sans-serif face.
+    for (const BundledFace& face : kBundledFaces) {
+        css += "@font-face{font-family:\"" + std::string(kDesignFontFamily) + "\";src:url(\"" +
+               std::string(face.file) +
+               "\") format(\"woff2\");font-weight:" + std::string(face.weight) + ";}\n";
+    }
+    return css;
+}
 
 std::string WindowSelector(std::string_view name) {
     return "[data-window=\"" + Escaped(name) + "\"]";
@@ -84,86 +178,6 @@ std::string ScreenFitCss() {
 }
 
 }  // namespace
-
-PixelRect WindowRectOf(const WindowFrame& frame) {
-    // The client area stands at its designed place; the frame and title bar lie around it.
-    const PixelRect client = designs::InPixels(frame.client);
-    return {client.left - kFrameWidth, client.top - kFrameWidth - kTitleBarHeight,
-            client.width + 2 * kFrameWidth, client.height + kTitleBarHeight + 2 * kFrameWidth};
-}
-
-std::string WindowMarkup(const WindowParts& parts) {
-    const std::string caption = Escaped(parts.caption);
-    const std::string closeName = Escaped(kCloseBoxName);
-    const std::string iconSize = std::to_string(kTitleIconSize);
-    const std::string iconSet = IconSourceSet(parts.iconFile);
-    const std::string sourceSet = iconSet.empty() ? "" : " srcset=\"" + Escaped(iconSet) + "\"";
-    // The icon keeps its place even when its file cannot be had. The close box's and the
-    // corner grip's touch targets are drawn as nothing (touch_targets.h); a finger resizes the
-    // window by the grip.
-    return std::string("<section") + (parts.opened ? "" : " hidden") +
-           " tabindex=\"-1\" data-window=\"" + Escaped(parts.name) + "\" role=\"" +
-           (parts.dialog ? "dialog" : "region") + "\" aria-label=\"" + caption + "\"" +
-           (parts.opened ? " data-active" : "") +
-           "><div data-titlebar><img data-icon alt=\"\" draggable=\"false\" width=\"" + iconSize +
-           "\" height=\"" + iconSize + "\" src=\"" + Escaped(parts.iconFile) + "\"" + sourceSet +
-           "><span data-caption>" + caption +
-           "</span><button type=\"button\" data-close tabindex=\"-1\" aria-label=\"" + closeName +
-           "\" title=\"" + closeName +
-           "\"><span data-touch-target></span></button></div><div data-client>" + parts.client +
-           "</div>" + parts.after + "<div data-grip aria-hidden=\"true\"></div></section>";
-}
-
-std::string DropDownListMarkup() {
-    return "<div data-list role=\"listbox\" id=\"" + std::string(kDropDownListId) +
-           "\" hidden></div>";
-}
-
-std::string TotalAnnouncement(const MainWindowState& state) {
-    if (!state.IsVisible(MainControl::Total)) {
-        return {};
-    }
-    return designs::TotalSpeech(state);
-}
-
-std::string MainWindowMarkup(const MainWindowState& state) {
-    // The control the window's focus starts on: the first of the order that can take it.
-    const auto* focused =
-        std::find_if(std::begin(designs::kMainFocusOrder), std::end(designs::kMainFocusOrder),
-                     [&state](MainControl control) {
-                         return state.IsVisible(control) && state.IsEnabled(control);
-                     });
-    // From the lowest to the highest, so that where controls overlap, buttons lie above labels
-    // and pictures; a level's "Начать" button stands on its picture.
-    std::string client;
-    for (MainControl control : designs::kMainStacking) {
-        // The main window's design of `control` with the caption `state` gives it.
-        const std::string caption = designs::CaptionIn(state, control);
-        designs::ControlDesign design = designs::MainRowOf(control).design;
-        design.caption = caption;
-        const ControlFlags flags = state.controls[static_cast<std::size_t>(IndexOf(control))];
-        std::string attributes = FlagAttributes(design.kind, flags.visible, flags.enabled);
-        if (focused != std::end(designs::kMainFocusOrder) && *focused == control) {
-            attributes += " autofocus";
-        }
-        client += MarkupOf(design, attributes).html;
-    }
-    // The total is told to a screen reader whenever it changes, with the caption that says what
-    // it is, from a live region that only a screen reader sees.
-    const std::string announcer = "<div data-announcer aria-live=\"polite\" aria-atomic=\"true\">" +
-                                  Escaped(TotalAnnouncement(state)) + "</div>";
-    return WindowMarkup({.name = designs::kMainWindowName,
-                         .caption = state.windowCaption,
-                         .iconFile = MainIconFile(),
-                         .dialog = false,
-                         .opened = true,
-                         .client = std::move(client),
-                         .after = announcer});
-}
-
-std::string FirstFrameMarkup(const MainWindowState& state) {
-    return DropDownListMarkup() + MainWindowMarkup(state);
-}
 
 std::string DesignedCss() {
     std::string css = LooksCss();

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "designed_css.h"
 #include "designs/windows.h"
 #include "level_table.h"
 #include "page_markup.h"

@@ -40,9 +40,4 @@ int LinePitch(DesignFont font);
 // "11px/13px \"MS Sans Serif\", sans-serif" and so on, bold where the font is.
 std::string FontCss(DesignFont font);
 
-// The page's looks as style sheet rules, written into the site's page.css when it is built: the
-// bundled faces behind the design's font family, and the looks of the window frames and
-// controls as custom properties that the rest of the style sheet reads.
-std::string LooksCss();
-
 }  // namespace kvarcelot::web

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+namespace kvarcelot::web {
+
+class PageWindow;
+
+// The game's windows from back to front, as the page stacks them: the one in front is the
+// active one, whose title bar shows it. A window comes to the front when the player presses or
+// focuses it, or asks for it again; F6 turns the stack round.
+class WindowStack {
+  public:
+    // Brings `window` to the front and marks it active, the one that was marked no longer.
+    void Activate(PageWindow& window);
+    // F6: the window in front goes to the back, and the one behind it comes to the front;
+    // Shift+F6 (`backwards`): the one at the back comes to the front. Either takes its focus.
+    void Cycle(bool backwards);
+    // `window` leaves the page: when it was in front, the one behind it comes forward with its
+    // focus.
+    void Remove(PageWindow& window);
+    // The game ends: its windows are forgotten at once, so that none hands the front and the
+    // focus to another as it goes.
+    void Clear();
+
+    // The window in front; null while there is none.
+    PageWindow* Front() const { return windows_.empty() ? nullptr : windows_.back(); }
+    const std::vector<PageWindow*>& BackToFront() const { return windows_; }
+    // A stacking level above every window's, for what opens over them (a field's list).
+    int AboveAll() const { return level_ + 1; }
+
+  private:
+    std::vector<PageWindow*> windows_;  // back to front
+    PageWindow* active_ = nullptr;
+    int level_ = 0;
+};
+
+}  // namespace kvarcelot::web
