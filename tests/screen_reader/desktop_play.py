@@ -9,7 +9,7 @@ desktop_play.py KVARCELOT DESIGN_DUMP SCREEN_FACTS [TRANSCRIPT]"""
 import sys
 
 import orca_session
-from screen_reader_player import Player, Facts
+from screen_reader_player import Facts, play_level_one_heard
 
 
 def main():
@@ -22,25 +22,7 @@ def main():
     facts = Facts(design_dump, screen_facts)
     with orca_session.OrcaSession() as session:
         session.spawn("kvarcelot", [program])
-        player = Player(session, facts)
-        try:
-            player.wait_to_hear(facts.start_game, 60)
-            player.play_level_one(close_key="Escape", close_echo="escape")
-        except orca_session.Failure as failure:
-            player.dump()
-            print("FAIL:", failure)
-            return 1
-        finally:
-            if transcript_path:
-                player.write_transcript(transcript_path)
-        problems = player.check()
-        player.dump()
-        if problems:
-            for problem in problems:
-                print("FAIL:", problem)
-            return 1
-    print("PASS: level 1 heard through")
-    return 0
+        return play_level_one_heard(session, facts, 60, transcript_path)
 
 
 if __name__ == "__main__":

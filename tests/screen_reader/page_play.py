@@ -11,7 +11,7 @@ import sys
 import urllib.request
 
 import orca_session
-from screen_reader_player import Player, Facts
+from screen_reader_player import Facts, play_level_one_heard
 
 
 def free_port():
@@ -46,32 +46,16 @@ def main():
         os.makedirs(os.path.join(profile, "Default"))
         with open(os.path.join(profile, "Default", "Preferences"), "w") as f:
             json.dump({"translate": {"enabled": False}}, f)
-        session.spawn("chromium", [browser, "--no-sandbox", "--force-renderer-accessibility",
+        # Chromium refuses to start as root with its sandbox on.
+        sandbox = ["--no-sandbox"] if os.geteuid() == 0 else []
+        session.spawn("chromium", [browser, *sandbox, "--force-renderer-accessibility",
                                    "--no-first-run", "--no-default-browser-check",
                                    "--disable-gpu", "--disable-features=Translate",
                                    "--password-store=basic",
                                    "--user-data-dir=" + profile,
                                    "--window-position=0,0", "--window-size=1200,900",
                                    "--app=" + url])
-        player = Player(session, facts)
-        try:
-            player.wait_to_hear(facts.start_game, 90)
-            player.play_level_one(close_key="Escape", close_echo="escape")
-        except orca_session.Failure as failure:
-            player.dump()
-            print("FAIL:", failure)
-            return 1
-        finally:
-            if transcript_path:
-                player.write_transcript(transcript_path)
-        problems = player.check()
-        player.dump()
-        if problems:
-            for problem in problems:
-                print("FAIL:", problem)
-            return 1
-    print("PASS: level 1 heard through")
-    return 0
+        return play_level_one_heard(session, facts, 90, transcript_path)
 
 
 def served(url):

@@ -206,3 +206,27 @@ class Player:
     def write_transcript(self, path):
         with open(path, "w", encoding="utf-8") as f:
             f.write("\n".join(self.lines()) + "\n")
+
+
+def play_level_one_heard(session, facts, seconds_to_start, transcript_path=None):
+    """Plays level 1 by keys from what the screen reader says, once the game has been heard to
+    start; prints what failed, or that it passed, and returns the test's exit status."""
+    player = Player(session, facts)
+    try:
+        player.wait_to_hear(facts.start_game, seconds_to_start)
+        player.play_level_one(close_key="Escape", close_echo="escape")
+    except Failure as failure:
+        player.dump()
+        print("FAIL:", failure)
+        return 1
+    finally:
+        if transcript_path:
+            player.write_transcript(transcript_path)
+    problems = player.check()
+    player.dump()
+    for problem in problems:
+        print("FAIL:", problem)
+    if problems:
+        return 1
+    print("PASS: level 1 heard through")
+    return 0

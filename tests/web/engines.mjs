@@ -52,7 +52,13 @@ async function launchPuppeteer(name) {
       protocolTimeout: 30000,
       args: firefox
         ? []
-        : ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
+        : [
+            // Chromium refuses to start as root with its sandbox on.
+            ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+            '--disable-gpu',
+            '--no-first-run',
+            '--disable-background-networking',
+          ],
       ...(firefox
         ? { extraPrefsFirefox: { 'browser.sessionstore.resume_from_crash': false, ...prefs } }
         : {}),

@@ -11,8 +11,9 @@ Game::Game(val& desktop)
 
 namespace {
 bool IsTickedIn(const WindowRegistry& registry, ItemRef item) {
-    const WindowInstance* shown = registry.Find(Catalogue::WindowOf(item.category));
-    return shown != nullptr && shown->catalogue.has_value() && shown->catalogue->IsTicked(item);
+    const WindowInstance* instance = registry.Find(Catalogue::WindowOf(item.category));
+    return instance != nullptr && instance->catalogue.has_value() &&
+           instance->catalogue->IsTicked(item);
 }
 }  // namespace
 
