@@ -5,7 +5,7 @@
 
 namespace kvarcelot::designs {
 
-MainWindowWrites MainWindowSync::Follow(const MainWindowState& state) {
+MainWindowWrites MainWindowSync::TakeWrites(const MainWindowState& state) {
     MainWindowWrites writes;
     const MainWindowState* drawn = drawn_ ? &*drawn_ : nullptr;
     for (const MainRow& row : kMainRows) {

@@ -46,7 +46,7 @@ class MainWindowSync {
     explicit MainWindowSync(const MainWindowState& drawn) : drawn_(drawn) {}
 
     // What to write to show `state`, counted as written.
-    MainWindowWrites Follow(const MainWindowState& state);
+    MainWindowWrites TakeWrites(const MainWindowState& state);
 
   private:
     std::optional<MainWindowState> drawn_;

@@ -4,7 +4,7 @@
 
 namespace kvarcelot::designs {
 
-SyncSteps WindowSync::Follow(const WindowRegistry& registry) {
+SyncSteps WindowSync::TakeSteps(const WindowRegistry& registry) {
     SyncSteps steps;
     std::uint64_t latest = 0;
     for (SecondaryWindow window : kSecondaryWindows) {

@@ -38,7 +38,7 @@ struct SyncSteps {
 class WindowSync {
   public:
     // The steps that bring the views into line with the registry, counted as taken.
-    SyncSteps Follow(const WindowRegistry& registry);
+    SyncSteps TakeSteps(const WindowRegistry& registry);
 
   private:
     struct Drawn {

@@ -6,13 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "accessibility.h"
+#include "accessible_widgets.h"
 #include "catalogue.h"
 #include "catalogue_window_state.h"
 #include "designs/catalogue_windows.h"
 #include "form_builder.h"
 #include "locked_combo_box.h"
 #include "looks.h"
+#include "quiet_build.h"
 #include "twips.h"
 
 namespace kvarcelot::ui {

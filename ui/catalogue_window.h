@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "accessibility.h"
+#include "accessible_widgets.h"
 #include "input_entry.h"
 #include "item_ref.h"
 
@@ -30,7 +30,6 @@ class CatalogueWindow : public ReaderWindow {
   public:
     CatalogueWindow(const CatalogueWindowState& state, InputEntry apply);
 
-    // Shows the state: every box's tick and enabled flag.
     void Refresh();
 
     // The controls of one product and the heading of one category of this window.

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "accessibility.h"
+#include "accessible_widgets.h"
 #include "app_owned.h"
 #include "available_area.h"
 #include "locked_combo_box.h"

@@ -52,7 +52,7 @@ MainWindow::MainWindow(const MainWindowState& state, InputEntry apply)
 }
 
 void MainWindow::Refresh() {
-    const designs::MainWindowWrites writes = sync_.Follow(state_);
+    const designs::MainWindowWrites writes = sync_.TakeWrites(state_);
     for (const designs::MainWindowWrites::Flags& flags : writes.flags) {
         if (flags.visible) {
             Control(flags.control)->setVisible(*flags.visible);

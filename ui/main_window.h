@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "accessibility.h"
+#include "accessible_widgets.h"
 #include "designs/main_window_sync.h"
 #include "input_entry.h"
 #include "main_window_state.h"

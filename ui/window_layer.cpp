@@ -5,7 +5,7 @@
 #include "assets.h"
 #include "catalogue_window.h"
 #include "designs/secondary_windows.h"
-#include "info_windows.h"
+#include "info_window.h"
 
 namespace kvarcelot::ui {
 
@@ -46,7 +46,7 @@ WindowLayer::~WindowLayer() {
 }
 
 void WindowLayer::Follow() {
-    for (const designs::WindowSteps& step : sync_.Follow(registry_).windows) {
+    for (const designs::WindowSteps& step : sync_.TakeSteps(registry_).windows) {
         View& view = views_[IndexOf(step.window)];
         if (step.discard) {
             Destroy(view);

@@ -18,7 +18,7 @@ using enum MainControl;
 TEST(MainWindowSync, WritesEverythingTheFirstTimeOnly) {
     const QuizController game;
     MainWindowSync blank;
-    const MainWindowWrites first = blank.Follow(game.State());
+    const MainWindowWrites first = blank.TakeWrites(game.State());
     ASSERT_EQ(first.flags.size(), static_cast<std::size_t>(kMainControlCount));
     for (const MainWindowWrites::Flags& flags : first.flags) {
         EXPECT_EQ(flags.visible, game.State().IsVisible(flags.control));
@@ -32,7 +32,7 @@ TEST(MainWindowSync, WritesEverythingTheFirstTimeOnly) {
     EXPECT_EQ(first.changesSeen, "");
 
     MainWindowSync drawn(game.State());
-    const MainWindowWrites none = drawn.Follow(game.State());
+    const MainWindowWrites none = drawn.TakeWrites(game.State());
     EXPECT_TRUE(none.flags.empty() && none.captions.empty() && !none.windowCaption &&
                 none.picturesShown.empty() && none.changesSeen.empty());
 }
@@ -54,7 +54,7 @@ TEST(MainWindowSync, WritesOnlyWhatEachInputChanged) {
         const MainWindowState before = game.State();
         game.Apply(input);
         const MainWindowState& after = game.State();
-        const MainWindowWrites writes = sync.Follow(after);
+        const MainWindowWrites writes = sync.TakeWrites(after);
         std::vector<MainWindowWrites::Flags> changed;
         for (const MainRow& row : kMainRows) {
             const ControlFlags was = before.controls[IndexOf(row.control)];

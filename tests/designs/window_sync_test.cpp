@@ -94,7 +94,7 @@ TEST(WindowSync, GivesEachStepOnceForEveryTransitionOfTheRegistry) {
     WindowSync sync;
     for (const auto& input : kInputs) {
         input.change(registry);
-        EXPECT_EQ(Described(sync.Follow(registry)), input.steps) << input.input;
+        EXPECT_EQ(Described(sync.TakeSteps(registry)), input.steps) << input.input;
     }
 }
 
@@ -104,10 +104,10 @@ TEST(WindowSync, EachFrontEndFollowsOnItsOwn) {
     WindowSync early;
     WindowSync late;
     registry.Show(About);
-    EXPECT_EQ(Described(early.Follow(registry)), "Form5: build show -> Form5");
+    EXPECT_EQ(Described(early.TakeSteps(registry)), "Form5: build show -> Form5");
     registry.Show(About);
-    EXPECT_EQ(Described(early.Follow(registry)), "Form5: raise -> Form5");
-    EXPECT_EQ(Described(late.Follow(registry)), "Form5: build show -> Form5");
+    EXPECT_EQ(Described(early.TakeSteps(registry)), "Form5: raise -> Form5");
+    EXPECT_EQ(Described(late.TakeSteps(registry)), "Form5: build show -> Form5");
 }
 
 }  // namespace

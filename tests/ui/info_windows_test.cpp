@@ -12,7 +12,7 @@
 #include <QTest>
 #include <memory>
 
-#include "info_windows.h"
+#include "info_window.h"
 #include "locked_combo_box.h"
 #include "looks.h"
 

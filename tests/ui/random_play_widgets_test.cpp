@@ -32,7 +32,7 @@
 #include "designs/main_window.h"
 #include "designs/secondary_windows.h"
 #include "form_builder.h"
-#include "info_windows.h"
+#include "info_window.h"
 #include "looks.h"
 #include "model/quiz_model.h"
 #include "score_text.h"

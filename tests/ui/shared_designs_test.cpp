@@ -13,7 +13,7 @@
 #include "designs/secondary_windows.h"
 #include "designs/windows.h"
 #include "form_builder.h"
-#include "info_windows.h"
+#include "info_window.h"
 #include "locked_combo_box.h"
 #include "looks.h"
 #include "main_window.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "control_markup.h"
-#include "design_source.h"
 #include "designs/main_window.h"
 #include "designs/speech.h"
 #include "page_looks.h"
 #include "page_texts.h"
+#include "title_icon.h"
 
 namespace kvarcelot::web {
 

@@ -6,8 +6,8 @@
 #include "catalogue_window_state.h"
 #include "category_groups.h"
 #include "control_builder.h"
-#include "design_source.h"
 #include "designs/catalogue_windows.h"
+#include "frame_lines.h"
 
 namespace kvarcelot::web {
 

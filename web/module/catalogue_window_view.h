@@ -23,7 +23,7 @@ class CatalogueWindowView : public PageWindow {
     CatalogueWindowView(const designs::SecondaryWindowDesign& design,
                         const CatalogueWindowState& state, val& desktop);
 
-    // Shows the state: every box's tick and enabled flag.
+    // After every input: a box shows what the quiz made of the click, not what the click did.
     void Refresh() override;
 
     std::optional<Input> InputOf(const val& target) const override;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "drop_down.h"
+#include "drop_down_list.h"
 #include "page.h"
 #include "page_window.h"
 #include "screen_fit.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "control_builder.h"
-#include "design_source.h"
+#include "design_types.h"
 #include "designs/assets.h"
 #include "designs/main_window.h"
 #include "designs/window_frame.h"
@@ -64,7 +64,7 @@ MainWindowView::MainWindowView(const MainWindowState& state, val& desktop)
 
 void MainWindowView::Refresh() {
     const val focused = FocusedControl();
-    const designs::MainWindowWrites writes = sync_.Follow(state_);
+    const designs::MainWindowWrites writes = sync_.TakeWrites(state_);
     for (const designs::MainWindowWrites::Flags& flags : writes.flags) {
         if (flags.visible) {
             SetVisible(Control(flags.control), *flags.visible);

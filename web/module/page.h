@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "dom.h"
-#include "drop_down.h"
+#include "drop_down_list.h"
 #include "event_router.h"
 #include "game.h"
 #include "input.h"

@@ -26,7 +26,7 @@ std::unique_ptr<PageWindow> WindowLayer::Create(SecondaryWindow window) const {
 }
 
 WindowChanges WindowLayer::Follow() {
-    steps_ = sync_.Follow(registry_);
+    steps_ = sync_.TakeSteps(registry_);
     WindowChanges changes;
     for (const designs::WindowSteps& step : steps_.windows) {
         std::unique_ptr<PageWindow>& view = views_[IndexOf(step.window)];

@@ -34,7 +34,8 @@ class WindowLayer {
     WindowLayer(const WindowLayer&) = delete;
     WindowLayer& operator=(const WindowLayer&) = delete;
 
-    // Discards, builds and shows the views as the registry calls for.
+    // Once after every input. A discarded view is handed back, not dropped: the page may still
+    // be using it, and it leaves only once the page has let go of it.
     WindowChanges Follow();
     // The catalogue windows that the last Follow found on screen show their state again.
     void Refresh();

@@ -1,4 +1,4 @@
-#include "accessibility.h"
+#include "accessible_widgets.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -140,12 +140,6 @@ void Announcer::Say(const QString& text) {
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
     show();
-}
-
-QuietBuild::QuietBuild() : told_(QAccessible::installUpdateHandler([](QAccessibleEvent*) {})) {}
-
-QuietBuild::~QuietBuild() {
-    QAccessible::installUpdateHandler(told_);
 }
 
 void InstallAccessibility() {

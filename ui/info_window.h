@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accessibility.h"
+#include "accessible_widgets.h"
 #include "secondary_window.h"
 
 namespace kvarcelot::ui {

@@ -1,4 +1,4 @@
-#include "drop_down.h"
+#include "drop_down_list.h"
 
 #include <algorithm>
 #include <cmath>

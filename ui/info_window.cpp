@@ -1,4 +1,4 @@
-#include "info_windows.h"
+#include "info_window.h"
 
 #include <vector>
 

@@ -1,29 +1,10 @@
-#include "design_source.h"
+#include "frame_lines.h"
 
 #include <algorithm>
-#include <string>
 
-#include "designs/assets.h"
 #include "designs/catalogue_windows.h"
-#include "page_icons.h"
 
 namespace kvarcelot::web {
-
-std::string_view MainIconFile() {
-    return designs::MainIconFiles().front();
-}
-
-std::string IconSourceSet(std::string_view iconFile) {
-    if (iconFile != MainIconFile()) {
-        return {};
-    }
-    for (const PageIcon& icon : kPageIcons) {
-        if (icon.use == IconUse::Tab) {
-            return std::string(iconFile) + " 1x, " + std::string(icon.file) + " 2x";
-        }
-    }
-    return {};
-}
 
 std::vector<PixelRect> FrameLineRects(CatalogueForm form) {
     std::vector<PixelRect> rects;

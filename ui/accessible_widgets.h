@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QString>
 #include <QWidget>
@@ -9,7 +8,8 @@ namespace kvarcelot::ui {
 
 // What the desktop tells a screen reader beyond what Qt's own accessible interfaces do. Qt asks
 // its factories by the most derived class first, so each of these classes has an interface of
-// its own (InstallAccessibility); every other widget keeps Qt's.
+// its own, handed out by the one factory InstallAccessibility installs; every other widget keeps
+// Qt's.
 
 // A product's tick box. Every action a screen reader or switch access offers on it (press,
 // toggle) is a click, so it reaches the quiz as a player's tick does; on a locked box it does
@@ -49,22 +49,6 @@ class Announcer : public QWidget {
 
   private:
     QString text_;
-};
-
-// While it lives, what Qt would tell a screen reader of widgets being made is not told: a
-// catalogue window sets the names of its hundred boxes and fields as it is built, and a screen
-// reader flooded with them drops what follows, the announcement of the input that built it
-// among them. A window built this way is read as it is once it is shown.
-class QuietBuild {
-  public:
-    QuietBuild();
-    ~QuietBuild();
-
-    QuietBuild(const QuietBuild&) = delete;
-    QuietBuild& operator=(const QuietBuild&) = delete;
-
-  private:
-    QAccessible::UpdateHandler told_;
 };
 
 // Once per program, after the application exists; again does nothing.
