@@ -60,16 +60,20 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowKeys::Cycle(bool backwards) {
+    const auto shown = [](const QPointer<QWidget>& window) {
+        return !window.isNull() && window->isVisible();
+    };
     // A window shown but never active yet stands at the back.
-    order_.Join(&mainWindow_);
+    std::vector<QPointer<QWidget>> all{&mainWindow_};
     for (const designs::SecondaryWindowDesign& design : designs::kSecondaryWindowDesigns) {
-        if (QWidget* window = layer_.WindowOf(design.window); window != nullptr) {
+        all.emplace_back(layer_.WindowOf(design.window));
+    }
+    for (const QPointer<QWidget>& window : all) {
+        if (shown(window)) {
             order_.Join(window);
         }
     }
-    const std::optional<QPointer<QWidget>> next = order_.Cycle(
-        backwards,
-        [](const QPointer<QWidget>& window) { return !window.isNull() && window->isVisible(); });
+    const std::optional<QPointer<QWidget>> next = order_.Cycle(backwards, shown);
     if (!next) {
         return;
     }
