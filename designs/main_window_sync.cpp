@@ -5,6 +5,12 @@
 
 namespace kvarcelot::designs {
 
+MainWindowSync::MainWindowSync(const MainWindowState& drawn, const WindowRegistry& ticks)
+    : drawn_(drawn), ticksNamed_(&ticks) {
+    // The ticks already made are no news.
+    static_cast<void>(ticksSeen_.TakeNew(ticks));
+}
+
 MainWindowWrites MainWindowSync::TakeWrites(const MainWindowState& state) {
     MainWindowWrites writes;
     const MainWindowState* drawn = drawn_ ? &*drawn_ : nullptr;
@@ -48,6 +54,12 @@ MainWindowWrites MainWindowSync::TakeWrites(const MainWindowState& state) {
     }
     if (drawn) {
         writes.changesSeen = ChangesSeenLine(*drawn, state);
+    }
+    if (ticksNamed_ != nullptr) {
+        // One input ticks one box at most.
+        for (ItemRef ticked : ticksSeen_.TakeNew(*ticksNamed_)) {
+            writes.changesSeen = TickedLine(ticked, writes.changesSeen);
+        }
     }
     drawn_ = state;
     return writes;

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "designs/speech.h"
 #include "level_table.h"
 #include "main_window_state.h"
+#include "window_registry.h"
 
 namespace kvarcelot::designs {
 
@@ -33,7 +35,8 @@ struct MainWindowWrites {
     // The levels whose picture is shown for the first time: it is fetched then, not before.
     std::vector<int> picturesShown;
     // What a sighted player sees change, in the game's words (ChangesSeenLine); empty when
-    // nothing did, and the first time.
+    // nothing did, and the first time. A window that names its ticks leads it with the ticked
+    // box (TickedLine).
     std::string changesSeen;
 };
 
@@ -44,6 +47,10 @@ class MainWindowSync {
     MainWindowSync() = default;
     // The window already shows `drawn` (the page's first frame is written from the record).
     explicit MainWindowSync(const MainWindowState& drawn) : drawn_(drawn) {}
+    // The same, for a window whose screen reader is not told a tick by the box (the page's):
+    // a box newly ticked in `ticks` is named before what changed. A desktop check box says its
+    // new state itself, so the desktop's window takes the constructors above.
+    MainWindowSync(const MainWindowState& drawn, const WindowRegistry& ticks);
 
     // What to write to show `state`, counted as written.
     MainWindowWrites TakeWrites(const MainWindowState& state);
@@ -51,6 +58,8 @@ class MainWindowSync {
   private:
     std::optional<MainWindowState> drawn_;
     std::array<bool, kLevelCount> pictureShown_{};
+    const WindowRegistry* ticksNamed_ = nullptr;
+    TicksSeen ticksSeen_;
 };
 
 }  // namespace kvarcelot::designs

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "catalogue.h"
+#include "designs/catalogue_windows.h"
 #include "designs/main_window.h"
 #include "level_table.h"
 
@@ -96,6 +98,42 @@ std::string ChangesSeenLine(const MainWindowState& before, const MainWindowState
         line += change;
     }
     return line;
+}
+
+std::vector<ItemRef> TicksSeen::TakeNew(const WindowRegistry& registry) {
+    std::vector<ItemRef> ticks;
+    std::array<std::uint64_t, kSecondaryWindowCount> serials{};
+    for (int category = 1; category <= kCategoryCount; ++category) {
+        const SecondaryWindow window = Catalogue::WindowOf(category);
+        const WindowInstance* instance = registry.Find(window);
+        const std::uint64_t serial = instance != nullptr ? instance->serial : 0;
+        serials[static_cast<std::size_t>(IndexOf(window))] = serial;
+        const bool sameInstance = serial == serials_[static_cast<std::size_t>(IndexOf(window))];
+        for (int row = 1; row <= kRowsPerCategory; ++row) {
+            const ItemRef item{category, row};
+            const bool ticked = instance != nullptr && instance->catalogue.has_value() &&
+                                instance->catalogue->IsTicked(item);
+            bool& was = ticked_[ItemIndexFrom(1, item)];
+            if (ticked && !(sameInstance && was)) {
+                ticks.push_back(item);
+            }
+            was = ticked;
+        }
+    }
+    serials_ = serials;
+    return ticks;
+}
+
+std::string TickedLine(ItemRef ticked, std::string_view changesSeen) {
+    if (changesSeen.empty()) {
+        return {};
+    }
+    const std::string name = BoxAccessibleName(ticked);
+    const std::size_t end = name.find_last_not_of(' ');
+    if (end == std::string::npos) {
+        return std::string(changesSeen);
+    }
+    return name.substr(0, end + 1) + ". " + std::string(changesSeen);
 }
 
 }  // namespace kvarcelot::designs

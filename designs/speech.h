@@ -1,9 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "item_ref.h"
 #include "main_window_state.h"
+#include "window_registry.h"
 
 namespace kvarcelot::designs {
 
@@ -29,5 +34,22 @@ std::vector<std::string> ChangesSeen(const MainWindowState& before, const MainWi
 // The changes of ChangesSeen as one line, each a sentence of its own, for a front end that
 // tells them at once; empty when nothing changed.
 std::string ChangesSeenLine(const MainWindowState& before, const MainWindowState& after);
+
+// The boxes ticked since the last look at the catalogue windows' records: ticked now and not
+// before in the same window instance. A window opened anew starts afresh, so every tick in it
+// is new.
+class TicksSeen {
+  public:
+    std::vector<ItemRef> TakeNew(const WindowRegistry& registry);
+
+  private:
+    std::array<std::uint64_t, kSecondaryWindowCount> serials_{};
+    std::array<bool, kItemCount> ticked_{};
+};
+
+// The line told after a tick where the box loses the focus as it is ticked, and a screen reader
+// its new state with it (the page moves the focus on at once): the box's name, without the
+// blanks a brand may end in, before what was seen to change; nothing when nothing was.
+std::string TickedLine(ItemRef ticked, std::string_view changesSeen);
 
 }  // namespace kvarcelot::designs

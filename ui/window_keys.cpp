@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <algorithm>
+#include <optional>
 
 #include "designs/secondary_windows.h"
 #include "window_layer.h"
@@ -27,10 +28,8 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* widget = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::WindowActivate && widget->isWindow() && IsGameWindow(widget)) {
-        std::erase_if(frontToBack_, [widget](const QPointer<QWidget>& each) {
-            return each.isNull() || each == widget;
-        });
-        frontToBack_.insert(frontToBack_.begin(), widget);
+        order_.Remove(nullptr);  // the windows that are gone
+        order_.Activate(widget);
         return false;
     }
     if (event->type() != QEvent::KeyPress) {
@@ -61,39 +60,29 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowKeys::Cycle(bool backwards) {
-    std::vector<QWidget*> shown;
-    for (const QPointer<QWidget>& window : frontToBack_) {
-        if (!window.isNull() && window->isVisible()) {
-            shown.push_back(window);
-        }
-    }
+    const auto shown = [](const QPointer<QWidget>& window) {
+        return !window.isNull() && window->isVisible();
+    };
     // A window shown but never active yet stands at the back.
-    std::vector<QWidget*> all{&mainWindow_};
+    std::vector<QPointer<QWidget>> all{&mainWindow_};
     for (const designs::SecondaryWindowDesign& design : designs::kSecondaryWindowDesigns) {
-        all.push_back(layer_.WindowOf(design.window));
+        all.emplace_back(layer_.WindowOf(design.window));
     }
-    for (QWidget* window : all) {
-        if (window != nullptr && window->isVisible() &&
-            std::ranges::find(shown, window) == shown.end()) {
-            shown.push_back(window);
+    for (const QPointer<QWidget>& window : all) {
+        if (shown(window)) {
+            order_.Join(window);
         }
     }
-    if (shown.size() < 2) {
+    const std::optional<QPointer<QWidget>> next = order_.Cycle(backwards, shown);
+    if (!next) {
         return;
     }
-    QWidget* next = backwards ? shown.back() : shown[1];
     if (!backwards) {
-        // The window in front goes to the back of the order at once, so that the next F6 goes
-        // on to the window after it and not back to it.
-        QWidget* front = shown.front();
-        std::erase_if(frontToBack_, [front](const QPointer<QWidget>& each) {
-            return each.isNull() || each == front;
-        });
-        frontToBack_.push_back(front);
-        front->lower();
+        // The window that was in front goes behind the others on screen too.
+        order_.FrontToBack().back()->lower();
     }
-    next->raise();
-    next->activateWindow();
+    (*next)->raise();
+    (*next)->activateWindow();
 }
 
 }  // namespace kvarcelot::ui

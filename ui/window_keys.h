@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "designs/window_order.h"
 #include "input_entry.h"
 
 namespace kvarcelot::ui {
@@ -30,7 +31,7 @@ class WindowKeys : public QObject {
     QWidget& mainWindow_;
     const WindowLayer& layer_;
     InputEntry apply_;
-    std::vector<QPointer<QWidget>> frontToBack_;  // the game's windows by their last activation
+    designs::WindowOrder<QPointer<QWidget>> order_;
 };
 
 }  // namespace kvarcelot::ui

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "catalogue.h"
 #include "designs/main_window.h"
 #include "designs/main_window_sync.h"
 #include "designs/speech.h"
@@ -87,6 +88,64 @@ TEST(MainWindowSync, WritesOnlyWhatEachInputChanged) {
         }
     }
     EXPECT_EQ(pictures, (std::vector<int>{1, 2}));
+}
+
+// The page's line after a tick: the box's name as a sentence, the blanks its brand ends in left
+// out, before what changed; nothing when nothing changed.
+TEST(Speech, TickedLineNamesTheBoxBeforeWhatChanged) {
+    const auto category = [](int number) {
+        return std::string(Catalogue::Category(number).caption);
+    };
+    const struct {
+        ItemRef item;
+        std::string changes;
+        std::string told;
+    } cases[] = {
+        {{1, 4}, "X 100", category(1) + ", 4: Acer. X 100"},
+        {{4, 1}, "X 7", category(4) + ", 1: Acorp. X 7"},  // "Acorp   "
+        {{4, 5}, "X", category(4) + ", 5: D-Link. X"},     // "D-Link     "
+        {{4, 1}, "", ""},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(TickedLine(each.item, each.changes), each.told) << each.told;
+    }
+}
+
+// A window that names its ticks leads the line of each tick taken with its box, in a window
+// opened again too; a refused tick and every other input say what the desktop's window says,
+// which never names a box.
+TEST(MainWindowSync, NamesTheTickedBoxOnlyWhereAsked) {
+    QuizController game;
+    MainWindowSync named(game.State(), game.Registry());
+    MainWindowSync plain(game.State());
+    const struct {
+        Input input;
+        bool namesBox;
+    } steps[] = {
+        {PressInput(StartGame), false},
+        {PressInput(LevelButton1), false},
+        {PressInput(StartButton1), false},
+        {OpenInput(SecondaryWindow::Equipment), false},
+        {TickInput({1, 4}), true},
+        {TickInput({1, 5}), false},  // locked
+        {CloseInput(SecondaryWindow::Equipment), false},
+        {OpenInput(SecondaryWindow::Equipment), false},  // afresh: unlocked, nothing ticked
+        {TickInput(kNewWindowScoredItem), true},
+        {PressInput(DoneButton), false},
+    };
+    for (const auto& step : steps) {
+        const MainWindowState before = game.State();
+        game.Apply(step.input);
+        const std::string seen = ChangesSeenLine(before, game.State());
+        EXPECT_EQ(plain.TakeWrites(game.State()).changesSeen, seen);
+        const std::string told = named.TakeWrites(game.State()).changesSeen;
+        if (step.namesBox) {
+            ASSERT_FALSE(seen.empty());
+            EXPECT_EQ(told, TickedLine(std::get<TickInput>(step.input).item, seen));
+        } else {
+            EXPECT_EQ(told, seen);
+        }
+    }
 }
 
 }  // namespace

@@ -35,8 +35,11 @@ void SetDocumentTitle(std::string_view title) {
     Document().set("title", std::string(title));
 }
 
-MainWindowView::MainWindowView(const MainWindowState& state, val& desktop)
-    : PageWindow(kMainWindowIndex, MainWindowElement(state, desktop)), state_(state), sync_(state) {
+MainWindowView::MainWindowView(const MainWindowState& state, const WindowRegistry& registry,
+                               val& desktop)
+    : PageWindow(kMainWindowIndex, MainWindowElement(state, desktop)),
+      state_(state),
+      sync_(state, registry) {
     // The client area holds the controls in their stacking order; the live region that tells
     // the total follows it.
     const val children = Client()["children"];
@@ -82,13 +85,8 @@ void MainWindowView::Refresh() {
     }
     // What a sighted player sees change, in the game's words, for a screen reader to tell.
     if (!writes.changesSeen.empty()) {
-        // A brand may end in blanks, which the sentence does not keep.
-        const std::size_t end = lead_.find_last_not_of(' ');
-        SetText(announcer_, end == std::string::npos
-                                ? writes.changesSeen
-                                : lead_.substr(0, end + 1) + ". " + writes.changesSeen);
+        SetText(announcer_, writes.changesSeen);
     }
-    lead_.clear();
     if (writes.windowCaption) {
         SetCaption(*writes.windowCaption);
         SetDocumentTitle(*writes.windowCaption);

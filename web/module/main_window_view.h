@@ -9,6 +9,7 @@
 #include "designs/main_window_sync.h"
 #include "main_window_state.h"
 #include "page_window.h"
+#include "window_registry.h"
 
 namespace kvarcelot::web {
 
@@ -16,16 +17,14 @@ namespace kvarcelot::web {
 // buttons is an input, and after every input the window shows the quiz's record again.
 class MainWindowView : public PageWindow {
   public:
-    MainWindowView(const MainWindowState& state, val& desktop);
+    // The window names a box ticked in `registry` before the changes the tick brings: the page
+    // moves the focus on from a ticked box at once, and a screen reader drops the box's new
+    // state with it.
+    MainWindowView(const MainWindowState& state, const WindowRegistry& registry, val& desktop);
 
     // Shows the record: every control's visible and enabled flag, the captions the quiz writes,
     // the window caption (and with it the page's title).
     void Refresh() override;
-
-    // What the next refresh tells a screen reader before the changes it sees: the box the player
-    // ticked. The page moves the focus on from a ticked box at once, and a screen reader drops
-    // the box's new state with it; the box's name, then the new total, confirm the tick.
-    void TellFirst(std::string lead) { lead_ = std::move(lead); }
 
     // A button pressed: the press as the quiz takes it (designs::InputOfPress).
     std::optional<Input> InputOf(const val& target) const override;
@@ -41,7 +40,6 @@ class MainWindowView : public PageWindow {
     // only what changed; the browser changes none of it by itself.
     designs::MainWindowSync sync_;
     val announcer_ = val::null();  // the polite live region that tells what changed
-    std::string lead_;
 };
 
 void SetDocumentTitle(std::string_view title);

@@ -1,7 +1,5 @@
 #include "window_stack.h"
 
-#include <algorithm>
-
 #include "page_window.h"
 
 namespace kvarcelot::web {
@@ -15,9 +13,9 @@ void WindowStack::Activate(PageWindow& window) {
     }
     // A window alone on the page needs no stacking level: the main window stays as its markup
     // wrote it until another window comes.
-    const bool alone = windows_.empty() || (windows_.size() == 1 && windows_.front() == &window);
-    std::erase(windows_, &window);
-    windows_.push_back(&window);
+    const std::vector<PageWindow*>& windows = order_.FrontToBack();
+    const bool alone = windows.empty() || (windows.size() == 1 && windows.front() == &window);
+    order_.Activate(&window);
     if (!alone) {
         window.Raise(++level_);
     }
@@ -26,26 +24,16 @@ void WindowStack::Activate(PageWindow& window) {
 }
 
 void WindowStack::Cycle(bool backwards) {
-    if (windows_.size() < 2) {
+    PageWindow* front = order_.Cycle(backwards).value_or(nullptr);
+    if (front == nullptr) {
         return;
     }
-    // One turn of the stack, by moving the pointers between its ends: std::rotate would do the
-    // same with many times the code in the module.
-    if (backwards) {
-        PageWindow* back = windows_.front();
-        std::copy(windows_.begin() + 1, windows_.end(), windows_.begin());
-        windows_.back() = back;
-    } else {
-        PageWindow* front = windows_.back();
-        std::copy_backward(windows_.begin(), windows_.end() - 1, windows_.end());
-        windows_.front() = front;
+    const std::vector<PageWindow*>& windows = order_.FrontToBack();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+        (*window)->Raise(++level_);
     }
-    for (PageWindow* window : windows_) {
-        window->Raise(++level_);
-    }
-    PageWindow& front = *windows_.back();
-    Activate(front);
-    front.Focus();
+    Activate(*front);
+    front->Focus();
 }
 
 void WindowStack::Remove(PageWindow& window) {
@@ -53,15 +41,15 @@ void WindowStack::Remove(PageWindow& window) {
     if (wasActive) {
         active_ = nullptr;
     }
-    std::erase(windows_, &window);
-    if (wasActive && !windows_.empty()) {
-        Activate(*windows_.back());
-        windows_.back()->Focus();
+    order_.Remove(&window);
+    if (PageWindow* front = Front(); wasActive && front != nullptr) {
+        Activate(*front);
+        front->Focus();
     }
 }
 
 void WindowStack::Clear() {
-    windows_.clear();
+    order_.Clear();
     active_ = nullptr;
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "designs/window_order.h"
+
 namespace kvarcelot::web {
 
 class PageWindow;
@@ -24,13 +26,17 @@ class WindowStack {
     void Clear();
 
     // The window in front; null while there is none.
-    PageWindow* Front() const { return windows_.empty() ? nullptr : windows_.back(); }
-    const std::vector<PageWindow*>& BackToFront() const { return windows_; }
+    PageWindow* Front() const {
+        return order_.FrontToBack().empty() ? nullptr : order_.FrontToBack().front();
+    }
+    std::vector<PageWindow*> BackToFront() const {
+        return {order_.FrontToBack().rbegin(), order_.FrontToBack().rend()};
+    }
     // A stacking level above every window's, for what opens over them (a field's list).
     int AboveAll() const { return level_ + 1; }
 
   private:
-    std::vector<PageWindow*> windows_;  // back to front
+    designs::WindowOrder<PageWindow*> order_;
     PageWindow* active_ = nullptr;
     int level_ = 0;
 };
