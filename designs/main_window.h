@@ -169,7 +169,7 @@ inline constexpr MainControl kMainFocusOrder[] = {
 };
 
 // The captions the quiz writes, and where in its record they stand. A screen reader is told a
-// label of them by what it shows (designs/speech.h: MainAccessibleName).
+// label of them by what it shows (designs/accessible_names.h: MainAccessibleName).
 struct QuizCaption {
     MainControl control;
     std::string (*text)(const MainWindowState&);

@@ -52,8 +52,8 @@ MainWindow::MainWindow(const MainWindowState& state, InputEntry apply)
 }
 
 void MainWindow::Refresh() {
-    const designs::MainWindowWrites writes = sync_.TakeWrites(state_);
-    for (const designs::MainWindowWrites::Flags& flags : writes.flags) {
+    const presentation::MainWindowWrites writes = sync_.TakeWrites(state_);
+    for (const presentation::MainWindowWrites::Flags& flags : writes.flags) {
         if (flags.visible) {
             Control(flags.control)->setVisible(*flags.visible);
         }
@@ -61,7 +61,7 @@ void MainWindow::Refresh() {
             Control(flags.control)->setEnabled(*flags.enabled);
         }
     }
-    for (const designs::MainWindowWrites::Caption& caption : writes.captions) {
+    for (const presentation::MainWindowWrites::Caption& caption : writes.captions) {
         QWidget* control = Control(caption.control);
         if (caption.text) {
             SetCaption(control, FromUtf8(*caption.text));

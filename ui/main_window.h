@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "accessible_widgets.h"
-#include "designs/main_window_sync.h"
+#include "presentation/main_window_sync.h"
 #include "input_entry.h"
 #include "main_window_state.h"
 
@@ -38,7 +38,7 @@ class MainWindow : public ReaderWindow {
     InputEntry apply_;
     std::array<QWidget*, kMainControlCount> controls_{};
     std::function<void()> onClose_;
-    designs::MainWindowSync sync_;  // what the last refresh wrote
+    presentation::MainWindowSync sync_;  // what the last refresh wrote
     Announcer* announcer_ = nullptr;
 };
 

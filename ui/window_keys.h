@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "designs/window_order.h"
+#include "presentation/window_order.h"
 #include "input_entry.h"
 
 namespace kvarcelot::ui {
@@ -31,7 +31,7 @@ class WindowKeys : public QObject {
     QWidget& mainWindow_;
     const WindowLayer& layer_;
     InputEntry apply_;
-    designs::WindowOrder<QPointer<QWidget>> order_;
+    presentation::WindowOrder<QPointer<QWidget>> order_;
 };
 
 }  // namespace kvarcelot::ui

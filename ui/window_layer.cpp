@@ -46,7 +46,7 @@ WindowLayer::~WindowLayer() {
 }
 
 void WindowLayer::Follow() {
-    for (const designs::WindowSteps& step : sync_.TakeSteps(registry_).windows) {
+    for (const presentation::WindowSteps& step : sync_.TakeSteps(registry_).windows) {
         View& view = views_[IndexOf(step.window)];
         if (step.discard) {
             Destroy(view);

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "designs/window_sync.h"
+#include "presentation/window_sync.h"
 #include "input_entry.h"
 #include "window_registry.h"
 
@@ -29,7 +29,7 @@ class WindowLayer {
     WindowLayer(const WindowLayer&) = delete;
     WindowLayer& operator=(const WindowLayer&) = delete;
 
-    // Takes the steps the registry calls for (designs::WindowSync) with Qt's widgets.
+    // Takes the steps the registry calls for (presentation::WindowSync) with Qt's widgets.
     void Follow();
 
     // The real window of a slot, or nullptr while the slot is absent.
@@ -48,7 +48,7 @@ class WindowLayer {
 
     const WindowRegistry& registry_;
     InputEntry apply_;
-    designs::WindowSync sync_;
+    presentation::WindowSync sync_;
     std::array<View, kSecondaryWindowCount> views_;
 };
 

@@ -4,7 +4,7 @@
 
 #include "control_markup.h"
 #include "designs/main_window.h"
-#include "designs/speech.h"
+#include "designs/accessible_names.h"
 #include "page_looks.h"
 #include "page_texts.h"
 #include "title_icon.h"

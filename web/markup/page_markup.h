@@ -36,7 +36,7 @@ std::string DropDownListMarkup();
 
 // What the live region of the main window holds as the page is first drawn: the total while it
 // is shown, with the caption beside it ("Очки: 0"); later it tells what changes
-// (designs/speech.h).
+// (designs/accessible_names.h).
 std::string TotalAnnouncement(const MainWindowState& state);
 
 // The main window as `state` shows it, shown and in front, its first focusable control marked

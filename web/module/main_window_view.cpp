@@ -67,8 +67,8 @@ MainWindowView::MainWindowView(const MainWindowState& state, const WindowRegistr
 
 void MainWindowView::Refresh() {
     const val focused = FocusedControl();
-    const designs::MainWindowWrites writes = sync_.TakeWrites(state_);
-    for (const designs::MainWindowWrites::Flags& flags : writes.flags) {
+    const presentation::MainWindowWrites writes = sync_.TakeWrites(state_);
+    for (const presentation::MainWindowWrites::Flags& flags : writes.flags) {
         if (flags.visible) {
             SetVisible(Control(flags.control), *flags.visible);
         }
@@ -78,7 +78,7 @@ void MainWindowView::Refresh() {
     }
     // A pressed "Начать" or "Сделано!" hides itself; the focus goes on to the next control.
     PassFocusOn(focused);
-    for (const designs::MainWindowWrites::Caption& caption : writes.captions) {
+    for (const presentation::MainWindowWrites::Caption& caption : writes.captions) {
         if (caption.text) {
             SetControlText(Control(caption.control), *caption.text);
         }

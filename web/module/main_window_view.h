@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "designs/main_window.h"
-#include "designs/main_window_sync.h"
+#include "presentation/main_window_sync.h"
 #include "main_window_state.h"
 #include "page_window.h"
 #include "window_registry.h"
@@ -38,7 +38,7 @@ class MainWindowView : public PageWindow {
     std::vector<val> controls_;  // by MainControl
     // What the window last wrote (at first, what its markup wrote), so that a refresh touches
     // only what changed; the browser changes none of it by itself.
-    designs::MainWindowSync sync_;
+    presentation::MainWindowSync sync_;
     val announcer_ = val::null();  // the polite live region that tells what changed
 };
 

@@ -28,7 +28,7 @@ std::unique_ptr<PageWindow> WindowLayer::Create(SecondaryWindow window) const {
 WindowChanges WindowLayer::Follow() {
     steps_ = sync_.TakeSteps(registry_);
     WindowChanges changes;
-    for (const designs::WindowSteps& step : steps_.windows) {
+    for (const presentation::WindowSteps& step : steps_.windows) {
         std::unique_ptr<PageWindow>& view = views_[IndexOf(step.window)];
         if (step.discard) {
             changes.leaving.push_back(std::move(view));
@@ -47,7 +47,7 @@ WindowChanges WindowLayer::Follow() {
 }
 
 void WindowLayer::Refresh() {
-    for (const designs::WindowSteps& step : steps_.windows) {
+    for (const presentation::WindowSteps& step : steps_.windows) {
         if (step.refresh) {
             views_[IndexOf(step.window)]->Refresh();
         }

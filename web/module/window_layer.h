@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "designs/window_sync.h"
+#include "presentation/window_sync.h"
 #include "page_window.h"
 #include "secondary_window.h"
 
@@ -25,7 +25,7 @@ struct WindowChanges {
 };
 
 // Keeps the page's secondary windows in step with the registry, which it reads after every
-// input, by the steps designs::WindowSync gives.
+// input, by the steps presentation::WindowSync gives.
 class WindowLayer {
   public:
     WindowLayer(val& desktop, const WindowRegistry& registry);
@@ -47,8 +47,8 @@ class WindowLayer {
 
     val& desktop_;
     const WindowRegistry& registry_;
-    designs::WindowSync sync_;
-    designs::SyncSteps steps_;  // of the last Follow
+    presentation::WindowSync sync_;
+    presentation::SyncSteps steps_;  // of the last Follow
     std::array<std::unique_ptr<PageWindow>, kSecondaryWindowCount> views_;
 };
 

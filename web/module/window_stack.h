@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "designs/window_order.h"
+#include "presentation/window_order.h"
 
 namespace kvarcelot::web {
 
@@ -36,7 +36,7 @@ class WindowStack {
     int AboveAll() const { return level_ + 1; }
 
   private:
-    designs::WindowOrder<PageWindow*> order_;
+    presentation::WindowOrder<PageWindow*> order_;
     PageWindow* active_ = nullptr;
     int level_ = 0;
 };

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace kvarcelot::designs {
+namespace kvarcelot::presentation {
 
 // The game's windows by their last activation, the active one in front, and the way F6 and
 // Shift+F6 go between them, for every front end alike: each keeps one of these of its own
@@ -60,4 +60,4 @@ class WindowOrder {
     std::vector<Window> frontToBack_;
 };
 
-}  // namespace kvarcelot::designs
+}  // namespace kvarcelot::presentation

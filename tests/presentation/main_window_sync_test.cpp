@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "designs/accessible_names.h"
 #include "designs/main_window.h"
-#include "designs/main_window_sync.h"
-#include "designs/speech.h"
+#include "presentation/announcements.h"
+#include "presentation/main_window_sync.h"
 #include "quiz_controller.h"
 
-namespace kvarcelot::designs {
+namespace kvarcelot::presentation {
 namespace {
+
+using namespace designs;
 
 using enum MainControl;
 
@@ -149,4 +152,4 @@ TEST(MainWindowSync, NamesTheTickedBoxOnlyWhereAsked) {
 }
 
 }  // namespace
-}  // namespace kvarcelot::designs
+}  // namespace kvarcelot::presentation

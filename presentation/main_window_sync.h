@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "designs/speech.h"
 #include "level_table.h"
 #include "main_window_state.h"
+#include "presentation/announcements.h"
 #include "window_registry.h"
 
-namespace kvarcelot::designs {
+namespace kvarcelot::presentation {
 
 // What the main window writes to show the record after an input: only what differs from what
 // it wrote last, and everything the first time. Each front end writes it with its own widgets.
@@ -62,4 +62,4 @@ class MainWindowSync {
     TicksSeen ticksSeen_;
 };
 
-}  // namespace kvarcelot::designs
+}  // namespace kvarcelot::presentation

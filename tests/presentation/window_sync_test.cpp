@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "designs/secondary_windows.h"
-#include "designs/window_sync.h"
+#include "presentation/window_sync.h"
 #include "window_registry.h"
 
-namespace kvarcelot::designs {
+namespace kvarcelot::presentation {
 namespace {
+
+using namespace designs;
 
 using enum SecondaryWindow;
 
@@ -111,4 +113,4 @@ TEST(WindowSync, EachFrontEndFollowsOnItsOwn) {
 }
 
 }  // namespace
-}  // namespace kvarcelot::designs
+}  // namespace kvarcelot::presentation

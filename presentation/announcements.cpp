@@ -1,13 +1,16 @@
-#include "designs/speech.h"
+#include "presentation/announcements.h"
 
 #include <array>
 
 #include "catalogue.h"
+#include "designs/accessible_names.h"
 #include "designs/catalogue_windows.h"
 #include "designs/main_window.h"
 #include "level_table.h"
 
-namespace kvarcelot::designs {
+namespace kvarcelot::presentation {
+
+using designs::CaptionIn;
 
 namespace {
 
@@ -58,28 +61,12 @@ constexpr std::array<ChangeRule, 4> kChangeRules{
     [](const MainWindowState& before, const MainWindowState& after,
        std::vector<std::string>& said) {
         if (AppearsOrChanges(before, after, MainControl::Total)) {
-            said.push_back(TotalSpeech(after));
+            said.push_back(designs::TotalSpeech(after));
         }
     },
 };
 
 }  // namespace
-
-std::string TotalSpeech(const MainWindowState& state) {
-    return CaptionIn(state, MainControl::ScoreCaption) + " " + ScoreText(state.total);
-}
-
-std::string MainAccessibleName(const MainWindowState& state, MainControl control) {
-    const ControlDesign& design = MainRowOf(control).design;
-    if (control == MainControl::Total) {
-        return TotalSpeech(state);
-    }
-    if (control == MainControl::TaskLine && Shown(state, control)) {
-        return std::string(CaptionIn(state, control));
-    }
-    return std::string(design.accessibleName.empty() ? CaptionIn(state, control)
-                                                     : design.accessibleName);
-}
 
 std::vector<std::string> ChangesSeen(const MainWindowState& before, const MainWindowState& after) {
     std::vector<std::string> said;
@@ -128,7 +115,7 @@ std::string TickedLine(ItemRef ticked, std::string_view changesSeen) {
     if (changesSeen.empty()) {
         return {};
     }
-    const std::string name = BoxAccessibleName(ticked);
+    const std::string name = designs::BoxAccessibleName(ticked);
     const std::size_t end = name.find_last_not_of(' ');
     if (end == std::string::npos) {
         return std::string(changesSeen);
@@ -136,4 +123,4 @@ std::string TickedLine(ItemRef ticked, std::string_view changesSeen) {
     return name.substr(0, end + 1) + ". " + std::string(changesSeen);
 }
 
-}  // namespace kvarcelot::designs
+}  // namespace kvarcelot::presentation

@@ -10,19 +10,10 @@
 #include "main_window_state.h"
 #include "window_registry.h"
 
-namespace kvarcelot::designs {
+namespace kvarcelot::presentation {
 
-// What a screen reader is told of the game, for every front end alike: the names of the
-// controls whose caption the quiz writes, and the changes a sighted player sees happen.
-
-// What a screen reader calls a main-window control in `state`. A label whose caption the quiz
-// writes is named by what it shows: the total with the caption beside it ("Очки: 70"), the task
-// line by its task once it is shown (its design name before); every other control keeps its
-// design's name, or its caption where the design gives none.
-std::string MainAccessibleName(const MainWindowState& state, MainControl control);
-
-// The total as it is read: the caption beside it and the number ("Очки: 70").
-std::string TotalSpeech(const MainWindowState& state);
+// What a screen reader is told as the game goes, for every front end alike: the changes a
+// sighted player sees happen, and the box just ticked.
 
 // What a sighted player sees change on the main window from `before` to `after`, in the game's
 // own words and in this order: the caption of the "Сделано!" button as it leaves (a level done),
@@ -52,4 +43,4 @@ class TicksSeen {
 // blanks a brand may end in, before what was seen to change; nothing when nothing was.
 std::string TickedLine(ItemRef ticked, std::string_view changesSeen);
 
-}  // namespace kvarcelot::designs
+}  // namespace kvarcelot::presentation

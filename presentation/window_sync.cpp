@@ -1,8 +1,8 @@
-#include "designs/window_sync.h"
+#include "presentation/window_sync.h"
 
 #include "window_registry.h"
 
-namespace kvarcelot::designs {
+namespace kvarcelot::presentation {
 
 SyncSteps WindowSync::TakeSteps(const WindowRegistry& registry) {
     SyncSteps steps;
@@ -38,4 +38,4 @@ SyncSteps WindowSync::TakeSteps(const WindowRegistry& registry) {
     return steps;
 }
 
-}  // namespace kvarcelot::designs
+}  // namespace kvarcelot::presentation

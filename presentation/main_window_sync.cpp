@@ -1,9 +1,17 @@
-#include "designs/main_window_sync.h"
+#include "presentation/main_window_sync.h"
 
+#include "designs/accessible_names.h"
 #include "designs/main_window.h"
-#include "designs/speech.h"
+#include "presentation/announcements.h"
 
-namespace kvarcelot::designs {
+namespace kvarcelot::presentation {
+
+using designs::CaptionIn;
+using designs::kMainRows;
+using designs::kQuizCaptions;
+using designs::MainAccessibleName;
+using designs::MainRow;
+using designs::QuizCaption;
 
 MainWindowSync::MainWindowSync(const MainWindowState& drawn, const WindowRegistry& ticks)
     : drawn_(drawn), ticksNamed_(&ticks) {
@@ -65,4 +73,4 @@ MainWindowWrites MainWindowSync::TakeWrites(const MainWindowState& state) {
     return writes;
 }
 
-}  // namespace kvarcelot::designs
+}  // namespace kvarcelot::presentation

@@ -10,7 +10,7 @@ namespace kvarcelot {
 class WindowRegistry;
 }
 
-namespace kvarcelot::designs {
+namespace kvarcelot::presentation {
 
 // What a front end does to the view of one secondary window after an input, taken in the order
 // the fields are listed. Only the widgets differ between the front ends; what to do with them
@@ -48,4 +48,4 @@ class WindowSync {
     std::array<Drawn, kSecondaryWindowCount> drawn_;
 };
 
-}  // namespace kvarcelot::designs
+}  // namespace kvarcelot::presentation

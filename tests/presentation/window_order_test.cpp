@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "designs/window_order.h"
+#include "presentation/window_order.h"
 
-namespace kvarcelot::designs {
+namespace kvarcelot::presentation {
 namespace {
 
 // Windows named by a letter; the order written front first ("hem": h in front, m at the back).
@@ -69,4 +69,4 @@ TEST(WindowOrder, ActivationJoiningAndRemovalKeepTheOrder) {
 }
 
 }  // namespace
-}  // namespace kvarcelot::designs
+}  // namespace kvarcelot::presentation
