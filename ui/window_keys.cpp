@@ -5,9 +5,36 @@
 #include <optional>
 
 #include "designs/secondary_windows.h"
+#include "presentation/window_keys.h"
 #include "window_layer.h"
 
 namespace kvarcelot::ui {
+
+namespace {
+
+// The window keys by Qt's names for them.
+struct QtWindowKey {
+    int qtKey;
+    presentation::WindowKey key;
+};
+constexpr QtWindowKey kQtWindowKeys[] = {
+    {Qt::Key_Escape, presentation::WindowKey::Escape},
+    {Qt::Key_F6, presentation::WindowKey::F6},
+};
+
+std::optional<presentation::WindowAction> WindowActionOf(const QKeyEvent& event) {
+    const auto* known = std::ranges::find(kQtWindowKeys, event.key(), &QtWindowKey::qtKey);
+    if (known == std::end(kQtWindowKeys)) {
+        return std::nullopt;
+    }
+    // A key of the keypad counts as the same key. Qt reports Shift+F6 as F6 with Shift.
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return presentation::WindowActionOf(
+        known->key, presentation::HeldWith(modifiers.testFlag(Qt::ShiftModifier),
+                                           (modifiers & ~Qt::ShiftModifier) != Qt::NoModifier));
+}
+
+}  // namespace
 
 WindowKeys::WindowKeys(QWidget& mainWindow, const WindowLayer& layer, InputEntry apply)
     : mainWindow_(mainWindow), layer_(layer), apply_(std::move(apply)) {}
@@ -36,25 +63,31 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     QWidget* window = widget->window();
     if (!IsGameWindow(window)) {
         return false;  // a list's popup, for one, handles its own keys
     }
-    if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
-        for (const designs::SecondaryWindowDesign& design : designs::kSecondaryWindowDesigns) {
-            if (layer_.WindowOf(design.window) == window) {
-                apply_(CloseInput(design.window));
-                return true;
-            }
-        }
+    const std::optional<presentation::WindowAction> action = WindowActionOf(*key);
+    if (!action) {
         return false;
     }
-    // Qt reports Shift+F6 as F6 with Shift, or on some keyboards as its own key.
-    if (key->key() == Qt::Key_F6 &&
-        (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
-        Cycle(modifiers == Qt::ShiftModifier);
-        return true;
+    switch (*action) {
+        case presentation::WindowAction::CloseSecondaryWindow:
+            return CloseSecondary(window);
+        case presentation::WindowAction::NextWindow:
+        case presentation::WindowAction::PreviousWindow:
+            Cycle(*action == presentation::WindowAction::PreviousWindow);
+            return true;
+    }
+    return false;
+}
+
+bool WindowKeys::CloseSecondary(const QWidget* window) {
+    for (const designs::SecondaryWindowDesign& design : designs::kSecondaryWindowDesigns) {
+        if (layer_.WindowOf(design.window) == window) {
+            apply_(CloseInput(design.window));
+            return true;
+        }
     }
     return false;
 }

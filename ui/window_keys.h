@@ -5,18 +5,17 @@
 #include <QWidget>
 #include <vector>
 
-#include "presentation/window_order.h"
 #include "input_entry.h"
+#include "presentation/window_order.h"
 
 namespace kvarcelot::ui {
 
 class WindowLayer;
 
-// The keys that work between the game's windows, as in the page: Escape closes the secondary
-// window that has the focus (a list open in it takes the key first and closes); F6 sends the
-// window in front to the back and brings forward the one behind it, Shift+F6 brings forward the
-// one at the back. Each window keeps its focus where it was. Watches every event of the
-// application, so that it sees the keys whichever control has the focus.
+// The keys that act on the game's windows (presentation::kWindowKeys), carried out with Qt's
+// calls: Escape closes the secondary window that has the focus, F6 and Shift+F6 go from window
+// to window. A list's popup is a window of its own and takes its keys first. Watches every event
+// of the application, so that it sees the keys whichever control has the focus.
 class WindowKeys : public QObject {
   public:
     WindowKeys(QWidget& mainWindow, const WindowLayer& layer, InputEntry apply);
@@ -26,6 +25,9 @@ class WindowKeys : public QObject {
 
   private:
     bool IsGameWindow(const QWidget* window) const;
+    // Escape: true when `window` is a secondary window, which closes; the main window lets the
+    // key go on.
+    bool CloseSecondary(const QWidget* window);
     void Cycle(bool backwards);
 
     QWidget& mainWindow_;
