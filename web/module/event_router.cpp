@@ -5,7 +5,6 @@
 #include <string>
 
 #include "drop_down_list.h"
-#include "page.h"
 #include "page_window.h"
 #include "screen_fit.h"
 #include "touch_targets.h"
@@ -35,6 +34,7 @@ struct KeyPress {
     bool alt = false;
     bool ctrl = false;
     bool shift = false;
+    bool meta = false;
 
     bool IsVertical() const { return key == "ArrowDown" || key == "ArrowUp"; }
     // Alt+Down or Alt+Up, or F4: what opens and closes a field's list.
@@ -69,7 +69,38 @@ std::string Key(const val& event) {
 
 KeyPress KeyPressOf(const val& event) {
     return {Key(event), event["altKey"].isTrue(), event["ctrlKey"].isTrue(),
-            event["shiftKey"].isTrue()};
+            event["shiftKey"].isTrue(), event["metaKey"].isTrue()};
+}
+
+// The window keys by the browser's names for them.
+struct BrowserWindowKey {
+    std::string_view key;
+    presentation::WindowKey windowKey;
+};
+constexpr BrowserWindowKey kBrowserWindowKeys[] = {
+    {"Escape", presentation::WindowKey::Escape},
+    {"F6", presentation::WindowKey::F6},
+};
+
+std::optional<presentation::WindowAction> WindowActionOf(const KeyPress& press) {
+    const auto* known =
+        std::find_if(std::begin(kBrowserWindowKeys), std::end(kBrowserWindowKeys),
+                     [&press](const BrowserWindowKey& each) { return each.key == press.key; });
+    if (known == std::end(kBrowserWindowKeys)) {
+        return std::nullopt;
+    }
+    return presentation::WindowActionOf(
+        known->windowKey,
+        presentation::HeldWith(press.shift, press.alt || press.ctrl || press.meta));
+}
+
+// The close box of `window`: a secondary window's close is an input of the quiz; the main
+// window's ends the game.
+GameRequest CloseOf(const PageWindow& window) {
+    if (const std::optional<SecondaryWindow> secondary = SecondaryWindowAt(window.Index())) {
+        return Input(CloseInput(*secondary));
+    }
+    return EndGameRequest{};
 }
 
 void Prevent(const val& event) {
@@ -78,9 +109,9 @@ void Prevent(const val& event) {
 
 }  // namespace
 
-EventRouter::EventRouter(Page& page, WindowStack& stack, DropDownList& list, WindowGesture& gesture,
+EventRouter::EventRouter(WindowStack& stack, DropDownList& list, WindowGesture& gesture,
                          ScreenFit& fit)
-    : page_(page), stack_(stack), list_(list), gesture_(gesture), fit_(fit) {}
+    : stack_(stack), list_(list), gesture_(gesture), fit_(fit) {}
 
 void EventRouter::Listen() const {
     const val listener = val::module_property("onPageEvent");
@@ -95,31 +126,32 @@ void EventRouter::Listen() const {
     }
 }
 
-void EventRouter::Route(const val& event) {
+GameRequest EventRouter::Route(const val& event) {
     const std::string type = event["type"].as<std::string>();
     for (const Handler& handler : kHandlers) {
         if (handler.type == type) {
-            (this->*handler.answer)(event);
-            return;
+            return (this->*handler.answer)(event);
         }
     }
+    return {};
 }
 
-void EventRouter::OnPointerDown(const val& event) {
+GameRequest EventRouter::OnPointerDown(const val& event) {
     const val target = event["target"];
     const bool mainButton = event["button"].as<int>() == 0;
     if (list_.IsOpen() && PressWithListOpen(event, target, mainButton)) {
-        return;
+        return {};
     }
-    PageWindow* window = page_.WindowAt(target);
+    PageWindow* window = stack_.WindowAt(target);
     if (window == nullptr) {
-        return;
+        return {};
     }
     stack_.Activate(*window);
     KeepFocusOnPress(*window, event, target);
     if (mainButton) {
         StartPressIn(*window, event, target);
     }
+    return {};
 }
 
 bool EventRouter::PressWithListOpen(const val& event, const val& target, bool mainButton) {
@@ -176,55 +208,56 @@ void EventRouter::OpenList(PageWindow& window, const val& field) {
     list_.Open(field, window.ListLinesOf(field), stack_.AboveAll());
 }
 
-void EventRouter::OnPointerMove(const val& event) {
+GameRequest EventRouter::OnPointerMove(const val& event) {
     if (gesture_.IsActive()) {
         gesture_.Follow(event, fit_.View(), fit_.Scale());
     }
+    return {};
 }
 
-void EventRouter::OnPointerUp(const val&) {
+GameRequest EventRouter::OnPointerUp(const val&) {
     if (!gesture_.IsActive()) {
-        return;
+        return {};
     }
     // What the grip must leave free has changed with the corner's place.
     if (gesture_.Resizes()) {
         FitCornerGrip(*gesture_.Window(), fit_.Scale());
     }
     gesture_.End();
+    return {};
 }
 
-void EventRouter::OnClick(const val& event) {
+GameRequest EventRouter::OnClick(const val& event) {
     const val target = event["target"];
     if (!IsNull(Closest(target, "[data-restart]"))) {
-        page_.StartGame();
-        return;
+        return NewGameRequest{};
     }
-    PageWindow* window = page_.WindowAt(target);
+    PageWindow* window = stack_.WindowAt(target);
     if (window == nullptr) {
-        return;
+        return {};
     }
     if (!IsNull(Closest(target, "[data-close]"))) {
-        page_.Close(*window);
-        return;
+        return CloseOf(*window);
     }
-    // The window may be gone once the input is applied.
-    if (const std::optional<Input> input = window->InputOf(target)) {
-        page_.Apply(*input);
+    if (std::optional<Input> input = window->InputOf(target)) {
+        return *std::move(input);
     }
+    return {};
 }
 
-void EventRouter::OnKeyDown(const val& event) {
+GameRequest EventRouter::OnKeyDown(const val& event) {
     const KeyPress press = KeyPressOf(event);
     if (list_.IsOpen() && KeyWithListOpen(press, event)) {
-        return;
+        return {};
     }
-    if (press.key == "F6" && !press.alt && !press.ctrl) {
-        // Tab stays inside a window; F6 goes from window to window.
+    const std::optional<presentation::WindowAction> action = WindowActionOf(press);
+    if (action == presentation::WindowAction::NextWindow ||
+        action == presentation::WindowAction::PreviousWindow) {
         Prevent(event);
-        stack_.Cycle(press.shift);
-        return;
+        stack_.Cycle(action == presentation::WindowAction::PreviousWindow);
+        return {};
     }
-    KeyInWindow(press, event);
+    return KeyInWindow(press, action, event);
 }
 
 bool EventRouter::KeyWithListOpen(const KeyPress& press, const val& event) {
@@ -243,62 +276,78 @@ bool EventRouter::KeyWithListOpen(const KeyPress& press, const val& event) {
     return false;
 }
 
-void EventRouter::KeyInWindow(const KeyPress& press, const val& event) {
+GameRequest EventRouter::KeyInWindow(const KeyPress& press,
+                                     std::optional<presentation::WindowAction> action,
+                                     const val& event) {
     const val focused = Document()["activeElement"];
-    PageWindow* window = page_.WindowAt(focused);
+    PageWindow* window = stack_.WindowAt(focused);
     if (window == nullptr) {
         window = stack_.Front();
     }
     if (window == nullptr) {
-        return;
+        return {};
     }
     if (press.key == "Tab" && !press.ctrl && !press.alt) {
         Prevent(event);
         window->MoveFocus(focused, press.shift);
-        return;
+        return {};
     }
     val field = Closest(focused, "[data-kind=field]");
     if (!IsNull(field) && press.TogglesList()) {
         Prevent(event);
         OpenList(*window, field);
-        return;
+        return {};
     }
-    if (press.key == "Escape" && window->Index() != kMainWindowIndex) {
-        Prevent(event);
-        page_.Close(*window);
+    if (action == presentation::WindowAction::CloseSecondaryWindow) {
+        if (const std::optional<SecondaryWindow> secondary = SecondaryWindowAt(window->Index())) {
+            Prevent(event);
+            return Input(CloseInput(*secondary));
+        }
     }
+    return {};
 }
 
-void EventRouter::OnFocusIn(const val& event) {
+GameRequest EventRouter::OnFocusIn(const val& event) {
     const val target = event["target"];
-    PageWindow* window = page_.WindowAt(target);
+    PageWindow* window = stack_.WindowAt(target);
     if (window == nullptr) {
-        return;
+        return {};
     }
     stack_.Activate(*window);
     if (target.strictlyEquals(window->Element())) {
         // The frame keeps the focus only while no control of the window can take it.
         window->Focus();
-        return;
+        return {};
     }
     if (!IsNull(Closest(target, "[data-client]"))) {
         window->RememberFocus(target);
     }
+    return {};
 }
 
-void EventRouter::OnLoadError(const val& event) {
-    Page::ReportLoadError(event);
+GameRequest EventRouter::OnLoadError(const val& event) {
+    val target = event["target"];
+    if (IsNull(target) || target["tagName"].isUndefined() ||
+        target["tagName"].as<std::string>() != "IMG") {
+        return {};
+    }
+    // The game goes on without the picture or icon; its box stays empty.
+    SetStyle(target, "visibility", "hidden");
+    val::global("console").call<void>("error",
+                                      "kvarcelot: cannot load " + Attribute(target, "src"));
+    return {};
 }
 
-void EventRouter::OnScreenChange(const val&) {
+GameRequest EventRouter::OnScreenChange(const val&) {
     if (!fit_.Update() && stack_.BackToFront().empty()) {
-        return;
+        return {};
     }
     // A list stays where its field was.
     list_.Close();
     for (PageWindow* window : stack_.BackToFront()) {
-        page_.Place(*window);
+        PlaceInView(*window, fit_);
     }
+    return {};
 }
 
 }  // namespace kvarcelot::web

@@ -14,12 +14,4 @@ WindowChanges Game::Apply(Input input) {
     return changes;
 }
 
-PageWindow* Game::WindowAt(int index) {
-    if (index == kMainWindowIndex) {
-        return &main_;
-    }
-    const std::optional<SecondaryWindow> window = SecondaryWindowAt(index);
-    return window ? layer_.ViewOf(*window) : nullptr;
-}
-
 }  // namespace kvarcelot::web

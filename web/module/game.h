@@ -7,8 +7,6 @@
 
 namespace kvarcelot::web {
 
-class PageWindow;
-
 // One game: the quiz, its main window and the layer that keeps the secondary windows in step
 // with the registry. Closing the main window ends it, and its windows leave with it; a new
 // game starts from nothing.
@@ -22,9 +20,6 @@ class Game {
     [[nodiscard]] WindowChanges Apply(Input input);
 
     MainWindowView& Main() { return main_; }
-    // The window numbered `index` on the page (kMainWindowIndex, WindowIndexOf); null when no
-    // window of the game has that number now.
-    PageWindow* WindowAt(int index);
 
   private:
     QuizController controller_;

@@ -1,12 +1,11 @@
 #include "page.h"
 
-#include <optional>
 #include <string>
+#include <variant>
 
 #include "game.h"
 #include "page_texts.h"
 #include "page_window.h"
-#include "touch_targets.h"
 
 namespace kvarcelot::web {
 
@@ -29,7 +28,7 @@ Page::Page()
     : desktop_(Document().call<val>("querySelector", std::string("[data-desktop]"))),
       fit_(desktop_),
       list_(desktop_),
-      router_(*this, stack_, list_, gesture_, fit_) {
+      router_(stack_, list_, gesture_, fit_) {
     fit_.Update();
     router_.Listen();
     StartGame();
@@ -39,13 +38,24 @@ Page::Page()
 
 Page::~Page() = default;
 
+void Page::OnEvent(const val& event) {
+    const GameRequest request = router_.Route(event);
+    if (const Input* input = std::get_if<Input>(&request)) {
+        Apply(*input);
+    } else if (std::holds_alternative<EndGameRequest>(request)) {
+        EndGame();
+    } else if (std::holds_alternative<NewGameRequest>(request)) {
+        StartGame();
+    }
+}
+
 void Page::StartGame() {
     if (!IsNull(ended_)) {
         Remove(ended_);
         ended_ = val::null();
     }
     game_ = std::make_unique<Game>(desktop_);
-    Place(game_->Main());
+    PlaceInView(game_->Main(), fit_);
     stack_.Activate(game_->Main());
     game_->Main().Focus();
     SetAttribute(Document()["documentElement"], "data-ready", "true");
@@ -75,14 +85,6 @@ void Page::EndGame() {
     restart.call<void>("focus");
 }
 
-void Page::Close(PageWindow& window) {
-    if (const std::optional<SecondaryWindow> secondary = SecondaryWindowAt(window.Index())) {
-        Apply(CloseInput(*secondary));
-    } else {
-        EndGame();
-    }
-}
-
 void Page::Apply(const Input& input) {
     const WindowChanges changes = game_->Apply(input);
     for (const std::unique_ptr<PageWindow>& window : changes.leaving) {
@@ -93,16 +95,9 @@ void Page::Apply(const Input& input) {
     }
 }
 
-PageWindow* Page::WindowAt(const val& node) const {
-    if (!game_) {
-        return nullptr;
-    }
-    return game_->WindowAt(WindowIndexAt(node));
-}
-
 void Page::Opened(PageWindow& window) {
     if (!window.IsPlaced()) {
-        Place(window);
+        PlaceInView(window, fit_);
     }
     stack_.Activate(window);
     window.Focus();
@@ -116,24 +111,6 @@ void Page::Leaving(PageWindow& window) {
         gesture_.End();
     }
     stack_.Remove(window);
-}
-
-void Page::Place(PageWindow& window) {
-    MoveIntoView(window, fit_.View());
-    FitCornerGrip(window, fit_.Scale());
-    window.MarkPlaced();
-}
-
-void Page::ReportLoadError(const val& event) {
-    val target = event["target"];
-    if (IsNull(target) || target["tagName"].isUndefined() ||
-        target["tagName"].as<std::string>() != "IMG") {
-        return;
-    }
-    // The game goes on without the picture or icon; its box stays empty.
-    SetStyle(target, "visibility", "hidden");
-    val::global("console").call<void>("error",
-                                      "kvarcelot: cannot load " + Attribute(target, "src"));
 }
 
 }  // namespace kvarcelot::web

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "page_window.h"
+#include "touch_targets.h"
 
 namespace kvarcelot::web {
 
@@ -53,6 +54,12 @@ void MoveIntoView(PageWindow& window, const DesktopView& view) {
     if (movedTop != top) {
         SetPixels(element, "top", static_cast<int>(movedTop));
     }
+}
+
+void PlaceInView(PageWindow& window, const ScreenFit& fit) {
+    MoveIntoView(window, fit.View());
+    FitCornerGrip(window, fit.Scale());
+    window.MarkPlaced();
 }
 
 double DrawnScale(const val& desktop) {

@@ -37,6 +37,10 @@ class ScreenFit {
 // else to have the start of its title bar in view.
 void MoveIntoView(PageWindow& window, const DesktopView& view);
 
+// A window shown for the first time, or every window when the view changed: inside the view at
+// the desktop's scale (MoveIntoView), with its corner grip fitted (FitCornerGrip).
+void PlaceInView(PageWindow& window, const ScreenFit& fit);
+
 // The scale the desktop is drawn at, as the page lays it out: for lists and targets that are
 // measured on the drawn page and placed in the desktop's pixels.
 double DrawnScale(const val& desktop);

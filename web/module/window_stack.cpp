@@ -1,8 +1,19 @@
 #include "window_stack.h"
 
+#include <algorithm>
+
 #include "page_window.h"
 
 namespace kvarcelot::web {
+
+PageWindow* WindowStack::WindowAt(const val& node) const {
+    const int index = WindowIndexAt(node);
+    const std::vector<PageWindow*>& windows = order_.FrontToBack();
+    const auto window =
+        std::find_if(windows.begin(), windows.end(),
+                     [index](const PageWindow* each) { return each->Index() == index; });
+    return window == windows.end() ? nullptr : *window;
+}
 
 void WindowStack::Activate(PageWindow& window) {
     if (active_ == &window) {

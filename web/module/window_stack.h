@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "dom.h"
 #include "presentation/window_order.h"
 
 namespace kvarcelot::web {
@@ -25,6 +26,9 @@ class WindowStack {
     // focus to another as it goes.
     void Clear();
 
+    // The window of the stack that holds `node`; null outside every window, and while no game
+    // is on.
+    PageWindow* WindowAt(const val& node) const;
     // The window in front; null while there is none.
     PageWindow* Front() const {
         return order_.FrontToBack().empty() ? nullptr : order_.FrontToBack().front();
