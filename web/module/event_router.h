@@ -55,6 +55,7 @@ class EventRouter {
     GameRequest OnClick(const val& event);
     GameRequest OnKeyDown(const val& event);
     GameRequest OnFocusIn(const val& event);
+    // A picture or icon that did not load: the game goes on without it.
     GameRequest OnLoadError(const val& event);
     // The page's view changed its size (a turned phone, a resized browser window).
     GameRequest OnScreenChange(const val& event);
