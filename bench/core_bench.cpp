@@ -110,9 +110,9 @@ void Pick(benchmark::State& run) {
         run,
         [&] {
             for (QuizController& game : games) {
-                for (CatalogueForm form : kCatalogueForms) {
-                    game.Apply(CloseInput(AsSecondaryWindow(form)));
-                    game.Apply(OpenInput(AsSecondaryWindow(form)));
+                for (SecondaryWindow window : kCatalogueWindows) {
+                    game.Apply(CloseInput(window));
+                    game.Apply(OpenInput(window));
                 }
             }
             const int row = round++ % kRowsPerCategory + 1;

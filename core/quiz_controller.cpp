@@ -154,8 +154,7 @@ void QuizController::SelectLevel(int level) {
     }
 
     // The equipment window holds categories 1 to 4 and so is obtained before the system unit.
-    for (CatalogueForm form : kCatalogueForms) {
-        const SecondaryWindow window = AsSecondaryWindow(form);
+    for (SecondaryWindow window : kCatalogueWindows) {
         CatalogueWindowState& items = *registry_.Obtain(window).catalogue;
         for (int category : Catalogue::CategoriesOf(window)) {
             for (int row = 1; row <= kRowsPerCategory; ++row) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 namespace kvarcelot {
 
@@ -17,27 +16,18 @@ constexpr int IndexOf(SecondaryWindow window) {
     return static_cast<int>(window);
 }
 
-// The two secondary windows that show the catalogue, "Оборудование" and "Системный блок"; only
-// these own a CatalogueWindowState, and this type names no other window. Each has the number
-// of its secondary window, so that turning one into the other reads no table.
-enum class CatalogueForm {
-    Equipment = IndexOf(SecondaryWindow::Equipment),
-    SystemUnit = IndexOf(SecondaryWindow::SystemUnit)
-};
-inline constexpr std::array kCatalogueForms{CatalogueForm::Equipment, CatalogueForm::SystemUnit};
+// The two secondary windows that show the catalogue, "Оборудование" and "Системный блок", in
+// the order the quiz writes them; only these own a CatalogueWindowState.
+inline constexpr std::array kCatalogueWindows{SecondaryWindow::Equipment,
+                                              SecondaryWindow::SystemUnit};
 
-constexpr SecondaryWindow AsSecondaryWindow(CatalogueForm form) {
-    return static_cast<SecondaryWindow>(static_cast<int>(form));
-}
-
-// The catalogue form that is this window, if it is one.
-constexpr std::optional<CatalogueForm> CatalogueFormOf(SecondaryWindow window) {
-    for (CatalogueForm form : kCatalogueForms) {
-        if (AsSecondaryWindow(form) == window) {
-            return form;
+constexpr bool IsCatalogueWindow(SecondaryWindow window) {
+    for (SecondaryWindow catalogue : kCatalogueWindows) {
+        if (catalogue == window) {
+            return true;
         }
     }
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace kvarcelot

@@ -26,8 +26,8 @@ WindowInstance& WindowRegistry::Obtain(SecondaryWindow window) {
     if (!slot) {
         slot.emplace();
         slot->serial = nextSerial_++;
-        if (const std::optional<CatalogueForm> form = CatalogueFormOf(window)) {
-            slot->catalogue.emplace(*form);
+        if (IsCatalogueWindow(window)) {
+            slot->catalogue.emplace(window);
         }
     }
     return *slot;

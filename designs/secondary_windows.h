@@ -50,11 +50,11 @@ inline constexpr std::string_view kAboutIcon[] = {
 };
 
 // A window bears the caption of the button that opens it; it is a catalogue window where the
-// quiz keeps a catalogue form for it.
+// quiz keeps a catalogue state for it.
 constexpr SecondaryWindowDesign Entry(SecondaryWindow window, std::string_view name,
                                       MainControl opener, TwipRect client, DesignColour background,
                                       std::span<const std::string_view> iconFiles) {
-    const WindowKind kind = CatalogueFormOf(window) ? WindowKind::Catalogue : WindowKind::Info;
+    const WindowKind kind = IsCatalogueWindow(window) ? WindowKind::Catalogue : WindowKind::Info;
     return {window,   name, opener, kind, {MainRowOf(opener).design.caption, client, background},
             iconFiles};
 }

@@ -134,7 +134,7 @@ inline constexpr std::array<MainControl, 5> kPlayControls{
     MainControl::SystemUnitButton, MainControl::EquipmentButton, MainControl::DoneButton,
     MainControl::ScoreCaption, MainControl::Total};
 
-inline constexpr bool IsCatalogueWindow(SecondaryWindow window) {
+inline constexpr bool ShowsTheCatalogue(SecondaryWindow window) {
     return window == SecondaryWindow::Equipment || window == SecondaryWindow::SystemUnit;
 }
 
@@ -380,7 +380,7 @@ class QuizModel {
                 Window& window = Of(opened);
                 if (window.slot == SlotState::Absent) {
                     if (window.everDiscarded) {
-                        coverage_.Count(IsCatalogueWindow(opened) ? Path::CatalogueReopened
+                        coverage_.Count(ShowsTheCatalogue(opened) ? Path::CatalogueReopened
                                                                   : Path::InfoReopened);
                     }
                     Create(window);
@@ -629,7 +629,7 @@ class CoreChecker {
             return "shown stamp changed from " + std::to_string(seen.shownStamp) + " to " +
                    std::to_string(instance->shownStamp) + " without being opened";
         }
-        if (!IsCatalogueWindow(which)) {
+        if (!ShowsTheCatalogue(which)) {
             if (instance->catalogue) {
                 return std::string("an information window holds item state");
             }

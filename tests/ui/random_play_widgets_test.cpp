@@ -481,7 +481,7 @@ class WidgetGame {
         if (widget->windowTitle() != Text(designs::SecondaryWindowDesignOf(which).frame.caption)) {
             return "caption \"" + Utf8(widget->windowTitle()) + "\"";
         }
-        if (!model::IsCatalogueWindow(which)) {
+        if (!model::ShowsTheCatalogue(which)) {
             const auto* info = dynamic_cast<const InfoWindow*>(widget);
             const bool right = info != nullptr && info->Window() == which;
             return right ? std::nullopt : std::optional<std::string>("not its own kind of window");
