@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "main_window_state.h"
+
 namespace kvarcelot {
 
 // The four secondary windows: the two catalogue windows, Help and About. The main window lives
@@ -14,6 +16,34 @@ inline constexpr int kSecondaryWindowCount = static_cast<int>(kSecondaryWindows.
 
 constexpr int IndexOf(SecondaryWindow window) {
     return static_cast<int>(window);
+}
+
+// The main window's button that opens each secondary window, in the order of SecondaryWindow. A
+// press on it opens the window, or brings it to the front, once the press counts as any press
+// does (the button shown and enabled).
+struct WindowOpener {
+    SecondaryWindow window;
+    MainControl button;
+};
+inline constexpr std::array<WindowOpener, kSecondaryWindowCount> kWindowOpeners{{
+    {SecondaryWindow::Equipment, MainControl::EquipmentButton},
+    {SecondaryWindow::SystemUnit, MainControl::SystemUnitButton},
+    {SecondaryWindow::Help, MainControl::HelpButton},
+    {SecondaryWindow::About, MainControl::AboutButton},
+}};
+
+constexpr bool OpenersListedInWindowOrder() {
+    for (int index = 0; index < kSecondaryWindowCount; ++index) {
+        if (IndexOf(kWindowOpeners[index].window) != index) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(OpenersListedInWindowOrder());
+
+constexpr MainControl OpenerOf(SecondaryWindow window) {
+    return kWindowOpeners[IndexOf(window)].button;
 }
 
 // The two secondary windows that show the catalogue, "Оборудование" and "Системный блок", in

@@ -10,6 +10,7 @@
 #include "assets.h"
 #include "designs/main_window.h"
 #include "form_builder.h"
+#include "input.h"
 #include "level_table.h"
 
 namespace kvarcelot::ui {
@@ -36,7 +37,7 @@ MainWindow::MainWindow(const MainWindowState& state, InputEntry apply)
         // Every button hands its press on; whether it does anything now is the quiz's to say.
         if (designs::IsButton(row.design.kind)) {
             connect(static_cast<QPushButton*>(control), &QPushButton::clicked, this,
-                    [this, input = designs::InputOfPress(row.control)] { apply_(input); });
+                    [this, pressed = row.control] { apply_(PressInput(pressed)); });
         }
     }
     for (MainControl control : designs::kMainStacking) {

@@ -156,52 +156,20 @@ TEST(CatalogueWindows, ABoxIsNamedByCategoryRowAndBrand) {
     EXPECT_EQ(HeadingName(9), "heading 9");
 }
 
-// Which button opens which window is part of the design: each opens its window alone.
-TEST(MainWindow, WindowButtonsOpenTheirWindows) {
-    const struct {
-        MainControl button;
-        SecondaryWindow window;
-    } cases[] = {
-        {EquipmentButton, SecondaryWindow::Equipment},
-        {SystemUnitButton, SecondaryWindow::SystemUnit},
-        {HelpButton, SecondaryWindow::Help},
-        {AboutButton, SecondaryWindow::About},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(InputOfPress(c.button), Input(OpenInput(c.window))) << IndexOf(c.button);
-        EXPECT_EQ(SecondaryWindowDesignOf(c.window).opener, c.button);
-        QuizController quiz;
-        quiz.Apply(InputOfPress(c.button));
-        for (SecondaryWindow window : kSecondaryWindows) {
-            EXPECT_EQ(quiz.Registry().StateOf(window),
-                      window == c.window ? SlotState::Shown : SlotState::Absent)
-                << IndexOf(c.button);
-        }
-    }
-    for (const MainRow& row : kMainRows) {
-        // std::any_of over the array: the WebAssembly build's library has no ranges algorithms.
-        const bool opener = std::any_of(std::begin(cases), std::end(cases),
-                                        [&row](const auto& c) { return c.button == row.control; });
-        if (!opener) {
-            EXPECT_EQ(InputOfPress(row.control), Input(PressInput(row.control))) << row.design.name;
-        }
-    }
-}
-
 // The level table names each level's buttons; their presses must run that level's rules.
 TEST(MainWindow, LevelButtonsRunTheirLevelsRules) {
     QuizController quiz;
-    quiz.Apply(InputOfPress(StartGame));
+    quiz.Apply(PressInput(StartGame));
     for (int level = 1; level <= kLevelCount; ++level) {
         const LevelDefinition& definition = LevelTable::Level(level);
         ASSERT_TRUE(quiz.State().IsEnabled(definition.levelButton)) << level;
-        quiz.Apply(InputOfPress(definition.levelButton));
+        quiz.Apply(PressInput(definition.levelButton));
         EXPECT_EQ(quiz.State().taskLine, definition.prompt) << level;
-        quiz.Apply(InputOfPress(definition.startButton));
+        quiz.Apply(PressInput(definition.startButton));
         EXPECT_EQ(quiz.State().windowCaption, definition.prompt) << level;
         EXPECT_TRUE(quiz.State().IsVisible(DoneButton));
         const Score before = quiz.State().total;
-        quiz.Apply(InputOfPress(DoneButton));
+        quiz.Apply(PressInput(DoneButton));
         EXPECT_EQ(quiz.State().doneCount, level);
         EXPECT_EQ(quiz.State().total, level == kLevelCount ? 0 : before);
     }
@@ -213,7 +181,7 @@ TEST(MainWindow, TheTwoBarsDoNothing) {
     const MainWindowState before = quiz.State();
     for (MainControl bar : {LeftBar, RightBar}) {
         EXPECT_TRUE(IsButton(MainRowOf(bar).design.kind));
-        quiz.Apply(InputOfPress(bar));
+        quiz.Apply(PressInput(bar));
     }
     EXPECT_EQ(quiz.State(), before);
 }

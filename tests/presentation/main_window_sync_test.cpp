@@ -47,11 +47,9 @@ TEST(MainWindowSync, WritesOnlyWhatEachInputChanged) {
     QuizController game;
     MainWindowSync sync(game.State());
     const Input inputs[] = {
-        PressInput(StartGame),    PressInput(LevelButton1),
-        PressInput(StartButton1), OpenInput(SecondaryWindow::Equipment),
-        TickInput({1, 4}),        PressInput(LevelButton1),
-        PressInput(StartButton1), PressInput(DoneButton),
-        PressInput(LevelButton2),
+        PressInput(StartGame),       PressInput(LevelButton1), PressInput(StartButton1),
+        PressInput(EquipmentButton), TickInput({1, 4}),        PressInput(LevelButton1),
+        PressInput(StartButton1),    PressInput(DoneButton),   PressInput(LevelButton2),
     };
     std::vector<int> pictures;
     for (const Input& input : inputs) {
@@ -128,11 +126,11 @@ TEST(MainWindowSync, NamesTheTickedBoxOnlyWhereAsked) {
         {PressInput(StartGame), false},
         {PressInput(LevelButton1), false},
         {PressInput(StartButton1), false},
-        {OpenInput(SecondaryWindow::Equipment), false},
+        {PressInput(EquipmentButton), false},
         {TickInput({1, 4}), true},
         {TickInput({1, 5}), false},  // locked
         {CloseInput(SecondaryWindow::Equipment), false},
-        {OpenInput(SecondaryWindow::Equipment), false},  // afresh: unlocked, nothing ticked
+        {PressInput(EquipmentButton), false},  // afresh: unlocked, nothing ticked
         {TickInput(kNewWindowScoredItem), true},
         {PressInput(DoneButton), false},
     };

@@ -9,6 +9,7 @@
 #include "designs/assets.h"
 #include "designs/main_window.h"
 #include "designs/window_frame.h"
+#include "input.h"
 #include "level_table.h"
 #include "page_markup.h"
 
@@ -103,7 +104,7 @@ std::optional<Input> MainWindowView::InputOf(const val& target) const {
     if (index < 0 || index >= kMainControlCount) {
         return std::nullopt;
     }
-    return designs::InputOfPress(designs::kMainRows[static_cast<std::size_t>(index)].control);
+    return PressInput(designs::kMainRows[static_cast<std::size_t>(index)].control);
 }
 
 }  // namespace kvarcelot::web
