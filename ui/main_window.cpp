@@ -55,11 +55,11 @@ MainWindow::MainWindow(const MainWindowState& state, InputEntry apply)
 void MainWindow::Refresh() {
     const presentation::MainWindowWrites writes = sync_.TakeWrites(state_);
     for (const presentation::MainWindowWrites::Flags& flags : writes.flags) {
-        if (flags.visible) {
-            Control(flags.control)->setVisible(*flags.visible);
+        if (flags.visibleChanged) {
+            Control(flags.control)->setVisible(flags.now.visible);
         }
-        if (flags.enabled) {
-            Control(flags.control)->setEnabled(*flags.enabled);
+        if (flags.enabledChanged) {
+            Control(flags.control)->setEnabled(flags.now.enabled);
         }
     }
     for (const presentation::MainWindowWrites::Caption& caption : writes.captions) {

@@ -70,11 +70,11 @@ void MainWindowView::Refresh() {
     const val focused = FocusedControl();
     const presentation::MainWindowWrites writes = sync_.TakeWrites(state_);
     for (const presentation::MainWindowWrites::Flags& flags : writes.flags) {
-        if (flags.visible) {
-            SetVisible(Control(flags.control), *flags.visible);
+        if (flags.visibleChanged) {
+            SetVisible(Control(flags.control), flags.now.visible);
         }
-        if (flags.enabled) {
-            SetEnabled(Control(flags.control), *flags.enabled);
+        if (flags.enabledChanged) {
+            SetEnabled(Control(flags.control), flags.now.enabled);
         }
     }
     // A pressed "Начать" or "Сделано!" hides itself; the focus goes on to the next control.
