@@ -74,8 +74,8 @@ QuizController StartedAt(int level) {
     }
     quiz.Apply(Press(LevelTable::Level(level).levelButton));
     quiz.Apply(Press(LevelTable::Level(level).startButton));
-    quiz.Apply(OpenInput(SecondaryWindow::Equipment));
-    quiz.Apply(OpenInput(SecondaryWindow::SystemUnit));
+    quiz.Apply(Press(OpenerOf(SecondaryWindow::Equipment)));
+    quiz.Apply(Press(OpenerOf(SecondaryWindow::SystemUnit)));
     return quiz;
 }
 
@@ -110,9 +110,9 @@ void Pick(benchmark::State& run) {
         run,
         [&] {
             for (QuizController& game : games) {
-                for (CatalogueForm form : kCatalogueForms) {
-                    game.Apply(CloseInput(AsSecondaryWindow(form)));
-                    game.Apply(OpenInput(AsSecondaryWindow(form)));
+                for (SecondaryWindow window : kCatalogueWindows) {
+                    game.Apply(CloseInput(window));
+                    game.Apply(Press(OpenerOf(window)));
                 }
             }
             const int row = round++ % kRowsPerCategory + 1;
@@ -146,7 +146,7 @@ BENCHMARK(Done);
 
 void ShowShownWindow(benchmark::State& run) {
     QuizController quiz = StartedAt(2);
-    Measure(run, [&] { quiz.Apply(OpenInput(SecondaryWindow::SystemUnit)); });
+    Measure(run, [&] { quiz.Apply(Press(OpenerOf(SecondaryWindow::SystemUnit))); });
 }
 BENCHMARK(ShowShownWindow);
 
@@ -154,7 +154,7 @@ void ShowNewWindowThenClose(benchmark::State& run) {
     QuizController quiz = StartedAt(2);
     Measure(run, [&] {
         quiz.Apply(CloseInput(SecondaryWindow::SystemUnit));
-        quiz.Apply(OpenInput(SecondaryWindow::SystemUnit));
+        quiz.Apply(Press(OpenerOf(SecondaryWindow::SystemUnit)));
     });
 }
 BENCHMARK(ShowNewWindowThenClose);
@@ -175,8 +175,8 @@ void WholeLevel(benchmark::State& run) {
         quiz.Apply(Press(MainControl::StartGame));
         quiz.Apply(Press(played.levelButton));
         quiz.Apply(Press(played.startButton));
-        quiz.Apply(OpenInput(SecondaryWindow::Equipment));
-        quiz.Apply(OpenInput(SecondaryWindow::SystemUnit));
+        quiz.Apply(Press(OpenerOf(SecondaryWindow::Equipment)));
+        quiz.Apply(Press(OpenerOf(SecondaryWindow::SystemUnit)));
         for (int category = 1; category <= kCategoryCount; ++category) {
             quiz.Apply(TickInput({category, 1}));
         }

@@ -496,17 +496,17 @@ Options ParseOptions(int argc, char** argv) {
 // (bench/README.md).
 constexpr double kCatalogueOpenGoal = 1.60;
 struct CatalogueOpenBefore {
-    kvarcelot::CatalogueForm form;
+    kvarcelot::SecondaryWindow window;
     double ratio;
 };
 constexpr CatalogueOpenBefore kCatalogueOpenBefore[] = {
-    {kvarcelot::CatalogueForm::Equipment, 2.44},
-    {kvarcelot::CatalogueForm::SystemUnit, 2.38},
+    {kvarcelot::SecondaryWindow::Equipment, 2.44},
+    {kvarcelot::SecondaryWindow::SystemUnit, 2.38},
 };
 
-double CatalogueOpenBeforeOf(kvarcelot::CatalogueForm form) {
+double CatalogueOpenBeforeOf(kvarcelot::SecondaryWindow window) {
     for (const CatalogueOpenBefore& before : kCatalogueOpenBefore) {
-        if (before.form == form) {
+        if (before.window == window) {
             return before.ratio;
         }
     }
@@ -646,9 +646,8 @@ int main(int argc, char** argv) {
         const std::vector<double> empty = Scaled(All(windows, "empty_ns " + key), 1e-6);
         const Summary ratio = Summarise(Ratios(open, empty));
         // The goal is set on the catalogue windows.
-        const std::optional<kvarcelot::CatalogueForm> form =
-            kvarcelot::CatalogueFormOf(window.window);
-        const double before = form ? CatalogueOpenBeforeOf(*form) : 0;
+        const bool catalogue = kvarcelot::IsCatalogueWindow(window.window);
+        const double before = catalogue ? CatalogueOpenBeforeOf(window.window) : 0;
         Row(std::string(window.frame.caption), "ms", Summarise(open), 2);
         if (window.kind == kvarcelot::designs::WindowKind::Catalogue) {
             Row("  built hidden by a level's selection, shown", "ms",
@@ -658,9 +657,9 @@ int main(int argc, char** argv) {
             Summarise({One(windows, "first_open_ns " + key) / 1e6}), 2);
         Row("  empty QWidget of the same size and place", "ms", Summarise(empty), 2);
         Row("  ratio window / empty", "x", ratio, 2,
-            form ? GoalText("<=", kCatalogueOpenGoal, before, 2) : "",
-            form ? std::optional<bool>(ratio.median <= kCatalogueOpenGoal) : std::nullopt);
-        if (form) {
+            catalogue ? GoalText("<=", kCatalogueOpenGoal, before, 2) : "",
+            catalogue ? std::optional<bool>(ratio.median <= kCatalogueOpenGoal) : std::nullopt);
+        if (catalogue) {
             catalogueOpenings.push_back({std::string(window.frame.caption), ratio, before});
         }
     }

@@ -155,9 +155,8 @@ void OpenEveryWindow(ui::Program& program, int runs) {
 // a minute. Never inlined, so that a profiler can be told to count this function alone
 // (valgrind --tool=callgrind --toggle-collect='*CycleCatalogueWindows*').
 [[gnu::noinline]] void CycleCatalogueWindows(ui::Program& program) {
-    for (CatalogueForm form : kCatalogueForms) {
-        const SecondaryWindowDesign& opened =
-            designs::SecondaryWindowDesignOf(AsSecondaryWindow(form));
+    for (SecondaryWindow window : kCatalogueWindows) {
+        const SecondaryWindowDesign& opened = designs::SecondaryWindowDesignOf(window);
         OpenByButton(program, opened);
         program.Layer().WindowOf(opened.window)->close();
         QCoreApplication::processEvents();

@@ -141,6 +141,17 @@ constexpr bool RunsAreWhole() {
 }
 static_assert(RunsAreWhole());
 
+// The catalogue windows are the windows that hold categories, and each holds some.
+constexpr bool CatalogueWindowsHoldTheCategories() {
+    for (SecondaryWindow window : kSecondaryWindows) {
+        if (IsCatalogueWindow(window) == Catalogue::CategoriesOf(window).empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(CatalogueWindowsHoldTheCategories());
+
 void RequireCategory(int category, const char* operation) {
     if (!IsCategory(category)) {
         RefuseMisuse(operation, "there is no category ", category);

@@ -83,8 +83,8 @@ SecondaryWindow WindowOf(int category);
 // The most categories one catalogue window shows (the system unit's).
 inline constexpr int kMostCategoriesInAWindow = [] {
     std::size_t most = 0;
-    for (CatalogueForm form : kCatalogueForms) {
-        most = std::max(most, Catalogue::CategoriesOf(AsSecondaryWindow(form)).size());
+    for (SecondaryWindow window : kCatalogueWindows) {
+        most = std::max(most, Catalogue::CategoriesOf(window).size());
     }
     return static_cast<int>(most);
 }();

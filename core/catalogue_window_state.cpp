@@ -7,21 +7,19 @@
 namespace kvarcelot {
 
 namespace {
-// The form's type names only the catalogue windows; a number forced into it names none.
-std::span<const int> CategoriesOf(CatalogueForm form) {
-    const std::span<const int> categories = Catalogue::CategoriesOf(AsSecondaryWindow(form));
+std::span<const int> CategoriesOf(SecondaryWindow window) {
+    const std::span<const int> categories = Catalogue::CategoriesOf(window);
     if (categories.empty()) {
-        RefuseMisuse("CatalogueWindowState", "no catalogue window has the number ",
-                     static_cast<int>(form));
+        RefuseMisuse("CatalogueWindowState", "window ", IndexOf(window), " shows no catalogue");
     }
     return categories;
 }
 }  // namespace
 
-CatalogueWindowState::CatalogueWindowState(CatalogueForm form)
-    : form_(form),
-      firstCategory_(CategoriesOf(form).front()),
-      lastCategory_(CategoriesOf(form).back()) {
+CatalogueWindowState::CatalogueWindowState(SecondaryWindow window)
+    : window_(window),
+      firstCategory_(CategoriesOf(window).front()),
+      lastCategory_(CategoriesOf(window).back()) {
     if (Covers(kNewWindowScoredItem)) {
         SetScore(kNewWindowScoredItem, kNewWindowScore);
     }

@@ -22,10 +22,10 @@ inline constexpr Score kNewWindowScore = 10;
 // other item (or category) ends the program with a message (misuse.h).
 class CatalogueWindowState {
   public:
-    explicit CatalogueWindowState(CatalogueForm form);
+    // Only a catalogue window (IsCatalogueWindow) has one; any other ends the program.
+    explicit CatalogueWindowState(SecondaryWindow window);
 
-    CatalogueForm Form() const { return form_; }
-    SecondaryWindow Window() const { return AsSecondaryWindow(form_); }
+    SecondaryWindow Window() const { return window_; }
     // Whether the item is one of this window's: the only items the operations below accept.
     bool Covers(ItemRef item) const;
 
@@ -55,7 +55,7 @@ class CatalogueWindowState {
     const ItemState& At(ItemRef item, const char* operation) const;
     std::size_t ItemIndex(ItemRef item, const char* operation) const;
 
-    CatalogueForm form_;
+    SecondaryWindow window_;
     // The window's categories are one run of numbers (core/catalogue.cpp makes sure).
     int firstCategory_;
     int lastCategory_;

@@ -9,7 +9,7 @@
 namespace kvarcelot {
 
 // Everything a player can do, and so everything that reaches the quiz: press a control of the
-// main window, tick a product's box, open a secondary window (its button on the main window),
+// main window (a window's button among them, which opens its window), tick a product's box,
 // close a secondary window. Each front end turns its events into one of these and hands it to
 // QuizController::Apply. Each kind is built from what it names, so there is no input that
 // names nothing.
@@ -23,6 +23,10 @@ struct TickInput {
     ItemRef item;
     friend constexpr bool operator==(TickInput, TickInput) = default;
 };
+// A secondary window brought on screen by name, whether or not its button could be pressed: no
+// front end makes it (a player opens a window by its button, a PressInput). Tests and benchmarks
+// use it to put a window on screen in a state the buttons do not reach (a catalogue window
+// before any level).
 struct OpenInput {
     constexpr explicit OpenInput(SecondaryWindow opened) : window(opened) {}
     SecondaryWindow window;

@@ -28,12 +28,14 @@ void SetLevelControlsVisible(MainWindowState& state, bool visible) {
 // last clears the total, and the press after it starts the count again.
 constexpr std::int16_t kLastDoneCase = kLevelCount;
 
-// What a press on each control does: the verb and, for a level's two buttons, the level. Made
-// once from the level table, so that a press looks its rule up instead of searching for it.
+// What a press on each control does: the verb and, for a level's two buttons, the level, for a
+// window's button, the window. Made once from the level table and the window openers, so that a
+// press looks its rule up instead of searching for it.
 struct PressRule {
-    enum class Verb : std::uint8_t { None, StartQuiz, SelectLevel, StartLevel, Done };
+    enum class Verb : std::uint8_t { None, StartQuiz, SelectLevel, StartLevel, Done, Open };
     Verb verb = Verb::None;
     std::uint8_t level = 0;
+    SecondaryWindow window{};
 };
 
 const std::array<PressRule, kMainControlCount>& PressRules() {
@@ -47,6 +49,9 @@ const std::array<PressRule, kMainControlCount>& PressRules() {
                                                                    number};
             made[IndexOf(LevelTable::Level(level).startButton)] = {PressRule::Verb::StartLevel,
                                                                    number};
+        }
+        for (const WindowOpener& opener : kWindowOpeners) {
+            made[IndexOf(opener.button)] = {PressRule::Verb::Open, 0, opener.window};
         }
         return made;
     }();
@@ -102,9 +107,11 @@ void QuizController::Take(PressInput press) {
         case PressRule::Verb::Done:
             Done();
             break;
+        case PressRule::Verb::Open:
+            registry_.Show(rule.window);
+            break;
         case PressRule::Verb::None:
-            // The window buttons open their windows (OpenInput); labels and pictures do
-            // nothing.
+            // Labels, pictures and the bars do nothing.
             break;
     }
 }
@@ -154,8 +161,7 @@ void QuizController::SelectLevel(int level) {
     }
 
     // The equipment window holds categories 1 to 4 and so is obtained before the system unit.
-    for (CatalogueForm form : kCatalogueForms) {
-        const SecondaryWindow window = AsSecondaryWindow(form);
+    for (SecondaryWindow window : kCatalogueWindows) {
         CatalogueWindowState& items = *registry_.Obtain(window).catalogue;
         for (int category : Catalogue::CategoriesOf(window)) {
             for (int row = 1; row <= kRowsPerCategory; ++row) {

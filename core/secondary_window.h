@@ -1,7 +1,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
+
+#include "main_window_state.h"
 
 namespace kvarcelot {
 
@@ -17,27 +18,46 @@ constexpr int IndexOf(SecondaryWindow window) {
     return static_cast<int>(window);
 }
 
-// The two secondary windows that show the catalogue, "Оборудование" and "Системный блок"; only
-// these own a CatalogueWindowState, and this type names no other window. Each has the number
-// of its secondary window, so that turning one into the other reads no table.
-enum class CatalogueForm {
-    Equipment = IndexOf(SecondaryWindow::Equipment),
-    SystemUnit = IndexOf(SecondaryWindow::SystemUnit)
+// The main window's button that opens each secondary window, in the order of SecondaryWindow. A
+// press on it opens the window, or brings it to the front, once the press counts as any press
+// does (the button shown and enabled).
+struct WindowOpener {
+    SecondaryWindow window;
+    MainControl button;
 };
-inline constexpr std::array kCatalogueForms{CatalogueForm::Equipment, CatalogueForm::SystemUnit};
+inline constexpr std::array<WindowOpener, kSecondaryWindowCount> kWindowOpeners{{
+    {SecondaryWindow::Equipment, MainControl::EquipmentButton},
+    {SecondaryWindow::SystemUnit, MainControl::SystemUnitButton},
+    {SecondaryWindow::Help, MainControl::HelpButton},
+    {SecondaryWindow::About, MainControl::AboutButton},
+}};
 
-constexpr SecondaryWindow AsSecondaryWindow(CatalogueForm form) {
-    return static_cast<SecondaryWindow>(static_cast<int>(form));
-}
-
-// The catalogue form that is this window, if it is one.
-constexpr std::optional<CatalogueForm> CatalogueFormOf(SecondaryWindow window) {
-    for (CatalogueForm form : kCatalogueForms) {
-        if (AsSecondaryWindow(form) == window) {
-            return form;
+constexpr bool OpenersListedInWindowOrder() {
+    for (int index = 0; index < kSecondaryWindowCount; ++index) {
+        if (IndexOf(kWindowOpeners[index].window) != index) {
+            return false;
         }
     }
-    return std::nullopt;
+    return true;
+}
+static_assert(OpenersListedInWindowOrder());
+
+constexpr MainControl OpenerOf(SecondaryWindow window) {
+    return kWindowOpeners[IndexOf(window)].button;
+}
+
+// The two secondary windows that show the catalogue, "Оборудование" and "Системный блок", in
+// the order the quiz writes them; only these own a CatalogueWindowState.
+inline constexpr std::array kCatalogueWindows{SecondaryWindow::Equipment,
+                                              SecondaryWindow::SystemUnit};
+
+constexpr bool IsCatalogueWindow(SecondaryWindow window) {
+    for (SecondaryWindow catalogue : kCatalogueWindows) {
+        if (catalogue == window) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace kvarcelot

@@ -23,46 +23,45 @@ std::size_t WindowRegistry::CheckedIndex(SecondaryWindow window, const char* ope
 
 WindowInstance& WindowRegistry::Obtain(SecondaryWindow window) {
     Slot& slot = SlotOf(window, "WindowRegistry::Obtain");
-    if (slot.state == SlotState::Absent) {
-        slot.instance.emplace();
-        slot.instance->serial = nextSerial_++;
-        if (const std::optional<CatalogueForm> form = CatalogueFormOf(window)) {
-            slot.instance->catalogue.emplace(*form);
+    if (!slot) {
+        slot.emplace();
+        slot->serial = nextSerial_++;
+        if (IsCatalogueWindow(window)) {
+            slot->catalogue.emplace(window);
         }
-        slot.state = SlotState::Hidden;
     }
-    return *slot.instance;
+    return *slot;
 }
 
 void WindowRegistry::Show(SecondaryWindow window) {
-    WindowInstance& instance = Obtain(window);
-    SlotOf(window, "WindowRegistry::Show").state = SlotState::Shown;
-    instance.shownStamp = ++showClock_;
+    Obtain(window).shownStamp = ++showClock_;
 }
 
 void WindowRegistry::Discard(SecondaryWindow window) {
-    Slot& slot = SlotOf(window, "WindowRegistry::Discard");
-    slot.instance.reset();
-    slot.state = SlotState::Absent;
+    SlotOf(window, "WindowRegistry::Discard").reset();
 }
 
 SlotState WindowRegistry::StateOf(SecondaryWindow window) const {
-    return SlotOf(window, "WindowRegistry::StateOf").state;
+    const Slot& slot = SlotOf(window, "WindowRegistry::StateOf");
+    if (!slot) {
+        return SlotState::Absent;
+    }
+    return slot->shownStamp == 0 ? SlotState::Hidden : SlotState::Shown;
 }
 
 WindowInstance* WindowRegistry::Find(SecondaryWindow window) {
-    auto& instance = SlotOf(window, "WindowRegistry::Find").instance;
-    return instance ? &*instance : nullptr;
+    Slot& slot = SlotOf(window, "WindowRegistry::Find");
+    return slot ? &*slot : nullptr;
 }
 
 WindowInstance* WindowRegistry::FindShown(SecondaryWindow window) {
     Slot& slot = SlotOf(window, "WindowRegistry::FindShown");
-    return slot.state == SlotState::Shown ? &*slot.instance : nullptr;
+    return slot && slot->shownStamp != 0 ? &*slot : nullptr;
 }
 
 const WindowInstance* WindowRegistry::Find(SecondaryWindow window) const {
-    const auto& instance = SlotOf(window, "WindowRegistry::Find").instance;
-    return instance ? &*instance : nullptr;
+    const Slot& slot = SlotOf(window, "WindowRegistry::Find");
+    return slot ? &*slot : nullptr;
 }
 
 }  // namespace kvarcelot

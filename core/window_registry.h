@@ -9,6 +9,9 @@
 
 namespace kvarcelot {
 
+// What a secondary window's slot holds, read from the slot: no instance, an instance never
+// shown, or one that the player has asked for (it has a shown stamp). No instance goes back
+// from shown to hidden: a window the player closes is discarded.
 enum class SlotState { Absent, Hidden, Shown };
 
 // One instance of a secondary window. Every instance gets a serial number of its own, so that
@@ -17,7 +20,7 @@ struct WindowInstance {
     std::uint64_t serial = 0;
     // When the player last asked for the window (its button pressed), on the registry's own
     // clock: a window layer that has seen a smaller stamp brings the window to the front. Zero
-    // while the instance has never been shown.
+    // while the instance has never been shown, which is what makes it hidden.
     std::uint64_t shownStamp = 0;
     std::optional<CatalogueWindowState> catalogue;  // the catalogue windows only
 };
@@ -40,10 +43,8 @@ class WindowRegistry {
     WindowInstance* FindShown(SecondaryWindow window);
 
   private:
-    struct Slot {
-        SlotState state = SlotState::Absent;
-        std::optional<WindowInstance> instance;
-    };
+    // Empty while the window is absent.
+    using Slot = std::optional<WindowInstance>;
 
     // The window's slot; a value that names no secondary window is refused.
     Slot& SlotOf(SecondaryWindow window, const char* operation);

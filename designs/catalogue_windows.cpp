@@ -7,6 +7,7 @@
 
 #include "catalogue.h"
 #include "designs/main_window.h"
+#include "misuse.h"
 
 namespace kvarcelot::designs {
 
@@ -91,45 +92,55 @@ constexpr std::array<FocusStop, stops> Expand(std::span<const TabRun> runs) {
 }
 
 // A box and a field for every row of the window's categories.
-constexpr std::size_t StopsOf(CatalogueForm form) {
-    return 2 * Catalogue::CategoriesOf(AsSecondaryWindow(form)).size() * kRowsPerCategory;
+constexpr std::size_t StopsOf(SecondaryWindow window) {
+    return 2 * Catalogue::CategoriesOf(window).size() * kRowsPerCategory;
 }
-constexpr auto kEquipmentFocusOrder = Expand<StopsOf(CatalogueForm::Equipment)>(kEquipmentTabOrder);
+constexpr auto kEquipmentFocusOrder =
+    Expand<StopsOf(SecondaryWindow::Equipment)>(kEquipmentTabOrder);
 constexpr auto kSystemUnitFocusOrder =
-    Expand<StopsOf(CatalogueForm::SystemUnit)>(kSystemUnitTabOrder);
+    Expand<StopsOf(SecondaryWindow::SystemUnit)>(kSystemUnitTabOrder);
 
 // ---- The windows ---------------------------------------------------------------------------
 
 struct CatalogueWindowEntry {
-    CatalogueForm form;
+    SecondaryWindow window;
     std::span<const FocusStop> focusOrder;
 };
 
-// One entry per catalogue form, in the order of kCatalogueForms, so that a form is its index.
-constexpr std::array<CatalogueWindowEntry, kCatalogueForms.size()> kWindows{{
-    {CatalogueForm::Equipment, kEquipmentFocusOrder},
-    {CatalogueForm::SystemUnit, kSystemUnitFocusOrder},
+// One entry per catalogue window, in the order of kCatalogueWindows.
+constexpr std::array<CatalogueWindowEntry, kCatalogueWindows.size()> kWindows{{
+    {SecondaryWindow::Equipment, kEquipmentFocusOrder},
+    {SecondaryWindow::SystemUnit, kSystemUnitFocusOrder},
 }};
 
-constexpr bool EachFormIsItsIndex() {
+constexpr bool ListedInCatalogueOrder() {
     for (std::size_t index = 0; index < kWindows.size(); ++index) {
-        if (kWindows[index].form != kCatalogueForms[index] ||
-            static_cast<std::size_t>(kCatalogueForms[index]) != index) {
+        if (kWindows[index].window != kCatalogueWindows[index]) {
             return false;
         }
     }
     return true;
 }
-static_assert(EachFormIsItsIndex());
+static_assert(ListedInCatalogueOrder());
 
-const CatalogueWindowEntry& EntryOf(CatalogueForm form) {
-    return kWindows[static_cast<std::size_t>(form)];
+const CatalogueWindowEntry& EntryOf(SecondaryWindow window, const char* operation) {
+    for (const CatalogueWindowEntry& entry : kWindows) {
+        if (entry.window == window) {
+            return entry;
+        }
+    }
+    RefuseMisuse(operation, "window ", IndexOf(window), " shows no catalogue");
+}
+
+// The window's categories, once it is known to be a catalogue window.
+std::span<const int> CategoriesOf(SecondaryWindow window, const char* operation) {
+    return Catalogue::CategoriesOf(EntryOf(window, operation).window);
 }
 
 }  // namespace
 
-const WindowFrame& CatalogueFrameOf(CatalogueForm form) {
-    return SecondaryWindowDesignOf(AsSecondaryWindow(form)).frame;
+const WindowFrame& CatalogueFrameOf(SecondaryWindow window) {
+    return SecondaryWindowDesignOf(EntryOf(window, "CatalogueFrameOf").window).frame;
 }
 
 ControlDesign HeadingDesign(int category) {
@@ -144,9 +155,9 @@ ControlDesign HeadingDesign(int category) {
     return heading;
 }
 
-std::vector<TwipLine> FrameLinesOf(CatalogueForm form) {
+std::vector<TwipLine> FrameLinesOf(SecondaryWindow window) {
     std::vector<TwipLine> lines;
-    for (int category : Catalogue::CategoriesOf(AsSecondaryWindow(form))) {
+    for (int category : CategoriesOf(window, "FrameLinesOf")) {
         const CategoryFrame& frame = CategoryFrameOf(category);
         lines.push_back(HorizontalLine(frame.left, frame.gapLeft, frame.top));
         lines.push_back(HorizontalLine(frame.gapRight, frame.right, frame.top));
@@ -237,9 +248,9 @@ std::string FieldName(ItemRef item) {
     return "field " + ItemKey(item);
 }
 
-std::vector<ItemRef> CatalogueRows(CatalogueForm form) {
+std::vector<ItemRef> CatalogueRows(SecondaryWindow window) {
     std::vector<ItemRef> rows;
-    for (int category : Catalogue::CategoriesOf(AsSecondaryWindow(form))) {
+    for (int category : CategoriesOf(window, "CatalogueRows")) {
         for (int row = 1; row <= kRowsPerCategory; ++row) {
             rows.push_back({category, row});
         }
@@ -247,12 +258,12 @@ std::vector<ItemRef> CatalogueRows(CatalogueForm form) {
     return rows;
 }
 
-std::size_t RowPlaceOf(CatalogueForm form, ItemRef item) {
-    return ItemIndexFrom(Catalogue::CategoriesOf(AsSecondaryWindow(form)).front(), item);
+std::size_t RowPlaceOf(SecondaryWindow window, ItemRef item) {
+    return ItemIndexFrom(CategoriesOf(window, "RowPlaceOf").front(), item);
 }
 
-std::span<const FocusStop> CatalogueFocusOrder(CatalogueForm form) {
-    return EntryOf(form).focusOrder;
+std::span<const FocusStop> CatalogueFocusOrder(SecondaryWindow window) {
+    return EntryOf(window, "CatalogueFocusOrder").focusOrder;
 }
 
 }  // namespace kvarcelot::designs

@@ -14,10 +14,11 @@
 namespace kvarcelot::designs {
 
 // "Оборудование" (Form2) and "Системный блок" (Form3): a frame with a heading per category,
-// and per product a check box and a locked drop-down field.
+// and per product a check box and a locked drop-down field. What takes a window takes one of
+// kCatalogueWindows; any other ends the program with a message (misuse.h).
 
 // The window frames; the captions are those of the main window's buttons that open them.
-const WindowFrame& CatalogueFrameOf(CatalogueForm form);
+const WindowFrame& CatalogueFrameOf(SecondaryWindow window);
 
 // ---- Where a category stands -------------------------------------------------------------
 
@@ -104,7 +105,7 @@ struct TwipLine {
 
 // Every line the window paints on its background, under the headings: the frames of its
 // categories, where two neighbours share one vertical edge.
-std::vector<TwipLine> FrameLinesOf(CatalogueForm form);
+std::vector<TwipLine> FrameLinesOf(SecondaryWindow window);
 
 // ---- Rows ----------------------------------------------------------------------------------
 
@@ -190,8 +191,8 @@ std::string FieldName(ItemRef item);
 // A catalogue window's products in the order of its rows, a box and a field each: category by
 // category, rows 1 to 10. Every front end keeps its rows in this order, and finds a product's
 // row by its place.
-std::vector<ItemRef> CatalogueRows(CatalogueForm form);
-std::size_t RowPlaceOf(CatalogueForm form, ItemRef item);
+std::vector<ItemRef> CatalogueRows(SecondaryWindow window);
+std::size_t RowPlaceOf(SecondaryWindow window, ItemRef item);
 
 // ---- Keyboard focus ------------------------------------------------------------------------
 
@@ -206,6 +207,6 @@ struct FocusStop {
 
 // The window's whole tab order, one stop per box and per field; the first enabled stop has the
 // focus when the window opens.
-std::span<const FocusStop> CatalogueFocusOrder(CatalogueForm form);
+std::span<const FocusStop> CatalogueFocusOrder(SecondaryWindow window);
 
 }  // namespace kvarcelot::designs

@@ -8,7 +8,6 @@
 
 #include "designs/controls.h"
 #include "designs/window_frame.h"
-#include "input.h"
 #include "main_window_state.h"
 #include "score_text.h"
 #include "secondary_window.h"
@@ -184,9 +183,5 @@ inline constexpr QuizCaption kQuizCaptions[] = {
 
 // The caption a control shows in `state`: the quiz's where it owns it, else the design's.
 std::string CaptionIn(const MainWindowState& state, MainControl control);
-
-// What a press on the control is as the quiz takes it: a button that opens a secondary window
-// (kSecondaryWindowDesigns) opens it, any other press is passed on as it is.
-Input InputOfPress(MainControl control);
 
 }  // namespace kvarcelot::designs

@@ -55,7 +55,7 @@ void AssignPerLevel(std::string_view name, ValueOf valueOf) {
 
 int main() {
     Assign("main_caption", kMainWindowTitle);
-    Assign("equipment_caption", designs::CatalogueFrameOf(CatalogueForm::Equipment).caption);
+    Assign("equipment_caption", designs::CatalogueFrameOf(SecondaryWindow::Equipment).caption);
     AssignPerLevel("level_prompts", [](const LevelDefinition& level) { return level.prompt; });
 
     Assign("start_quiz_at", CentreOf(MainControl::StartGame));

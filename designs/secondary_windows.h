@@ -14,9 +14,9 @@ namespace kvarcelot::designs {
 // two windows of text (Help, About).
 enum class WindowKind { Catalogue, Info };
 
-// One secondary window: its design name, the main window's button that opens it, what kind of
-// window it is, its frame and its icon's files (from the smallest size to the largest; see
-// assets.h for where they are found).
+// One secondary window: its design name, the main window's button that opens it (the quiz's
+// OpenerOf), what kind of window it is, its frame and its icon's files (from the smallest size to
+// the largest; see assets.h for where they are found).
 struct SecondaryWindowDesign {
     SecondaryWindow window;
     std::string_view name;
@@ -50,11 +50,12 @@ inline constexpr std::string_view kAboutIcon[] = {
 };
 
 // A window bears the caption of the button that opens it; it is a catalogue window where the
-// quiz keeps a catalogue form for it.
+// quiz keeps a catalogue state for it.
 constexpr SecondaryWindowDesign Entry(SecondaryWindow window, std::string_view name,
-                                      MainControl opener, TwipRect client, DesignColour background,
+                                      TwipRect client, DesignColour background,
                                       std::span<const std::string_view> iconFiles) {
-    const WindowKind kind = CatalogueFormOf(window) ? WindowKind::Catalogue : WindowKind::Info;
+    const MainControl opener = OpenerOf(window);
+    const WindowKind kind = IsCatalogueWindow(window) ? WindowKind::Catalogue : WindowKind::Info;
     return {window,   name, opener, kind, {MainRowOf(opener).design.caption, client, background},
             iconFiles};
 }
@@ -63,18 +64,14 @@ constexpr SecondaryWindowDesign Entry(SecondaryWindow window, std::string_view n
 // Form2 to Form5, in the order of SecondaryWindow; each frame's client area is placed on the
 // screen in twips.
 inline constexpr std::array<SecondaryWindowDesign, kSecondaryWindowCount> kSecondaryWindowDesigns{{
-    secondary_windows_detail::Entry(SecondaryWindow::Equipment, "Form2",
-                                    MainControl::EquipmentButton, {450, 4710, 11295, 4095},
+    secondary_windows_detail::Entry(SecondaryWindow::Equipment, "Form2", {450, 4710, 11295, 4095},
                                     Rgb(0xFFFFFF), secondary_windows_detail::kEquipmentIcon),
-    secondary_windows_detail::Entry(SecondaryWindow::SystemUnit, "Form3",
-                                    MainControl::SystemUnitButton, {450, 2550, 11310, 6345},
+    secondary_windows_detail::Entry(SecondaryWindow::SystemUnit, "Form3", {450, 2550, 11310, 6345},
                                     Rgb(0xFFFFFF), secondary_windows_detail::kSystemUnitIcon),
-    secondary_windows_detail::Entry(SecondaryWindow::Help, "Form4", MainControl::HelpButton,
-                                    {255, 795, 11370, 8100}, Rgb(0xFFFFFF),
-                                    secondary_windows_detail::kHelpIcon),
-    secondary_windows_detail::Entry(SecondaryWindow::About, "Form5", MainControl::AboutButton,
-                                    {2985, 4800, 5925, 3615}, Rgb(0xC0C0FF),
-                                    secondary_windows_detail::kAboutIcon),
+    secondary_windows_detail::Entry(SecondaryWindow::Help, "Form4", {255, 795, 11370, 8100},
+                                    Rgb(0xFFFFFF), secondary_windows_detail::kHelpIcon),
+    secondary_windows_detail::Entry(SecondaryWindow::About, "Form5", {2985, 4800, 5925, 3615},
+                                    Rgb(0xC0C0FF), secondary_windows_detail::kAboutIcon),
 }};
 
 constexpr bool ListedInWindowOrder() {

@@ -35,8 +35,7 @@ WindowDesign MainWindowDesign() {
 
 WindowDesign CatalogueWindowDesign(const SecondaryWindowDesign& design) {
     const SecondaryWindow which = design.window;
-    const CatalogueForm form = *CatalogueFormOf(which);
-    WindowDesign window{design.name, design.frame, {}, FrameLinesOf(form), design.iconFiles};
+    WindowDesign window{design.name, design.frame, {}, FrameLinesOf(which), design.iconFiles};
     for (int category : Catalogue::CategoriesOf(which)) {
         PlacedControl heading = Placed(HeadingDesign(category));
         heading.name = HeadingName(category);
@@ -53,7 +52,7 @@ WindowDesign CatalogueWindowDesign(const SecondaryWindowDesign& design) {
             window.controls.push_back(std::move(field));
         }
     }
-    for (const FocusStop& stop : CatalogueFocusOrder(form)) {
+    for (const FocusStop& stop : CatalogueFocusOrder(which)) {
         window.focusOrder.push_back(stop.control == RowControl::Box ? BoxName(stop.item)
                                                                     : FieldName(stop.item));
     }

@@ -26,14 +26,10 @@ MainWindowWrites MainWindowSync::TakeWrites(const MainWindowState& state) {
         const ControlFlags now = state.controls[IndexOf(row.control)];
         const std::optional<ControlFlags> before =
             drawn ? std::optional(drawn->controls[IndexOf(row.control)]) : std::nullopt;
-        MainWindowWrites::Flags flags{row.control, std::nullopt, std::nullopt};
-        if (!before || before->visible != now.visible) {
-            flags.visible = now.visible;
-        }
-        if (!before || before->enabled != now.enabled) {
-            flags.enabled = now.enabled;
-        }
-        if (flags.visible || flags.enabled) {
+        const MainWindowWrites::Flags flags{row.control, now,
+                                            !before || before->visible != now.visible,
+                                            !before || before->enabled != now.enabled};
+        if (flags.visibleChanged || flags.enabledChanged) {
             writes.flags.push_back(flags);
         }
     }

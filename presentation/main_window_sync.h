@@ -15,12 +15,16 @@ namespace kvarcelot::presentation {
 // What the main window writes to show the record after an input: only what differs from what
 // it wrote last, and everything the first time. Each front end writes it with its own widgets.
 struct MainWindowWrites {
-    // A control shown or hidden, enabled or disabled; in the order of the controls, each written
+    // A control shown or hidden, enabled or disabled: its flags now, and which of them changed
+    // (both, the first time), the only ones written. In the order of the controls, each written
     // whole before the next, as a control that loses the focus hands it on to the next.
     struct Flags {
         MainControl control;
-        std::optional<bool> visible;
-        std::optional<bool> enabled;
+        ControlFlags now;
+        bool visibleChanged = false;
+        bool enabledChanged = false;
+
+        friend bool operator==(const Flags&, const Flags&) = default;
     };
     std::vector<Flags> flags;
     // The captions the quiz writes, and what a screen reader calls their controls

@@ -24,8 +24,7 @@ SyncSteps WindowSync::TakeSteps(const WindowRegistry& registry) {
             drawn = {instance->serial, 0};
         }
         // A view just built shows its instance already; an instance on screen has a stamp.
-        step.refresh =
-            !step.build && instance->shownStamp != 0 && CatalogueFormOf(window).has_value();
+        step.refresh = !step.build && instance->shownStamp != 0 && IsCatalogueWindow(window);
         if (instance->shownStamp > drawn.shownStamp) {
             (drawn.shownStamp == 0 ? step.show : step.raise) = true;
             drawn.shownStamp = instance->shownStamp;

@@ -42,8 +42,7 @@ int main() {
         });
     }
     const Json defaults = Items([](ItemRef item) {
-        const kvarcelot::CatalogueWindowState fresh(
-            *kvarcelot::CatalogueFormOf(kvarcelot::Catalogue::WindowOf(item.category)));
+        const kvarcelot::CatalogueWindowState fresh(kvarcelot::Catalogue::WindowOf(item.category));
         return fresh.GetScore(item).value_or(0);
     });
     std::cout << Json{{"levels", std::move(levels)}, {"defaults", defaults}}.dump() << '\n';

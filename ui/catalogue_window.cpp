@@ -33,7 +33,7 @@ CatalogueWindow::CatalogueWindow(const CatalogueWindowState& state, InputEntry a
       framePen_(Resolve(designs::kFrameLineColour, Qt::black), 1) {
     InstallAccessibility();
     const QuietBuild quiet;
-    SetUpWindow(*this, designs::CatalogueFrameOf(state.Form()));
+    SetUpWindow(*this, designs::CatalogueFrameOf(state.Window()));
     BuildFrames();
     BuildRows();
     Refresh();
@@ -41,7 +41,7 @@ CatalogueWindow::CatalogueWindow(const CatalogueWindowState& state, InputEntry a
 }
 
 void CatalogueWindow::BuildFrames() {
-    for (const designs::TwipLine& line : designs::FrameLinesOf(state_.Form())) {
+    for (const designs::TwipLine& line : designs::FrameLinesOf(state_.Window())) {
         frameLines_.append(InPixels(line));
     }
     headings_.reserve(categories_.size());
@@ -52,7 +52,7 @@ void CatalogueWindow::BuildFrames() {
 }
 
 void CatalogueWindow::BuildRows() {
-    const std::vector<ItemRef> items = designs::CatalogueRows(state_.Form());
+    const std::vector<ItemRef> items = designs::CatalogueRows(state_.Window());
     rows_.reserve(items.size());
     for (const ItemRef item : items) {
         auto* box = static_cast<QCheckBox*>(BuildControl(designs::BoxDesign(item), this));
@@ -74,7 +74,7 @@ void CatalogueWindow::BuildRows() {
 
 void CatalogueWindow::BuildTabOrder() {
     std::vector<QWidget*> order;
-    const std::span<const designs::FocusStop> stops = designs::CatalogueFocusOrder(state_.Form());
+    const std::span<const designs::FocusStop> stops = designs::CatalogueFocusOrder(state_.Window());
     order.reserve(stops.size());
     for (const designs::FocusStop& stop : stops) {
         const Row& controls = RowOf(stop.item);
@@ -93,7 +93,7 @@ void CatalogueWindow::Refresh() {
 }
 
 const CatalogueWindow::Row& CatalogueWindow::RowOf(ItemRef item) const {
-    return rows_[designs::RowPlaceOf(state_.Form(), item)];
+    return rows_[designs::RowPlaceOf(state_.Window(), item)];
 }
 
 QCheckBox* CatalogueWindow::Box(ItemRef item) const {

@@ -10,6 +10,7 @@
 #include "assets.h"
 #include "designs/main_window.h"
 #include "form_builder.h"
+#include "input.h"
 #include "level_table.h"
 
 namespace kvarcelot::ui {
@@ -36,7 +37,7 @@ MainWindow::MainWindow(const MainWindowState& state, InputEntry apply)
         // Every button hands its press on; whether it does anything now is the quiz's to say.
         if (designs::IsButton(row.design.kind)) {
             connect(static_cast<QPushButton*>(control), &QPushButton::clicked, this,
-                    [this, input = designs::InputOfPress(row.control)] { apply_(input); });
+                    [this, pressed = row.control] { apply_(PressInput(pressed)); });
         }
     }
     for (MainControl control : designs::kMainStacking) {
@@ -54,11 +55,11 @@ MainWindow::MainWindow(const MainWindowState& state, InputEntry apply)
 void MainWindow::Refresh() {
     const presentation::MainWindowWrites writes = sync_.TakeWrites(state_);
     for (const presentation::MainWindowWrites::Flags& flags : writes.flags) {
-        if (flags.visible) {
-            Control(flags.control)->setVisible(*flags.visible);
+        if (flags.visibleChanged) {
+            Control(flags.control)->setVisible(flags.now.visible);
         }
-        if (flags.enabled) {
-            Control(flags.control)->setEnabled(*flags.enabled);
+        if (flags.enabledChanged) {
+            Control(flags.control)->setEnabled(flags.now.enabled);
         }
     }
     for (const presentation::MainWindowWrites::Caption& caption : writes.captions) {

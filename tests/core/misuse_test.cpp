@@ -16,15 +16,13 @@
 namespace kvarcelot {
 namespace {
 
-// Only a catalogue window can have a catalogue state: the constructor takes nothing else.
+// A catalogue state is built for a window, never from a bare number.
 template <typename Window>
 concept BuildsACatalogueState = requires(Window window) {
     CatalogueWindowState{window};
 };
-static_assert(BuildsACatalogueState<CatalogueForm>);
-static_assert(!BuildsACatalogueState<SecondaryWindow>);
+static_assert(BuildsACatalogueState<SecondaryWindow>);
 static_assert(!BuildsACatalogueState<int>);
-static_assert(!std::is_convertible_v<SecondaryWindow, CatalogueForm>);
 
 // An input names what it acts on: there is none of no kind, nor one that names nothing.
 static_assert(!std::is_default_constructible_v<Input>);
@@ -46,7 +44,7 @@ struct Misuse {
 
 // Each call runs on a core of its own, so that no case leans on what another left behind.
 void OnEquipmentState(const std::function<void(CatalogueWindowState&)>& call) {
-    CatalogueWindowState equipment(CatalogueForm::Equipment);
+    CatalogueWindowState equipment(SecondaryWindow::Equipment);
     call(equipment);
 }
 
@@ -61,7 +59,6 @@ void OnRegistry(const std::function<void(WindowRegistry&)>& call) {
 }
 
 constexpr auto kNoWindow = static_cast<SecondaryWindow>(kSecondaryWindowCount);
-constexpr auto kNoCatalogueForm = static_cast<CatalogueForm>(IndexOf(SecondaryWindow::Help));
 
 TEST(Misuse, EndsTheProgramWithAMessage) {
     const std::vector<Misuse> misuses{
@@ -123,9 +120,12 @@ TEST(Misuse, EndsTheProgramWithAMessage) {
               }); },
          "CatalogueWindowState::IsEnabled: the item \\(category 5, row 1\\) is not in this "
          "window"},
-        {"a catalogue state for a number that is no catalogue window",
-         [] { CatalogueWindowState state(kNoCatalogueForm); },
-         "CatalogueWindowState: no catalogue window has the number 2"},
+        {"a catalogue state for a window that shows no catalogue",
+         [] { CatalogueWindowState state(SecondaryWindow::Help); },
+         "CatalogueWindowState: window 2 shows no catalogue"},
+        {"a catalogue state for a number that is no window",
+         [] { CatalogueWindowState state(kNoWindow); },
+         "CatalogueWindowState: window 4 shows no catalogue"},
         {"a level past the last", [] { LevelTable::Level(6); },
          "LevelTable::Level: there is no level 6"},
         {"level 0", [] { LevelTable::Level(0); }, "LevelTable::Level: there is no level 0"},

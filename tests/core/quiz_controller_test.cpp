@@ -44,7 +44,7 @@ class Quiz : public ::testing::Test {
     void SelectLevel(int level) { PressAnyway(LevelTable::Level(level).levelButton); }
     void StartLevel(int level) { PressAnyway(LevelTable::Level(level).startButton); }
     void Done() { PressAnyway(DoneButton); }
-    void Show(SecondaryWindow window) { quiz.Apply(OpenInput(window)); }
+    void Show(SecondaryWindow window) { PressAnyway(OpenerOf(window)); }
     void Close(SecondaryWindow window) { quiz.Apply(CloseInput(window)); }
     void Tick(ItemRef item) { quiz.Apply(TickInput(item)); }
     void OpenCatalogues() {
@@ -441,6 +441,65 @@ TEST_F(Quiz, ATickCountsOnlyOnAnOpenBoxNotYetTickedInAShownWindow) {
     // Nor does a tick in the other catalogue while it is absent.
     Tick({5, 1});
     EXPECT_EQ(State(), before);
+}
+
+// Each window's button opens its window and no other, and brings it forward when pressed again;
+// like every press, it counts only while the button is shown and enabled (the catalogue
+// windows' buttons are hidden until a level starts).
+TEST(WindowButtons, OpenTheirWindowOnlyWhileTheyCanBePressed) {
+    const struct {
+        MainControl button;
+        SecondaryWindow window;
+        bool pressableAtStart;
+    } cases[] = {
+        {EquipmentButton, SecondaryWindow::Equipment, false},
+        {SystemUnitButton, SecondaryWindow::SystemUnit, false},
+        {HelpButton, SecondaryWindow::Help, true},
+        {AboutButton, SecondaryWindow::About, true},
+    };
+    const auto shownAlone = [](const QuizController& quiz, SecondaryWindow shown) {
+        for (SecondaryWindow window : kSecondaryWindows) {
+            if (quiz.Registry().StateOf(window) !=
+                (window == shown ? SlotState::Shown : SlotState::Absent)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(IndexOf(c.button));
+        EXPECT_EQ(OpenerOf(c.window), c.button);
+
+        QuizController atStart;
+        const MainWindowState before = atStart.State();
+        atStart.Apply(PressInput(c.button));
+        EXPECT_EQ(atStart.State(), before);
+        if (c.pressableAtStart) {
+            EXPECT_TRUE(shownAlone(atStart, c.window));
+        } else {
+            for (SecondaryWindow window : kSecondaryWindows) {
+                EXPECT_EQ(atStart.Registry().StateOf(window), SlotState::Absent);
+            }
+        }
+
+        QuizController disabled;
+        RecordsAccess::Main(disabled).controls[IndexOf(c.button)] = {true, false};
+        disabled.Apply(PressInput(c.button));
+        for (SecondaryWindow window : kSecondaryWindows) {
+            EXPECT_EQ(disabled.Registry().StateOf(window), SlotState::Absent);
+        }
+
+        QuizController pressable;
+        RecordsAccess::Main(pressable).controls[IndexOf(c.button)] = {true, true};
+        pressable.Apply(PressInput(c.button));
+        ASSERT_TRUE(shownAlone(pressable, c.window));
+        const WindowInstance first = *pressable.Registry().Find(c.window);
+        pressable.Apply(PressInput(c.button));
+        EXPECT_TRUE(shownAlone(pressable, c.window));
+        EXPECT_EQ(pressable.Registry().Find(c.window)->serial, first.serial) << "the same window";
+        EXPECT_GT(pressable.Registry().Find(c.window)->shownStamp, first.shownStamp)
+            << "brought forward";
+    }
 }
 
 TEST_F(Quiz, StartingALevelShowsItsControlsAndCaption) {

@@ -151,8 +151,8 @@ TEST(RandomPlay, CheckSeesACoreThatStrays) {
     };
     const std::vector<Input> prelude{
         PressInput(MainControl::StartGame),    PressInput(MainControl::LevelButton1),
-        PressInput(MainControl::StartButton1), OpenInput(SecondaryWindow::Equipment),
-        OpenInput(SecondaryWindow::About),     TickInput({2, 3}),
+        PressInput(MainControl::StartButton1), PressInput(MainControl::EquipmentButton),
+        PressInput(MainControl::AboutButton),  TickInput({2, 3}),
         PressInput(MainControl::DoneButton),
     };
     for (const Tampering& tampering : tamperings) {

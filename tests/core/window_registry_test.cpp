@@ -23,9 +23,8 @@ void ForItemsOf(SecondaryWindow window, Each each) {
 }
 
 TEST(CatalogueWindowState, StartsAtItsDefaults) {
-    for (CatalogueForm form : kCatalogueForms) {
-        const SecondaryWindow window = AsSecondaryWindow(form);
-        const CatalogueWindowState state(form);
+    for (SecondaryWindow window : kCatalogueWindows) {
+        const CatalogueWindowState state(window);
         int items = 0;
         ForItemsOf(window, [&](ItemRef item) {
             ++items;
@@ -39,8 +38,8 @@ TEST(CatalogueWindowState, StartsAtItsDefaults) {
 }
 
 TEST(CatalogueWindowState, CoversOnlyItsOwnCategories) {
-    const CatalogueWindowState equipment(CatalogueForm::Equipment);
-    const CatalogueWindowState systemUnit(CatalogueForm::SystemUnit);
+    const CatalogueWindowState equipment(SecondaryWindow::Equipment);
+    const CatalogueWindowState systemUnit(SecondaryWindow::SystemUnit);
     for (int category = 1; category <= kCategoryCount; ++category) {
         EXPECT_EQ(equipment.Covers({category, 5}), category <= 4);
         EXPECT_EQ(systemUnit.Covers({category, 5}), category >= 5);
@@ -51,7 +50,7 @@ TEST(CatalogueWindowState, CoversOnlyItsOwnCategories) {
 }
 
 TEST(CatalogueWindowState, LockingACategoryTouchesNoOther) {
-    CatalogueWindowState state(CatalogueForm::Equipment);
+    CatalogueWindowState state(SecondaryWindow::Equipment);
     ASSERT_TRUE(state.Tick({4, 3}));
     state.LockCategory(2);
     ForItemsOf(SecondaryWindow::Equipment, [&](ItemRef item) {
@@ -61,7 +60,7 @@ TEST(CatalogueWindowState, LockingACategoryTouchesNoOther) {
 }
 
 TEST(CatalogueWindowState, ScoresChangeWithoutUnlocking) {
-    CatalogueWindowState state(CatalogueForm::SystemUnit);
+    CatalogueWindowState state(SecondaryWindow::SystemUnit);
     ASSERT_TRUE(state.Tick({10, 6}));
     state.SetScore({10, 6}, 70);
     state.SetScore({10, 7}, 20);

@@ -54,8 +54,7 @@ TEST(CatalogueWindows, CategoriesStandInTheirBandsAndColumns) {
 }
 
 TEST(CatalogueWindows, EveryRowLiesInsideItsCategorysFrameAndApartFromTheOthers) {
-    for (CatalogueForm form : kCatalogueForms) {
-        const SecondaryWindow window = AsSecondaryWindow(form);
+    for (SecondaryWindow window : kCatalogueWindows) {
         std::vector<TwipRect> fields;
         for (int category : Catalogue::CategoriesOf(window)) {
             const CategoryFrame& frame = CategoryFrameOf(category);
@@ -75,8 +74,8 @@ TEST(CatalogueWindows, EveryRowLiesInsideItsCategorysFrameAndApartFromTheOthers)
 }
 
 TEST(CatalogueWindows, FrameLinesAreStraightAndDrawnOnce) {
-    for (CatalogueForm form : kCatalogueForms) {
-        const std::vector<TwipLine> lines = FrameLinesOf(form);
+    for (SecondaryWindow window : kCatalogueWindows) {
+        const std::vector<TwipLine> lines = FrameLinesOf(window);
         std::set<std::tuple<int, int, int, int>> distinct;
         for (const TwipLine& line : lines) {
             EXPECT_TRUE(line.x1 == line.x2 || line.y1 == line.y2);
@@ -85,13 +84,12 @@ TEST(CatalogueWindows, FrameLinesAreStraightAndDrawnOnce) {
         EXPECT_EQ(distinct.size(), lines.size());
     }
     // Four frames side by side share three edges; the system unit's two lower frames share one.
-    EXPECT_EQ(FrameLinesOf(CatalogueForm::Equipment).size(), 4u * 4 + 1);
-    EXPECT_EQ(FrameLinesOf(CatalogueForm::SystemUnit).size(), 4u * 4 + 1 + 2 * 4 + 1);
+    EXPECT_EQ(FrameLinesOf(SecondaryWindow::Equipment).size(), 4u * 4 + 1);
+    EXPECT_EQ(FrameLinesOf(SecondaryWindow::SystemUnit).size(), 4u * 4 + 1 + 2 * 4 + 1);
 }
 
 TEST(CatalogueWindows, FocusOrderStopsOnceAtEveryBoxAndField) {
-    for (CatalogueForm form : kCatalogueForms) {
-        const SecondaryWindow window = AsSecondaryWindow(form);
+    for (SecondaryWindow window : kCatalogueWindows) {
         std::set<std::tuple<int, int, int>> expected;
         for (int category : Catalogue::CategoriesOf(window)) {
             for (int row = 1; row <= kRowsPerCategory; ++row) {
@@ -101,7 +99,7 @@ TEST(CatalogueWindows, FocusOrderStopsOnceAtEveryBoxAndField) {
             }
         }
         std::multiset<std::tuple<int, int, int>> stops;
-        for (const FocusStop& stop : CatalogueFocusOrder(form)) {
+        for (const FocusStop& stop : CatalogueFocusOrder(window)) {
             stops.insert({static_cast<int>(stop.control), stop.item.category, stop.item.row});
         }
         EXPECT_EQ(stops, (std::multiset(expected.begin(), expected.end())));
@@ -110,10 +108,34 @@ TEST(CatalogueWindows, FocusOrderStopsOnceAtEveryBoxAndField) {
 
 // The Help and About parts are looked up by window; a catalogue window has none to read.
 TEST(InfoWindows, ACatalogueWindowIsRefused) {
-    for (CatalogueForm form : kCatalogueForms) {
-        EXPECT_DEATH_IF_SUPPORTED(InfoWindowOf(AsSecondaryWindow(form)),
+    for (SecondaryWindow window : kCatalogueWindows) {
+        EXPECT_DEATH_IF_SUPPORTED(InfoWindowOf(window),
                                   "^kvarcelot core: InfoWindowOf: window [0-9]+ is no Help or "
                                   "About window");
+    }
+}
+
+// The catalogue parts are looked up by window as well; Help and About have none.
+TEST(CatalogueWindows, AWindowWithoutACatalogueIsRefused) {
+    const struct {
+        const char* operation;
+        void (*call)(SecondaryWindow);
+    } calls[] = {
+        {"CatalogueFrameOf", [](SecondaryWindow window) { CatalogueFrameOf(window); }},
+        {"FrameLinesOf", [](SecondaryWindow window) { FrameLinesOf(window); }},
+        {"CatalogueRows", [](SecondaryWindow window) { CatalogueRows(window); }},
+        {"RowPlaceOf",
+         [](SecondaryWindow window) {
+             RowPlaceOf(window, {1, 1});
+         }},
+        {"CatalogueFocusOrder", [](SecondaryWindow window) { CatalogueFocusOrder(window); }},
+    };
+    for (const auto& call : calls) {
+        for (SecondaryWindow window : {SecondaryWindow::Help, SecondaryWindow::About}) {
+            EXPECT_DEATH_IF_SUPPORTED(
+                call.call(window), std::string("^kvarcelot core: ") + call.operation + ": window " +
+                                       std::to_string(IndexOf(window)) + " shows no catalogue");
+        }
     }
 }
 
@@ -134,52 +156,20 @@ TEST(CatalogueWindows, ABoxIsNamedByCategoryRowAndBrand) {
     EXPECT_EQ(HeadingName(9), "heading 9");
 }
 
-// Which button opens which window is part of the design: each opens its window alone.
-TEST(MainWindow, WindowButtonsOpenTheirWindows) {
-    const struct {
-        MainControl button;
-        SecondaryWindow window;
-    } cases[] = {
-        {EquipmentButton, SecondaryWindow::Equipment},
-        {SystemUnitButton, SecondaryWindow::SystemUnit},
-        {HelpButton, SecondaryWindow::Help},
-        {AboutButton, SecondaryWindow::About},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(InputOfPress(c.button), Input(OpenInput(c.window))) << IndexOf(c.button);
-        EXPECT_EQ(SecondaryWindowDesignOf(c.window).opener, c.button);
-        QuizController quiz;
-        quiz.Apply(InputOfPress(c.button));
-        for (SecondaryWindow window : kSecondaryWindows) {
-            EXPECT_EQ(quiz.Registry().StateOf(window),
-                      window == c.window ? SlotState::Shown : SlotState::Absent)
-                << IndexOf(c.button);
-        }
-    }
-    for (const MainRow& row : kMainRows) {
-        // std::any_of over the array: the WebAssembly build's library has no ranges algorithms.
-        const bool opener = std::any_of(std::begin(cases), std::end(cases),
-                                        [&row](const auto& c) { return c.button == row.control; });
-        if (!opener) {
-            EXPECT_EQ(InputOfPress(row.control), Input(PressInput(row.control))) << row.design.name;
-        }
-    }
-}
-
 // The level table names each level's buttons; their presses must run that level's rules.
 TEST(MainWindow, LevelButtonsRunTheirLevelsRules) {
     QuizController quiz;
-    quiz.Apply(InputOfPress(StartGame));
+    quiz.Apply(PressInput(StartGame));
     for (int level = 1; level <= kLevelCount; ++level) {
         const LevelDefinition& definition = LevelTable::Level(level);
         ASSERT_TRUE(quiz.State().IsEnabled(definition.levelButton)) << level;
-        quiz.Apply(InputOfPress(definition.levelButton));
+        quiz.Apply(PressInput(definition.levelButton));
         EXPECT_EQ(quiz.State().taskLine, definition.prompt) << level;
-        quiz.Apply(InputOfPress(definition.startButton));
+        quiz.Apply(PressInput(definition.startButton));
         EXPECT_EQ(quiz.State().windowCaption, definition.prompt) << level;
         EXPECT_TRUE(quiz.State().IsVisible(DoneButton));
         const Score before = quiz.State().total;
-        quiz.Apply(InputOfPress(DoneButton));
+        quiz.Apply(PressInput(DoneButton));
         EXPECT_EQ(quiz.State().doneCount, level);
         EXPECT_EQ(quiz.State().total, level == kLevelCount ? 0 : before);
     }
@@ -191,7 +181,7 @@ TEST(MainWindow, TheTwoBarsDoNothing) {
     const MainWindowState before = quiz.State();
     for (MainControl bar : {LeftBar, RightBar}) {
         EXPECT_TRUE(IsButton(MainRowOf(bar).design.kind));
-        quiz.Apply(InputOfPress(bar));
+        quiz.Apply(PressInput(bar));
     }
     EXPECT_EQ(quiz.State(), before);
 }
@@ -307,16 +297,15 @@ TEST(Windows, TheHelpSamplesShowWhatTheyCopy) {
 // and builds an info window's controls in order and chains them by FocusPlaces: both must name
 // every control exactly once, where it is.
 TEST(Windows, RowsAndFocusPlacesNameEachControlWhereItIs) {
-    for (CatalogueForm form : kCatalogueForms) {
-        const std::vector<ItemRef> rows = CatalogueRows(form);
-        EXPECT_EQ(rows.size(),
-                  Catalogue::CategoriesOf(AsSecondaryWindow(form)).size() * kRowsPerCategory);
+    for (SecondaryWindow window : kCatalogueWindows) {
+        const std::vector<ItemRef> rows = CatalogueRows(window);
+        EXPECT_EQ(rows.size(), Catalogue::CategoriesOf(window).size() * kRowsPerCategory);
         for (std::size_t place = 0; place < rows.size(); ++place) {
-            EXPECT_EQ(RowPlaceOf(form, rows[place]), place);
-            EXPECT_EQ(Catalogue::WindowOf(rows[place].category), AsSecondaryWindow(form));
+            EXPECT_EQ(RowPlaceOf(window, rows[place]), place);
+            EXPECT_EQ(Catalogue::WindowOf(rows[place].category), window);
         }
-        for (const FocusStop& stop : CatalogueFocusOrder(form)) {
-            EXPECT_EQ(rows[RowPlaceOf(form, stop.item)], stop.item);
+        for (const FocusStop& stop : CatalogueFocusOrder(window)) {
+            EXPECT_EQ(rows[RowPlaceOf(window, stop.item)], stop.item);
         }
     }
     for (SecondaryWindow window : {SecondaryWindow::Help, SecondaryWindow::About}) {

@@ -85,12 +85,6 @@ inline MainControl ControlOf(const Input& input) {
 inline ItemRef ItemOf(const Input& input) {
     return std::get<TickInput>(input).item;
 }
-inline SecondaryWindow WindowOf(const Input& input) {
-    if (const auto* open = std::get_if<OpenInput>(&input)) {
-        return open->window;
-    }
-    return std::get<CloseInput>(input).window;
-}
 
 inline std::string Describe(const Input& input) {
     return std::visit(
@@ -129,12 +123,40 @@ inline constexpr std::array<ModelLevel, 5> kModelLevels{{
      "Кварцелот для программиста"},
 }};
 
+// The main window's button that opens each secondary window.
+struct ModelOpener {
+    MainControl button;
+    SecondaryWindow window;
+};
+inline constexpr std::array<ModelOpener, 4> kModelOpeners{{
+    {MainControl::EquipmentButton, SecondaryWindow::Equipment},
+    {MainControl::SystemUnitButton, SecondaryWindow::SystemUnit},
+    {MainControl::HelpButton, SecondaryWindow::Help},
+    {MainControl::AboutButton, SecondaryWindow::About},
+}};
+
+// The window a press on a window's button opens, an Open names or a Close closes.
+inline SecondaryWindow WindowOf(const Input& input) {
+    if (const auto* press = std::get_if<PressInput>(&input)) {
+        for (const ModelOpener& opener : kModelOpeners) {
+            if (opener.button == press->control) {
+                return opener.window;
+            }
+        }
+        std::abort();  // no window's button
+    }
+    if (const auto* open = std::get_if<OpenInput>(&input)) {
+        return open->window;
+    }
+    return std::get<CloseInput>(input).window;
+}
+
 // "Начать" shows these and Done hides them; levels 2 to 5 hide them when selected.
 inline constexpr std::array<MainControl, 5> kPlayControls{
     MainControl::SystemUnitButton, MainControl::EquipmentButton, MainControl::DoneButton,
     MainControl::ScoreCaption, MainControl::Total};
 
-inline constexpr bool IsCatalogueWindow(SecondaryWindow window) {
+inline constexpr bool ShowsTheCatalogue(SecondaryWindow window) {
     return window == SecondaryWindow::Equipment || window == SecondaryWindow::SystemUnit;
 }
 
@@ -258,8 +280,12 @@ class QuizModel {
                 return InputKind::StartLevel;
             }
         }
-        // A window's button opens it through Open; pressed as such, like a label or a picture,
-        // it does nothing.
+        for (const ModelOpener& opener : kModelOpeners) {
+            if (control == opener.button) {
+                return InputKind::Show;
+            }
+        }
+        // A label, a picture or a bar does nothing.
         return InputKind::Refused;
     }
 
@@ -283,9 +309,9 @@ class QuizModel {
         if (Pressable(MainControl::DoneButton)) {
             allowed.push_back(PressInput(MainControl::DoneButton));
         }
-        for (const designs::SecondaryWindowDesign& window : designs::kSecondaryWindowDesigns) {
-            if (Pressable(window.opener)) {
-                allowed.push_back(OpenInput(window.window));
+        for (const ModelOpener& opener : kModelOpeners) {
+            if (Pressable(opener.button)) {
+                allowed.push_back(PressInput(opener.button));
             }
         }
         for (int category = 1; category <= kCategoryCount; ++category) {
@@ -380,7 +406,7 @@ class QuizModel {
                 Window& window = Of(opened);
                 if (window.slot == SlotState::Absent) {
                     if (window.everDiscarded) {
-                        coverage_.Count(IsCatalogueWindow(opened) ? Path::CatalogueReopened
+                        coverage_.Count(ShowsTheCatalogue(opened) ? Path::CatalogueReopened
                                                                   : Path::InfoReopened);
                     }
                     Create(window);
@@ -629,7 +655,7 @@ class CoreChecker {
             return "shown stamp changed from " + std::to_string(seen.shownStamp) + " to " +
                    std::to_string(instance->shownStamp) + " without being opened";
         }
-        if (!IsCatalogueWindow(which)) {
+        if (!ShowsTheCatalogue(which)) {
             if (instance->catalogue) {
                 return std::string("an information window holds item state");
             }

@@ -78,9 +78,8 @@ inline std::optional<std::string> CheckItem(const CatalogueWindowState& state,
 inline std::optional<std::string> PokeStates(std::span<const std::uint8_t> data) {
     using namespace pokes;
     Bytes bytes(data);
-    const CatalogueForm form = kCatalogueForms[static_cast<std::size_t>(
-        bytes.Below(static_cast<int>(kCatalogueForms.size())))];
-    const SecondaryWindow window = AsSecondaryWindow(form);
+    const SecondaryWindow window = kCatalogueWindows[static_cast<std::size_t>(
+        bytes.Below(static_cast<int>(kCatalogueWindows.size())))];
     const std::span<const int> categories = Catalogue::CategoriesOf(window);
     // The state of a shown window of a real game, so that a tick through the game's one entry
     // adds what the pokes wrote.

@@ -34,7 +34,7 @@ TEST(Speech, EachStepOfALevelTellsWhatChangedOnScreen) {
         {kvarcelot::PressInput(StartGame), caption(LevelButton1), points + " 0", unset},
         {kvarcelot::PressInput(LevelButton1), task, points + " 0", task},
         {kvarcelot::PressInput(StartButton1), points + " 0", points + " 0", unset},
-        {kvarcelot::OpenInput(kvarcelot::SecondaryWindow::Equipment), "", points + " 0", unset},
+        {kvarcelot::PressInput(EquipmentButton), "", points + " 0", unset},
         {kvarcelot::TickInput({1, 4}), points + " 100", points + " 100", unset},
         {kvarcelot::TickInput({1, 5}), "", points + " 100", unset},         // locked
         {kvarcelot::PressInput(StartButton1), "", points + " 100", unset},  // hidden

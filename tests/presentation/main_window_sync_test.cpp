@@ -24,9 +24,12 @@ TEST(MainWindowSync, WritesEverythingTheFirstTimeOnly) {
     MainWindowSync blank;
     const MainWindowWrites first = blank.TakeWrites(game.State());
     ASSERT_EQ(first.flags.size(), static_cast<std::size_t>(kMainControlCount));
-    for (const MainWindowWrites::Flags& flags : first.flags) {
-        EXPECT_EQ(flags.visible, game.State().IsVisible(flags.control));
-        EXPECT_EQ(flags.enabled, game.State().IsEnabled(flags.control));
+    for (std::size_t i = 0; i < first.flags.size(); ++i) {
+        const MainControl control = kMainRows[i].control;
+        EXPECT_EQ(
+            first.flags[i],
+            (MainWindowWrites::Flags{control, game.State().controls[IndexOf(control)], true, true}))
+            << kMainRows[i].design.name;
     }
     ASSERT_EQ(first.captions.size(), std::size(kQuizCaptions));
     for (const MainWindowWrites::Caption& caption : first.captions) {
@@ -47,11 +50,9 @@ TEST(MainWindowSync, WritesOnlyWhatEachInputChanged) {
     QuizController game;
     MainWindowSync sync(game.State());
     const Input inputs[] = {
-        PressInput(StartGame),    PressInput(LevelButton1),
-        PressInput(StartButton1), OpenInput(SecondaryWindow::Equipment),
-        TickInput({1, 4}),        PressInput(LevelButton1),
-        PressInput(StartButton1), PressInput(DoneButton),
-        PressInput(LevelButton2),
+        PressInput(StartGame),       PressInput(LevelButton1), PressInput(StartButton1),
+        PressInput(EquipmentButton), TickInput({1, 4}),        PressInput(LevelButton1),
+        PressInput(StartButton1),    PressInput(DoneButton),   PressInput(LevelButton2),
     };
     std::vector<int> pictures;
     for (const Input& input : inputs) {
@@ -63,19 +64,12 @@ TEST(MainWindowSync, WritesOnlyWhatEachInputChanged) {
         for (const MainRow& row : kMainRows) {
             const ControlFlags was = before.controls[IndexOf(row.control)];
             const ControlFlags is = after.controls[IndexOf(row.control)];
-            if (was.visible != is.visible || was.enabled != is.enabled) {
+            if (was != is) {
                 changed.push_back(
-                    {row.control,
-                     was.visible != is.visible ? std::optional(is.visible) : std::nullopt,
-                     was.enabled != is.enabled ? std::optional(is.enabled) : std::nullopt});
+                    {row.control, is, was.visible != is.visible, was.enabled != is.enabled});
             }
         }
-        ASSERT_EQ(writes.flags.size(), changed.size());
-        for (std::size_t i = 0; i < changed.size(); ++i) {
-            EXPECT_EQ(writes.flags[i].control, changed[i].control);
-            EXPECT_EQ(writes.flags[i].visible, changed[i].visible);
-            EXPECT_EQ(writes.flags[i].enabled, changed[i].enabled);
-        }
+        EXPECT_EQ(writes.flags, changed);
         for (const MainWindowWrites::Caption& caption : writes.captions) {
             EXPECT_TRUE(!caption.text || *caption.text == CaptionIn(after, caption.control));
             EXPECT_TRUE(!caption.name ||
@@ -128,11 +122,11 @@ TEST(MainWindowSync, NamesTheTickedBoxOnlyWhereAsked) {
         {PressInput(StartGame), false},
         {PressInput(LevelButton1), false},
         {PressInput(StartButton1), false},
-        {OpenInput(SecondaryWindow::Equipment), false},
+        {PressInput(EquipmentButton), false},
         {TickInput({1, 4}), true},
         {TickInput({1, 5}), false},  // locked
         {CloseInput(SecondaryWindow::Equipment), false},
-        {OpenInput(SecondaryWindow::Equipment), false},  // afresh: unlocked, nothing ticked
+        {PressInput(EquipmentButton), false},  // afresh: unlocked, nothing ticked
         {TickInput(kNewWindowScoredItem), true},
         {PressInput(DoneButton), false},
     };

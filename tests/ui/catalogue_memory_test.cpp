@@ -56,20 +56,20 @@ void Press(Program& program, MainControl control) {
     static_cast<QPushButton*>(program.Window().Control(control))->click();
 }
 
-MainControl ButtonOf(CatalogueForm form) {
-    return designs::SecondaryWindowDesignOf(AsSecondaryWindow(form)).opener;
+MainControl ButtonOf(SecondaryWindow window) {
+    return designs::SecondaryWindowDesignOf(window).opener;
 }
 
 // Both windows opened by their buttons, drawn, one box ticked, every fifth round one field's
 // list opened, and closed as the player closes them.
 void OneRound(Program& program, int round) {
-    for (CatalogueForm form : kCatalogueForms) {
-        Press(program, ButtonOf(form));
-        QPointer<QWidget> shown = program.Layer().WindowOf(AsSecondaryWindow(form));
+    for (SecondaryWindow catalogue : kCatalogueWindows) {
+        Press(program, ButtonOf(catalogue));
+        QPointer<QWidget> shown = program.Layer().WindowOf(catalogue);
         QVERIFY(shown != nullptr && shown->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         auto* window = static_cast<CatalogueWindow*>(shown.data());
-        const std::span<const int> categories = Catalogue::CategoriesOf(AsSecondaryWindow(form));
+        const std::span<const int> categories = Catalogue::CategoriesOf(catalogue);
         const ItemRef item{categories[static_cast<std::size_t>(round) % categories.size()],
                            round % kRowsPerCategory + 1};
         window->Box(item)->click();
@@ -105,13 +105,13 @@ class CatalogueMemoryTest : public QObject {
         Press(program, MainControl::StartGame);
         Press(program, MainControl::LevelButton1);
         Press(program, MainControl::StartButton1);
-        for (CatalogueForm form : kCatalogueForms) {
-            Press(program, ButtonOf(form));
-            program.Layer().WindowOf(AsSecondaryWindow(form))->close();
+        for (SecondaryWindow window : kCatalogueWindows) {
+            Press(program, ButtonOf(window));
+            program.Layer().WindowOf(window)->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (CatalogueForm form : kCatalogueForms) {
-            QCOMPARE(program.Registry().StateOf(AsSecondaryWindow(form)), SlotState::Absent);
+        for (SecondaryWindow window : kCatalogueWindows) {
+            QCOMPARE(program.Registry().StateOf(window), SlotState::Absent);
         }
 
         for (int round = 0; round < kWarmUpRounds; ++round) {

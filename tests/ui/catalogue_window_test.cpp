@@ -318,8 +318,7 @@ void CatalogueWindowTest::rowsStandInTheirColumns() {
 }
 
 void CatalogueWindowTest::everyRowHasAFieldBesideItsBox() {
-    for (kvarcelot::CatalogueForm form : kvarcelot::kCatalogueForms) {
-        const SecondaryWindow which = kvarcelot::AsSecondaryWindow(form);
+    for (SecondaryWindow which : kvarcelot::kCatalogueWindows) {
         Fixture fixture(which);
         const QRect client = fixture.window.rect();
         for (ItemRef item : ItemsOf(which)) {
@@ -336,8 +335,7 @@ void CatalogueWindowTest::everyRowHasAFieldBesideItsBox() {
 }
 
 void CatalogueWindowTest::everySquareFitsCentredInItsBox() {
-    for (kvarcelot::CatalogueForm form : kvarcelot::kCatalogueForms) {
-        const SecondaryWindow which = kvarcelot::AsSecondaryWindow(form);
+    for (SecondaryWindow which : kvarcelot::kCatalogueWindows) {
         Fixture fixture(which);
         for (ItemRef item : ItemsOf(which)) {
             QCheckBox* box = fixture.window.Box(item);
@@ -457,8 +455,7 @@ void CatalogueWindowTest::headingsAndFramesFollowTheSystemColours() {
 }
 
 void CatalogueWindowTest::fieldsAndBoxesShowTheirProducts() {
-    for (kvarcelot::CatalogueForm form : kvarcelot::kCatalogueForms) {
-        const SecondaryWindow which = kvarcelot::AsSecondaryWindow(form);
+    for (SecondaryWindow which : kvarcelot::kCatalogueWindows) {
         Fixture fixture(which);
         for (ItemRef item : ItemsOf(which)) {
             const QString where = QStringLiteral("%1 row %2").arg(item.category).arg(item.row);

@@ -67,7 +67,7 @@ std::vector<ButtonInput> PressableButtons() {
     }
     std::vector<ButtonInput> inputs;
     for (MainControl button : buttons) {
-        inputs.push_back({button, designs::InputOfPress(button)});
+        inputs.push_back({button, PressInput(button)});
     }
     return inputs;
 }
@@ -174,9 +174,9 @@ class WidgetGame {
         if (model_.LastOpened() && model_.LastOpened()->wasShown && offscreen_) {
             QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
         }
-        if (const auto* open = std::get_if<OpenInput>(&input)) {
+        if (model_.LastOpened()) {
             for (const auto& [which, leaving] : leaving_) {
-                if (which == open->window && !leaving.isNull()) {
+                if (which == model_.LastOpened()->window && !leaving.isNull()) {
                     Count(Way::ReopenedBeforeDeletion);
                 }
             }
@@ -270,9 +270,8 @@ class WidgetGame {
 
     // A refused input where the screen shows its control is a click on it: on a disabled box or
     // button, a label or a picture, which must reach nothing. No widget makes the others (a press
-    // of a hidden control, or of a window's button as a plain press; a tick in a window that is
-    // not on screen; a close of a window that is not on screen): they go through the program's
-    // one entry, which must refuse them.
+    // of a hidden control; a tick in a window that is not on screen; a close of a window that is
+    // not on screen): they go through the program's one entry, which must refuse them.
     void PlayRefused(const Input& input) {
         QWidget* control = nullptr;
         if (const auto* press = std::get_if<PressInput>(&input)) {
@@ -481,7 +480,7 @@ class WidgetGame {
         if (widget->windowTitle() != Text(designs::SecondaryWindowDesignOf(which).frame.caption)) {
             return "caption \"" + Utf8(widget->windowTitle()) + "\"";
         }
-        if (!model::IsCatalogueWindow(which)) {
+        if (!model::ShowsTheCatalogue(which)) {
             const auto* info = dynamic_cast<const InfoWindow*>(widget);
             const bool right = info != nullptr && info->Window() == which;
             return right ? std::nullopt : std::optional<std::string>("not its own kind of window");

@@ -219,8 +219,7 @@ void WindowLifetimeTest::wholePassesLeaveNoWidget() {
             const LevelDefinition& definition = LevelTable::Level(level);
             screen.Press(definition.levelButton);
             screen.Press(definition.startButton);
-            for (CatalogueForm form : kCatalogueForms) {
-                const SecondaryWindow which = AsSecondaryWindow(form);
+            for (SecondaryWindow which : kCatalogueWindows) {
                 screen.Press(ButtonOf(which));
                 auto* window = dynamic_cast<CatalogueWindow*>(screen.WindowOf(which));
                 QVERIFY(window != nullptr && window->isVisible());

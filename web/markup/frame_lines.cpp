@@ -6,9 +6,9 @@
 
 namespace kvarcelot::web {
 
-std::vector<PixelRect> FrameLineRects(CatalogueForm form) {
+std::vector<PixelRect> FrameLineRects(SecondaryWindow window) {
     std::vector<PixelRect> rects;
-    for (const designs::TwipLine& line : designs::FrameLinesOf(form)) {
+    for (const designs::TwipLine& line : designs::FrameLinesOf(window)) {
         const int left = Px(std::min(line.x1, line.x2));
         const int right = Px(std::max(line.x1, line.x2));
         const int top = Px(std::min(line.y1, line.y2));

@@ -20,7 +20,7 @@ CatalogueWindowView::CatalogueWindowView(const designs::SecondaryWindowDesign& d
     // The lines lie on the background, under the headings; the rows above both. Each box is
     // written as the state shows it now.
     std::vector<ControlMarkup> markup;
-    for (const PixelRect& line : FrameLineRects(state.Form())) {
+    for (const PixelRect& line : FrameLineRects(state.Window())) {
         markup.push_back(LineMarkup(line, designs::kFrameLineColour));
     }
     for (int category : categories_) {
@@ -29,7 +29,7 @@ CatalogueWindowView::CatalogueWindowView(const designs::SecondaryWindowDesign& d
                                       HeadingIdAttribute(design.name, category)));
     }
     const std::size_t firstRow = markup.size();
-    for (const ItemRef item : designs::CatalogueRows(state.Form())) {
+    for (const ItemRef item : designs::CatalogueRows(state.Window())) {
         const std::string hooks = " data-item=\"" + designs::ItemKey(item) + "\"";
         designs::ControlDesign box = designs::BoxDesign(item);
         box.ticked = state.IsTicked(item);
@@ -54,7 +54,7 @@ CatalogueWindowView::CatalogueWindowView(const designs::SecondaryWindowDesign& d
         SetControlIndex(rows_[i].field, static_cast<int>(i));
     }
     std::vector<val> order;
-    for (const designs::FocusStop& stop : designs::CatalogueFocusOrder(state.Form())) {
+    for (const designs::FocusStop& stop : designs::CatalogueFocusOrder(state.Window())) {
         const Row& row = RowOf(stop.item);
         order.push_back(stop.control == designs::RowControl::Box ? row.box : row.field);
     }
@@ -106,7 +106,7 @@ const CatalogueWindowView::Row* CatalogueWindowView::RowAt(const val& control) c
 }
 
 const CatalogueWindowView::Row& CatalogueWindowView::RowOf(ItemRef item) const {
-    return rows_[designs::RowPlaceOf(state_.Form(), item)];
+    return rows_[designs::RowPlaceOf(state_.Window(), item)];
 }
 
 }  // namespace kvarcelot::web

@@ -9,6 +9,7 @@
 #include "designs/assets.h"
 #include "designs/main_window.h"
 #include "designs/window_frame.h"
+#include "input.h"
 #include "level_table.h"
 #include "page_markup.h"
 
@@ -69,11 +70,11 @@ void MainWindowView::Refresh() {
     const val focused = FocusedControl();
     const presentation::MainWindowWrites writes = sync_.TakeWrites(state_);
     for (const presentation::MainWindowWrites::Flags& flags : writes.flags) {
-        if (flags.visible) {
-            SetVisible(Control(flags.control), *flags.visible);
+        if (flags.visibleChanged) {
+            SetVisible(Control(flags.control), flags.now.visible);
         }
-        if (flags.enabled) {
-            SetEnabled(Control(flags.control), *flags.enabled);
+        if (flags.enabledChanged) {
+            SetEnabled(Control(flags.control), flags.now.enabled);
         }
     }
     // A pressed "Начать" or "Сделано!" hides itself; the focus goes on to the next control.
@@ -103,7 +104,7 @@ std::optional<Input> MainWindowView::InputOf(const val& target) const {
     if (index < 0 || index >= kMainControlCount) {
         return std::nullopt;
     }
-    return designs::InputOfPress(designs::kMainRows[static_cast<std::size_t>(index)].control);
+    return PressInput(designs::kMainRows[static_cast<std::size_t>(index)].control);
 }
 
 }  // namespace kvarcelot::web

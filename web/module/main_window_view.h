@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "designs/main_window.h"
-#include "presentation/main_window_sync.h"
 #include "main_window_state.h"
 #include "page_window.h"
+#include "presentation/main_window_sync.h"
 #include "window_registry.h"
 
 namespace kvarcelot::web {
@@ -26,7 +26,7 @@ class MainWindowView : public PageWindow {
     // the window caption (and with it the page's title).
     void Refresh() override;
 
-    // A button pressed: the press as the quiz takes it (designs::InputOfPress).
+    // A button pressed: its press, which the quiz takes or refuses.
     std::optional<Input> InputOf(const val& target) const override;
 
     val& Control(MainControl control) {

@@ -139,8 +139,8 @@ std::string ScreenFitCss() {
     const PixelRect main = WindowRectOf(designs::kMainFrame);
     int widest = main.width;
     int tallest = main.height;
-    for (CatalogueForm form : kCatalogueForms) {
-        const PixelRect window = WindowRectOf(designs::CatalogueFrameOf(form));
+    for (SecondaryWindow catalogue : kCatalogueWindows) {
+        const PixelRect window = WindowRectOf(designs::CatalogueFrameOf(catalogue));
         widest = std::max(widest, window.width);
         tallest = std::max(tallest, window.height);
     }
