@@ -5,7 +5,6 @@
 #include "quiz_controller.h"
 #include "window_keys.h"
 #include "window_layer.h"
-#include "window_registry.h"
 
 namespace kvarcelot::ui {
 
@@ -13,12 +12,12 @@ namespace kvarcelot::ui {
 // secondary windows in step with the game's registry. Every event of every window reaches the
 // game through Apply, and every window is redrawn after it. Closing the main window ends the
 // game (every secondary window goes with it) and the event loop.
-class Program {
+class Game {
   public:
-    Program();
+    Game();
 
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     // The one entry: applies the input to the game, then brings every window up to date from
     // the records (the window layer first, so that a window made or discarded by the input is
@@ -26,20 +25,18 @@ class Program {
     void Apply(Input input);
 
     MainWindow& Window() { return window_; }
-    const WindowLayer& Layer() const { return layer_; }
-    const QuizController& Controller() const { return game_; }
-    const WindowRegistry& Registry() const { return game_.Registry(); }
 
   private:
     void EndGame();
 
     // Declared in the order they are built; they go in reverse, the layer's windows first.
-    QuizController game_;
+    QuizController controller_;
     MainWindow window_;
     WindowLayer layer_;
     WindowKeys keys_;
 
-    // Tests reach the game's records through it (as they do QuizController's).
+    // Tests reach the game's records and its window layer through it (as they do
+    // QuizController's).
     friend struct kvarcelot::RecordsAccess;
 };
 
