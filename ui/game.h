@@ -8,10 +8,11 @@
 
 namespace kvarcelot::ui {
 
-// One run of the quiz on the desktop: the game, the main window and the layer that keeps the
-// secondary windows in step with the game's registry. Every event of every window reaches the
-// game through Apply, and every window is redrawn after it. Closing the main window ends the
-// game (every secondary window goes with it) and the event loop.
+// One game on the desktop, as the page has one (web/module/game.h): the quiz, its main window
+// and the layer that keeps the secondary windows in step with the quiz's registry; RunProgram
+// (start_up.h) is the session around it. Every event of every window reaches the game through
+// Apply, and every window is redrawn after it. Closing the main window ends the game (every
+// secondary window goes with it) and the event loop.
 class Game {
   public:
     Game();
