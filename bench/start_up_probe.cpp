@@ -20,6 +20,7 @@
 //
 // Every time is CLOCK_MONOTONIC in nanoseconds (probe_support.h); the harness does the sums.
 #include <QApplication>
+#include <QIcon>
 #include <QPushButton>
 #include <QRect>
 #include <QWidget>
@@ -212,6 +213,14 @@ void AtFirstFrame(QWidget& window) {
     ui::DrawingCopiesAccess::SetEnabled(run.copies);
     Report("first_frame_ns", FrameOnScreenNs());
     Report("peak_start_up_kb", PeakResidentKb());
+    if (run.mode != "start-up") {
+        // The program's own first-frame work, its application icon, was queued behind this
+        // call: it runs now, and the icon goes again, so that the empty widget the windows are
+        // compared with is a window without any icon (a window with none of its own takes the
+        // application's). The secondary windows carry icons of their own.
+        QCoreApplication::sendPostedEvents();
+        QApplication::setWindowIcon(QIcon());
+    }
     if (run.mode == "windows") {
         OpenEveryWindow(main, run.runs);
     } else if (run.mode == "cycles") {
