@@ -11,8 +11,8 @@
 #include "catalogue.h"
 #include "input.h"
 #include "level_table.h"
-#include "model/records_access.h"
 #include "quiz_controller.h"
+#include "records_access.h"
 
 namespace {
 std::size_t allocations = 0;

@@ -1,5 +1,6 @@
 // The real program's start-up, run by the benchmark harness: the very same RunProgram as the
-// shipped binary, with a hook at the main window's first frame.
+// shipped binary, watched from the application (Q_COREAPP_STARTUP_FUNCTION) for the main
+// window's first frame, and then driven through its windows as the player drives them.
 //
 //   start_up_probe start-up       prints the time of the first frame and the peak resident
 //                                 size, then closes the main window
@@ -14,10 +15,12 @@
 //                                 it; the resident size (VmRSS) before the first cycle, after
 //                                 it and after the last
 //   ... no-copies                 after any of them: with the drawings' copies off
-//                                 (SetDrawingCopiesEnabled), to measure what they save, at any
+//                                 (DrawingCopiesAccess), to measure what they save, at any
 //                                 scale (QT_SCALE_FACTOR)
 //
 // Every time is CLOCK_MONOTONIC in nanoseconds (probe_support.h); the harness does the sums.
+#include <QApplication>
+#include <QIcon>
 #include <QPushButton>
 #include <QRect>
 #include <QWidget>
@@ -28,11 +31,12 @@
 #include <string_view>
 
 #include "designs/secondary_windows.h"
-#include "looks.h"
-#include "main_window_state.h"
+#include "drawing_copies_access.h"
+#include "first_window_paint.h"
+#include "form_builder.h"
+#include "main_window.h"
 #include "probe_support.h"
 #include "start_up.h"
-#include "window_registry.h"
 
 namespace kvarcelot::bench {
 namespace {
@@ -45,8 +49,21 @@ using designs::SecondaryWindowDesign;
     std::exit(2);
 }
 
-void Press(ui::Program& program, MainControl control) {
-    auto* button = static_cast<QPushButton*>(program.Window().Control(control));
+// A secondary window's widget, found by its caption among the program's windows, as a window
+// system finds it; null when there is none. A closed window is gone once its deferred deletion
+// has run, which every step below lets run before the next.
+QWidget* WindowOf(SecondaryWindow window) {
+    const QString caption = ui::FromUtf8(designs::SecondaryWindowDesignOf(window).frame.caption);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowTitle() == caption) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+void Press(ui::MainWindow& main, MainControl control) {
+    auto* button = static_cast<QPushButton*>(main.Control(control));
     if (!button->isVisible() || !button->isEnabled()) {
         Fail("a button to be pressed is hidden or disabled");
     }
@@ -56,10 +73,10 @@ void Press(ui::Program& program, MainControl control) {
 // Presses the window's button, as the player would, and returns the time from the press to the
 // window's first frame. The slot must be absent or hidden: the press builds a new instance, or
 // shows the hidden one.
-std::int64_t OpenByButton(ui::Program& program, const SecondaryWindowDesign& opened) {
+std::int64_t OpenByButton(ui::MainWindow& main, const SecondaryWindowDesign& opened) {
     const std::int64_t pressNs = MonotonicNs();
-    Press(program, opened.opener);
-    QWidget* window = program.Layer().WindowOf(opened.window);
+    Press(main, opened.opener);
+    QWidget* window = WindowOf(opened.window);
     if (window == nullptr || !window->isVisible()) {
         Fail("a button press showed no window");
     }
@@ -87,63 +104,64 @@ std::int64_t OpenByButton(ui::Program& program, const SecondaryWindowDesign& ope
 }
 
 // Closes the window as the player closes it, if it is there; only a window on screen can be
-// closed, so a hidden one (a catalogue window that a level's selection made) is shown first.
-void Close(ui::Program& program, SecondaryWindow window) {
-    if (program.Registry().StateOf(window) == SlotState::Absent) {
+// closed, so a hidden one (a catalogue window that a level's selection made) is shown first by
+// its button.
+void Close(ui::MainWindow& main, SecondaryWindow window) {
+    if (WindowOf(window) == nullptr) {
         return;
     }
-    if (program.Registry().StateOf(window) == SlotState::Hidden) {
-        program.Apply(OpenInput(window));
+    if (!WindowOf(window)->isVisible()) {
+        Press(main, designs::SecondaryWindowDesignOf(window).opener);
         Settle();
     }
-    program.Layer().WindowOf(window)->close();
+    WindowOf(window)->close();
     Settle();
 }
 
 // Level 1 started: the catalogue buttons are on screen. Selecting the level made both
 // catalogue windows, hidden; they go, so that every press after this builds its window.
-void StartLevelOne(ui::Program& program) {
-    Press(program, MainControl::StartGame);
-    Press(program, MainControl::LevelButton1);
-    Press(program, MainControl::StartButton1);
+void StartLevelOne(ui::MainWindow& main) {
+    Press(main, MainControl::StartGame);
+    Press(main, MainControl::LevelButton1);
+    Press(main, MainControl::StartButton1);
     Settle();
     for (const SecondaryWindowDesign& opened : kSecondaryWindowDesigns) {
-        Close(program, opened.window);
+        Close(main, opened.window);
     }
 }
 
-void OpenEveryWindow(ui::Program& program, int runs) {
-    StartLevelOne(program);
+void OpenEveryWindow(ui::MainWindow& main, int runs) {
+    StartLevelOne(main);
 
     // Every window once, all of them left open.
     std::array<QRect, kSecondaryWindowDesigns.size()> geometries;
     for (const SecondaryWindowDesign& opened : kSecondaryWindowDesigns) {
-        Report("first_open_ns", opened.name, OpenByButton(program, opened));
-        geometries[IndexOf(opened.window)] = program.Layer().WindowOf(opened.window)->geometry();
+        Report("first_open_ns", opened.name, OpenByButton(main, opened));
+        geometries[IndexOf(opened.window)] = WindowOf(opened.window)->geometry();
         Settle();
     }
     Report("peak_all_windows_kb", PeakResidentKb());
     for (const SecondaryWindowDesign& opened : kSecondaryWindowDesigns) {
-        Close(program, opened.window);
+        Close(main, opened.window);
     }
 
     // The catalogue windows as a level's selection leaves them, built and hidden: the press only
     // shows one. The level is selected again for each round.
     for (int run = 0; run < runs; ++run) {
-        Press(program, MainControl::LevelButton1);
+        Press(main, MainControl::LevelButton1);
         Settle();
         for (const SecondaryWindowDesign& opened : kSecondaryWindowDesigns) {
             if (opened.kind == designs::WindowKind::Catalogue) {
-                Report("show_built_ns", opened.name, OpenByButton(program, opened));
-                Close(program, opened.window);
+                Report("show_built_ns", opened.name, OpenByButton(main, opened));
+                Close(main, opened.window);
             }
         }
     }
     // Each window anew, then the empty widget in its place: pairs in one process.
     for (int run = 0; run < runs; ++run) {
         for (const SecondaryWindowDesign& opened : kSecondaryWindowDesigns) {
-            Report("open_ns", opened.name, OpenByButton(program, opened));
-            Close(program, opened.window);
+            Report("open_ns", opened.name, OpenByButton(main, opened));
+            Close(main, opened.window);
             Report("empty_ns", opened.name, OpenEmptyWidget(geometries[IndexOf(opened.window)]));
             Settle();
         }
@@ -154,11 +172,11 @@ void OpenEveryWindow(ui::Program& program, int runs) {
 // as the player closes it; without Settle's pause, which would make a thousand cycles last
 // a minute. Never inlined, so that a profiler can be told to count this function alone
 // (valgrind --tool=callgrind --toggle-collect='*CycleCatalogueWindows*').
-[[gnu::noinline]] void CycleCatalogueWindows(ui::Program& program) {
+[[gnu::noinline]] void CycleCatalogueWindows(ui::MainWindow& main) {
     for (SecondaryWindow window : kCatalogueWindows) {
         const SecondaryWindowDesign& opened = designs::SecondaryWindowDesignOf(window);
-        OpenByButton(program, opened);
-        program.Layer().WindowOf(opened.window)->close();
+        OpenByButton(main, opened);
+        WindowOf(opened.window)->close();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QGuiApplication::sync();
@@ -168,16 +186,53 @@ void OpenEveryWindow(ui::Program& program, int runs) {
 // Level 1 started and the catalogue windows that its selection built closed, as for
 // OpenEveryWindow; then the cycles, with the resident size before, after the first and after
 // the last.
-void CycleEveryCatalogueWindow(ui::Program& program, int runs) {
-    StartLevelOne(program);
+void CycleEveryCatalogueWindow(ui::MainWindow& main, int runs) {
+    StartLevelOne(main);
     Report("rss_before_cycles_kb", ResidentKb());
-    CycleCatalogueWindows(program);
+    CycleCatalogueWindows(main);
     Report("rss_after_first_cycle_kb", ResidentKb());
     for (int run = 1; run < runs; ++run) {
-        CycleCatalogueWindows(program);
+        CycleCatalogueWindows(main);
     }
     Report("rss_after_cycles_kb", ResidentKb());
 }
+
+// What the command line asked for, read by main before the start-up.
+struct Run {
+    std::string_view mode;
+    int runs = 0;
+    bool copies = true;
+};
+Run run;
+
+// At the main window's first frame, as the player sees it: the figures of the start-up, then
+// what the mode asks for, then the main window closed, which ends the program.
+void AtFirstFrame(QWidget& window) {
+    auto& main = dynamic_cast<ui::MainWindow&>(window);
+    ui::DrawingCopiesAccess::SetEnabled(run.copies);
+    Report("first_frame_ns", FrameOnScreenNs());
+    Report("peak_start_up_kb", PeakResidentKb());
+    if (run.mode != "start-up") {
+        // The program's own first-frame work, its application icon, was queued behind this
+        // call: it runs now, and the icon goes again, so that the empty widget the windows are
+        // compared with is a window without any icon (a window with none of its own takes the
+        // application's). The secondary windows carry icons of their own.
+        QCoreApplication::sendPostedEvents();
+        QApplication::setWindowIcon(QIcon());
+    }
+    if (run.mode == "windows") {
+        OpenEveryWindow(main, run.runs);
+    } else if (run.mode == "cycles") {
+        CycleEveryCatalogueWindow(main, run.runs);
+    }
+    main.close();
+}
+
+// Runs as RunProgram constructs its application, before any window is built.
+void WatchTheFirstFrame() {
+    new ui::FirstWindowPaint(AtFirstFrame);
+}
+Q_COREAPP_STARTUP_FUNCTION(WatchTheFirstFrame)
 
 }  // namespace
 }  // namespace kvarcelot::bench
@@ -185,26 +240,15 @@ void CycleEveryCatalogueWindow(ui::Program& program, int runs) {
 int main(int argc, char** argv) {
     using namespace kvarcelot;
     bench::Report("main_ns", bench::MonotonicNs());
-    const std::string_view mode = argc > 1 ? argv[1] : "";
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 0;
-    const bool copies = std::string_view(argv[argc - 1]) != "no-copies";
-    if (mode != "start-up" && !((mode == "windows" || mode == "cycles") && runs > 0)) {
+    bench::run = {argc > 1 ? argv[1] : "", argc > 2 ? std::atoi(argv[2]) : 0,
+                  std::string_view(argv[argc - 1]) != "no-copies"};
+    const bench::Run& run = bench::run;
+    if (run.mode != "start-up" &&
+        !((run.mode == "windows" || run.mode == "cycles") && run.runs > 0)) {
         std::fprintf(stderr, "usage: start_up_probe start-up | windows RUNS | cycles RUNS\n");
         return 2;
     }
     // Qt is given no argument of ours.
     int qtArgc = 1;
-    ui::StartUpHooks hooks;
-    hooks.afterFirstPaint = [mode, runs, copies](ui::Program& program) {
-        ui::SetDrawingCopiesEnabled(copies);
-        bench::Report("first_frame_ns", bench::FrameOnScreenNs());
-        bench::Report("peak_start_up_kb", bench::PeakResidentKb());
-        if (mode == "windows") {
-            bench::OpenEveryWindow(program, runs);
-        } else if (mode == "cycles") {
-            bench::CycleEveryCatalogueWindow(program, runs);
-        }
-        program.Window().close();
-    };
-    return ui::RunProgram(qtArgc, argv, hooks);
+    return ui::RunProgram(qtArgc, argv);
 }

@@ -10,6 +10,8 @@
 
 namespace kvarcelot {
 
+struct RecordsAccess;
+
 // A new catalogue window carries one score before any level has written its own: 10 for the
 // first monitor, and no score for any other item. A window that is closed and opened again during a
 // level starts from this, not from the level's scores.
@@ -33,7 +35,6 @@ class CatalogueWindowState {
     // tick on an item with none adds nothing.
     std::optional<Score> GetScore(ItemRef item) const;
     void SetScore(ItemRef item, Score score);
-    void LockCategory(int category);
     // A player's tick: an open box not yet ticked is ticked and its category locked. Says
     // whether it was; any other box is left as it is.
     bool Tick(ItemRef item);
@@ -41,6 +42,10 @@ class CatalogueWindowState {
     bool IsEnabled(ItemRef item) const;
 
   private:
+    // Every box of the category closed; a tick does it, and tests without one
+    // (records_access.h).
+    void LockCategory(int category);
+
     struct ItemState {
         std::optional<Score> score;
         bool ticked = false;
@@ -60,6 +65,8 @@ class CatalogueWindowState {
     int firstCategory_;
     int lastCategory_;
     std::array<ItemState, kMaxItems> items_;
+
+    friend struct RecordsAccess;
 };
 
 }  // namespace kvarcelot

@@ -40,7 +40,7 @@ class QuizController {
     WindowRegistry registry_;
     MainWindowState state_;
 
-    // Tests set up records that inputs reach slowly or never (tests/model/records_access.h);
+    // Tests set up records that inputs reach slowly or never (access/records_access.h);
     // the program itself changes them only through Apply.
     friend struct RecordsAccess;
 };

@@ -96,16 +96,6 @@ const CatalogueWindow::Row& CatalogueWindow::RowOf(ItemRef item) const {
     return rows_[designs::RowPlaceOf(state_.Window(), item)];
 }
 
-QCheckBox* CatalogueWindow::Box(ItemRef item) const {
-    return RowOf(item).box;
-}
-LockedComboBox* CatalogueWindow::Field(ItemRef item) const {
-    return RowOf(item).field;
-}
-QLabel* CatalogueWindow::Heading(int category) const {
-    return headings_[static_cast<std::size_t>(category - categories_.front())];
-}
-
 void CatalogueWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(framePen_);

@@ -32,11 +32,6 @@ class CatalogueWindow : public ReaderWindow {
 
     void Refresh();
 
-    // The controls of one product and the heading of one category of this window.
-    QCheckBox* Box(ItemRef item) const;
-    LockedComboBox* Field(ItemRef item) const;
-    QLabel* Heading(int category) const;
-
   protected:
     void paintEvent(QPaintEvent* event) override;
 

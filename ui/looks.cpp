@@ -223,7 +223,7 @@ namespace {
 bool drawingCopiesEnabled = true;
 }  // namespace
 
-void SetDrawingCopiesEnabled(bool enabled) {
+void DrawingCopiesSwitch::SetEnabled(bool enabled) {
     drawingCopiesEnabled = enabled;
 }
 

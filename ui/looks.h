@@ -48,9 +48,13 @@ QFont MakeFont(DesignFont font);
 // Paints `role` in `colour` in every colour group, Disabled included.
 void SetRoleColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour);
 
-// Drawings are kept and copied (drawing_cache.h) unless this turns them off; off, every control
-// draws itself each time, which is what the copies are compared with.
-void SetDrawingCopiesEnabled(bool enabled);
+// Drawings are kept and copied (drawing_cache.h). Off, every control draws itself each time,
+// which is what the tests and the benchmarks compare the copies with; only they turn the copies
+// off, through their DrawingCopiesAccess (access/drawing_copies_access.h).
+class DrawingCopiesSwitch {
+    static void SetEnabled(bool enabled);
+    friend struct DrawingCopiesAccess;
+};
 bool DrawingCopiesEnabled();
 
 // Every role's colour of the palette's current colour group, where every role is painted in

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "assets.h"
+#include "game.h"
 #include "looks.h"
 #include "platform_diagnostics.h"
 #include "program_version.h"
@@ -15,42 +16,28 @@ namespace kvarcelot::ui {
 namespace {
 
 // Runs what waits for the main window's first frame: the paint event starts the frame, and a
-// queued call runs after Qt has painted every control and flushed the window. The caller's hook
-// goes first, so that it sees the frame as early as the player does; then the program's own
+// queued call runs after Qt has painted every control and flushed the window. The program's own
 // icon, which no window on screen shows (each has an icon of its own) and which the desktop
-// only needs once the program is up, is decoded and handed to the window system.
+// only needs once the program is up, is decoded then and handed to the window system.
 class FirstPaintWatcher : public QObject {
   public:
-    FirstPaintWatcher(Program& program, std::function<void(Program&)> hook)
-        : program_(program), hook_(std::move(hook)) {
-        program_.Window().installEventFilter(this);
-    }
+    explicit FirstPaintWatcher(QWidget& window) { window.installEventFilter(this); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QMetaObject::invokeMethod(
-                this, [this] { AfterFirstFrame(); }, Qt::QueuedConnection);
+                this, [] { QApplication::setWindowIcon(WindowIcon(SecondaryWindow::Equipment)); },
+                Qt::QueuedConnection);
         }
         return false;
     }
-
-  private:
-    void AfterFirstFrame() {
-        if (hook_) {
-            hook_(program_);
-        }
-        QApplication::setWindowIcon(WindowIcon(SecondaryWindow::Equipment));
-    }
-
-    Program& program_;
-    std::function<void(Program&)> hook_;
 };
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, const StartUpHooks& hooks) {
+int RunProgram(int argc, char** argv) {
     QCoreApplication::setApplicationName(kProgramName);
     QCoreApplication::setApplicationVersion(kProgramVersion);
     QGuiApplication::setDesktopFileName(kDesktopEntry);
@@ -71,9 +58,9 @@ int RunProgram(int argc, char** argv, const StartUpHooks& hooks) {
 
     int status = 0;
     {
-        Program program;
-        FirstPaintWatcher watcher(program, hooks.afterFirstPaint);
-        program.Window().show();
+        Game game;
+        FirstPaintWatcher watcher(game.Window());
+        game.Window().show();
         status = QApplication::exec();
         // Windows discarded on the way out are still waiting for their deferred deletion.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -11,6 +11,7 @@
 #include "level_table.h"
 #include "misuse.h"
 #include "quiz_controller.h"
+#include "records_access.h"
 #include "window_registry.h"
 
 namespace kvarcelot {
@@ -91,10 +92,16 @@ TEST(Misuse, EndsTheProgramWithAMessage) {
          [] { OnQuiz([](QuizController& quiz) { quiz.Apply(CloseInput(kNoWindow)); }); },
          "WindowRegistry::StateOf: no secondary window has the number 4"},
         {"LockCategory with a category of the other window",
-         [] { OnEquipmentState([](CatalogueWindowState& state) { state.LockCategory(5); }); },
+         [] {
+             OnEquipmentState(
+                 [](CatalogueWindowState& state) { RecordsAccess::LockCategory(state, 5); });
+         },
          "CatalogueWindowState::LockCategory: category 5 is not in this window"},
         {"LockCategory with category 0",
-         [] { OnEquipmentState([](CatalogueWindowState& state) { state.LockCategory(0); }); },
+         [] {
+             OnEquipmentState(
+                 [](CatalogueWindowState& state) { RecordsAccess::LockCategory(state, 0); });
+         },
          "CatalogueWindowState::LockCategory: category 0 is not in this window"},
         {"GetScore with an item of the other window",
          [] { OnEquipmentState([](CatalogueWindowState& state) {

@@ -6,7 +6,7 @@
 
 #include "catalogue.h"
 #include "level_table.h"
-#include "model/records_access.h"
+#include "records_access.h"
 #include "score_text.h"
 
 namespace kvarcelot {

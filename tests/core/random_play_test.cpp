@@ -15,8 +15,8 @@
 
 #include "fuzz/replay_cases.h"
 #include "model/quiz_model.h"
-#include "model/records_access.h"
 #include "model/state_pokes.h"
+#include "records_access.h"
 
 namespace kvarcelot::model {
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "records_access.h"
 #include "score_text.h"
 
 namespace kvarcelot {
@@ -52,7 +53,7 @@ TEST(CatalogueWindowState, CoversOnlyItsOwnCategories) {
 TEST(CatalogueWindowState, LockingACategoryTouchesNoOther) {
     CatalogueWindowState state(SecondaryWindow::Equipment);
     ASSERT_TRUE(state.Tick({4, 3}));
-    state.LockCategory(2);
+    RecordsAccess::LockCategory(state, 2);
     ForItemsOf(SecondaryWindow::Equipment, [&](ItemRef item) {
         EXPECT_EQ(state.IsEnabled(item), item.category != 4 && item.category != 2);
         EXPECT_EQ(state.IsTicked(item), (item == ItemRef{4, 3}));

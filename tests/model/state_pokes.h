@@ -17,8 +17,8 @@
 #include "catalogue.h"
 #include "input.h"
 #include "level_table.h"
-#include "model/records_access.h"
 #include "quiz_controller.h"
+#include "records_access.h"
 #include "score_text.h"
 #include "window_registry.h"
 
@@ -118,7 +118,7 @@ inline std::optional<std::string> PokeStates(std::span<const std::uint8_t> data)
                 break;
             }
             case LockCategory:
-                state.LockCategory(item.category);
+                RecordsAccess::LockCategory(state, item.category);
                 expected.locked[item.category - 1] = true;
                 break;
             case Tick: {

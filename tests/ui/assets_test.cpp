@@ -9,9 +9,10 @@
 #include <utility>
 
 #include "assets.h"
+#include "game.h"
 #include "level_table.h"
 #include "main_window.h"
-#include "start_up.h"
+#include "records_access.h"
 
 using namespace kvarcelot;
 using namespace kvarcelot::ui;
@@ -172,8 +173,8 @@ class AssetsTest : public QObject {
     }
 
     void noPictureIsShownAtStart() {
-        Program program;
-        MainWindow& window = program.Window();
+        Game game;
+        MainWindow& window = game.Window();
         window.show();
         for (int level = 1; level <= kLevelCount; ++level) {
             auto* picture = qobject_cast<QLabel*>(window.Control(LevelTable::Level(level).picture));
@@ -184,8 +185,8 @@ class AssetsTest : public QObject {
     }
 
     void picturesFollowTheLevels() {
-        Program program;
-        MainWindow& window = program.Window();
+        Game game;
+        MainWindow& window = game.Window();
         window.show();
         auto visible = [&](MainControl control) { return window.Control(control)->isVisible(); };
         auto press = [&](MainControl control) {
@@ -224,11 +225,11 @@ class AssetsTest : public QObject {
     }
 
     void startLiesOverItsPictureAndTakesThePress() {
-        Program program;
-        MainWindow& window = program.Window();
+        Game game;
+        MainWindow& window = game.Window();
         window.show();
-        program.Apply(PressInput(MainControl::StartGame));
-        program.Apply(PressInput(MainControl::LevelButton1));
+        game.Apply(PressInput(MainControl::StartGame));
+        game.Apply(PressInput(MainControl::LevelButton1));
         QWidget* start = window.Control(MainControl::StartButton1);
         QWidget* picture = window.Control(MainControl::Picture1);
         const QPoint centre = start->geometry().center();
@@ -243,17 +244,17 @@ class AssetsTest : public QObject {
     }
 
     void picturesLieUnderTheTaskLine() {
-        Program program;
-        MainWindow& window = program.Window();
+        Game game;
+        MainWindow& window = game.Window();
         window.show();
         // Levels 1 to 4 played through, then level 5 chosen.
-        program.Apply(PressInput(MainControl::StartGame));
+        game.Apply(PressInput(MainControl::StartGame));
         for (int level = 1; level < kLevelCount; ++level) {
-            program.Apply(PressInput(LevelTable::Level(level).levelButton));
-            program.Apply(PressInput(LevelTable::Level(level).startButton));
-            program.Apply(PressInput(MainControl::DoneButton));
+            game.Apply(PressInput(LevelTable::Level(level).levelButton));
+            game.Apply(PressInput(LevelTable::Level(level).startButton));
+            game.Apply(PressInput(MainControl::DoneButton));
         }
-        program.Apply(PressInput(LevelTable::Level(kLevelCount).levelButton));
+        game.Apply(PressInput(LevelTable::Level(kLevelCount).levelButton));
         QVERIFY(window.Control(MainControl::Picture5)->isVisible());
         QWidget* task = window.Control(MainControl::TaskLine);
         QWidget* picture = window.Control(MainControl::Picture5);
@@ -266,22 +267,24 @@ class AssetsTest : public QObject {
     // All five windows as the program builds them, each with its own icon set on it: one that
     // lost its icon would show the desktop's default, or the program's (the equipment icon).
     void everyWindowCarriesItsIcon() {
-        Program program;
+        Game game;
         for (SecondaryWindow window : kSecondaryWindows) {
-            program.Apply(OpenInput(window));
+            game.Apply(OpenInput(window));
         }
         const struct {
             const char* name;
             QWidget* window;
             const char* smallIcon;  // the 16-pixel image of the window's icon
         } windows[] = {
-            {"main window", &program.Window(), ":/icons/main.png"},
-            {"Оборудование", program.Layer().WindowOf(SecondaryWindow::Equipment),
+            {"main window", &game.Window(), ":/icons/main.png"},
+            {"Оборудование", RecordsAccess::LayerOf(game).WindowOf(SecondaryWindow::Equipment),
              ":/icons/equipment-16.png"},
-            {"Системный блок", program.Layer().WindowOf(SecondaryWindow::SystemUnit),
+            {"Системный блок", RecordsAccess::LayerOf(game).WindowOf(SecondaryWindow::SystemUnit),
              ":/icons/systemunit.png"},
-            {"Помощь", program.Layer().WindowOf(SecondaryWindow::Help), ":/icons/help.png"},
-            {"О программе", program.Layer().WindowOf(SecondaryWindow::About), ":/icons/about.png"},
+            {"Помощь", RecordsAccess::LayerOf(game).WindowOf(SecondaryWindow::Help),
+             ":/icons/help.png"},
+            {"О программе", RecordsAccess::LayerOf(game).WindowOf(SecondaryWindow::About),
+             ":/icons/about.png"},
         };
         RegisterAssets();
         for (const auto& expected : windows) {

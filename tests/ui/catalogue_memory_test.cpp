@@ -19,11 +19,13 @@
 #include <string>
 
 #include "catalogue.h"
+#include "catalogue_controls.h"
 #include "catalogue_window.h"
 #include "designs/secondary_windows.h"
+#include "game.h"
 #include "locked_combo_box.h"
 #include "looks.h"
-#include "start_up.h"
+#include "records_access.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer's runtime has it; GCC ships no header that declares it.
@@ -52,8 +54,8 @@ std::size_t HeapInUse() {
 #endif
 }
 
-void Press(Program& program, MainControl control) {
-    static_cast<QPushButton*>(program.Window().Control(control))->click();
+void Press(Game& game, MainControl control) {
+    static_cast<QPushButton*>(game.Window().Control(control))->click();
 }
 
 MainControl ButtonOf(SecondaryWindow window) {
@@ -62,19 +64,19 @@ MainControl ButtonOf(SecondaryWindow window) {
 
 // Both windows opened by their buttons, drawn, one box ticked, every fifth round one field's
 // list opened, and closed as the player closes them.
-void OneRound(Program& program, int round) {
+void OneRound(Game& game, int round) {
     for (SecondaryWindow catalogue : kCatalogueWindows) {
-        Press(program, ButtonOf(catalogue));
-        QPointer<QWidget> shown = program.Layer().WindowOf(catalogue);
+        Press(game, ButtonOf(catalogue));
+        QPointer<QWidget> shown = RecordsAccess::LayerOf(game).WindowOf(catalogue);
         QVERIFY(shown != nullptr && shown->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         auto* window = static_cast<CatalogueWindow*>(shown.data());
         const std::span<const int> categories = Catalogue::CategoriesOf(catalogue);
         const ItemRef item{categories[static_cast<std::size_t>(round) % categories.size()],
                            round % kRowsPerCategory + 1};
-        window->Box(item)->click();
+        BoxOf(*window, item)->click();
         if (round % 5 == 0) {
-            LockedComboBox* field = window->Field(item);
+            LockedComboBox* field = FieldOf(*window, item);
             field->showPopup();
             QVERIFY(QTest::qWaitForWindowExposed(field->view()->window()));
             field->hidePopup();
@@ -97,32 +99,33 @@ class CatalogueMemoryTest : public QObject {
     }
 
     void openingBothWindowsAgainLeavesTheHeapWhereItWas() {
-        Program program;
-        program.Window().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&program.Window()));
+        Game game;
+        game.Window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&game.Window()));
         // Level 1 started: the catalogue buttons are on screen. The windows that the
         // selection built, hidden, go first: shown by their buttons and closed.
-        Press(program, MainControl::StartGame);
-        Press(program, MainControl::LevelButton1);
-        Press(program, MainControl::StartButton1);
+        Press(game, MainControl::StartGame);
+        Press(game, MainControl::LevelButton1);
+        Press(game, MainControl::StartButton1);
         for (SecondaryWindow window : kCatalogueWindows) {
-            Press(program, ButtonOf(window));
-            program.Layer().WindowOf(window)->close();
+            Press(game, ButtonOf(window));
+            RecordsAccess::LayerOf(game).WindowOf(window)->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (SecondaryWindow window : kCatalogueWindows) {
-            QCOMPARE(program.Registry().StateOf(window), SlotState::Absent);
+            QCOMPARE(RecordsAccess::ControllerOf(game).Registry().StateOf(window),
+                     SlotState::Absent);
         }
 
         for (int round = 0; round < kWarmUpRounds; ++round) {
-            OneRound(program, round);
+            OneRound(game, round);
             if (QTest::currentTestFailed()) {
                 return;
             }
         }
         const std::size_t before = HeapInUse();
         for (int round = kWarmUpRounds; round < kWarmUpRounds + kMeasuredRounds; ++round) {
-            OneRound(program, round);
+            OneRound(game, round);
             if (QTest::currentTestFailed()) {
                 return;
             }

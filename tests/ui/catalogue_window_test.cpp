@@ -1,4 +1,5 @@
 #include "catalogue_window.h"
+#include "catalogue_controls.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -21,8 +22,8 @@
 #include "form_builder.h"
 #include "locked_combo_box.h"
 #include "looks.h"
-#include "model/records_access.h"
 #include "quiz_controller.h"
+#include "records_access.h"
 #include "score_text.h"
 #include "twips.h"
 
@@ -38,8 +39,11 @@ using kvarcelot::Score;
 using kvarcelot::ScoreText;
 using kvarcelot::SecondaryWindow;
 using kvarcelot::TickInput;
+using kvarcelot::ui::BoxOf;
 using kvarcelot::ui::CatalogueWindow;
+using kvarcelot::ui::FieldOf;
 using kvarcelot::ui::FromUtf8;
+using kvarcelot::ui::HeadingOf;
 using kvarcelot::ui::LockedComboBox;
 using kvarcelot::ui::Px;
 using kvarcelot::ui::ToPixels;
@@ -86,7 +90,7 @@ struct Fixture {
         QVERIFY(QTest::qWaitForWindowActive(&window));
     }
 
-    QCheckBox* Box(ItemRef item) const { return window.Box(item); }
+    QCheckBox* Box(ItemRef item) const { return BoxOf(window, item); }
     Score Total() const { return controller.State().total; }
 
     QuizController controller;
@@ -185,9 +189,9 @@ std::vector<Stop> TabOrderOf(SecondaryWindow which) {
 
 QWidget* ControlAt(const CatalogueWindow& window, Stop stop) {
     if (stop.kind == Kind::Box) {
-        return window.Box(stop.item);
+        return BoxOf(window, stop.item);
     }
-    return window.Field(stop.item);
+    return FieldOf(window, stop.item);
 }
 
 // Boxes and fields carry their product's name, which makes a failure readable.
@@ -313,8 +317,8 @@ void CatalogueWindowTest::rowsStandInTheirColumns() {
     QFETCH(TwipRect, field);
     Fixture fixture(which);
 
-    QCOMPARE(fixture.window.Box(item)->geometry(), ToPixels(box));
-    QCOMPARE(fixture.window.Field(item)->geometry(), ToPixels(field));
+    QCOMPARE(BoxOf(fixture.window, item)->geometry(), ToPixels(box));
+    QCOMPARE(FieldOf(fixture.window, item)->geometry(), ToPixels(field));
 }
 
 void CatalogueWindowTest::everyRowHasAFieldBesideItsBox() {
@@ -322,14 +326,14 @@ void CatalogueWindowTest::everyRowHasAFieldBesideItsBox() {
         Fixture fixture(which);
         const QRect client = fixture.window.rect();
         for (ItemRef item : ItemsOf(which)) {
-            const QRect box = fixture.window.Box(item)->geometry();
-            const QRect field = fixture.window.Field(item)->geometry();
+            const QRect box = BoxOf(fixture.window, item)->geometry();
+            const QRect field = FieldOf(fixture.window, item)->geometry();
             QCOMPARE(box.top(), field.top());
             QCOMPARE(box.width(), Px(255));
             QCOMPARE(field.size(), QSize(Px(2295), Px(315)));
             QCOMPARE(field.left() - box.left(), Px(240));
             QVERIFY(client.contains(box) && client.contains(field));
-            QCOMPARE(fixture.window.Box(item)->parentWidget(), &fixture.window);
+            QCOMPARE(BoxOf(fixture.window, item)->parentWidget(), &fixture.window);
         }
     }
 }
@@ -338,7 +342,7 @@ void CatalogueWindowTest::everySquareFitsCentredInItsBox() {
     for (SecondaryWindow which : kvarcelot::kCatalogueWindows) {
         Fixture fixture(which);
         for (ItemRef item : ItemsOf(which)) {
-            QCheckBox* box = fixture.window.Box(item);
+            QCheckBox* box = BoxOf(fixture.window, item);
             QStyleOptionButton option;
             option.initFrom(box);
             const QRect square =
@@ -375,7 +379,7 @@ void CatalogueWindowTest::framesAreDrawnWithBrokenTopEdges() {
     Fixture fixture(which);
     // Without the headings the whole gap in the top edge shows.
     for (int category : Catalogue::CategoriesOf(which)) {
-        fixture.window.Heading(category)->hide();
+        HeadingOf(fixture.window, category)->hide();
     }
     const QImage image = fixture.window.grab().toImage();
     const QRgb line = kvarcelot::ui::SystemColourValue(8).rgb();
@@ -419,7 +423,7 @@ void CatalogueWindowTest::headingsShowTheCategoryCaptions() {
     QFETCH(int, category);
     QFETCH(TwipRect, box);
     Fixture fixture(Catalogue::WindowOf(category));
-    const QLabel* heading = fixture.window.Heading(category);
+    const QLabel* heading = HeadingOf(fixture.window, category);
 
     QCOMPARE(heading->text(), CaptionOf(category));
     QCOMPARE(heading->textFormat(), Qt::PlainText);
@@ -445,7 +449,7 @@ void CatalogueWindowTest::headingsAndFramesFollowTheSystemColours() {
         Fixture fixture(SecondaryWindow::SystemUnit);
         for (int category : Catalogue::CategoriesOf(SecondaryWindow::SystemUnit)) {
             const QColor expected = category == 5 ? QColor(Qt::black) : QColor(0x80, 0x20, 0x40);
-            QCOMPARE(fixture.window.Heading(category)->palette().color(QPalette::WindowText),
+            QCOMPARE(HeadingOf(fixture.window, category)->palette().color(QPalette::WindowText),
                      expected);
         }
         const QImage image = fixture.window.grab().toImage();
@@ -459,8 +463,8 @@ void CatalogueWindowTest::fieldsAndBoxesShowTheirProducts() {
         Fixture fixture(which);
         for (ItemRef item : ItemsOf(which)) {
             const QString where = QStringLiteral("%1 row %2").arg(item.category).arg(item.row);
-            const QCheckBox* box = fixture.window.Box(item);
-            const LockedComboBox* field = fixture.window.Field(item);
+            const QCheckBox* box = BoxOf(fixture.window, item);
+            const LockedComboBox* field = FieldOf(fixture.window, item);
             const QStringList lines = ListLinesOf(item);
 
             QVERIFY2(box->text().isEmpty(), qPrintable(where));
@@ -616,7 +620,7 @@ void CatalogueWindowTest::screenReadersNameEveryBoxAndField() {
                                  .arg(BrandOf(item));
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(fixture.Box(item));
         QAccessibleInterface* field =
-            QAccessible::queryAccessibleInterface(fixture.window.Field(item));
+            QAccessible::queryAccessibleInterface(FieldOf(fixture.window, item));
         QCOMPARE(box->text(QAccessible::Name), name);
         QCOMPARE(field->text(QAccessible::Name), name);
         QCOMPARE(field->role(), QAccessible::ComboBox);
@@ -655,7 +659,7 @@ void CatalogueWindowTest::choosingAListLineChangesNothing() {
     Fixture fixture(SecondaryWindow::Equipment);
     fixture.Show();
     const ItemRef item{4, 3};  // the longest list of the window
-    LockedComboBox* field = fixture.window.Field(item);
+    LockedComboBox* field = FieldOf(fixture.window, item);
     field->setFocus();
     const QImage shown = field->grab().toImage();
 
@@ -701,7 +705,7 @@ void CatalogueWindowTest::aFieldsListIsFilledWhenItFirstOpens() {
     Fixture fixture(SecondaryWindow::SystemUnit);
     fixture.Show();
     const ItemRef item = ItemsOf(SecondaryWindow::SystemUnit).front();
-    LockedComboBox* field = fixture.window.Field(item);
+    LockedComboBox* field = FieldOf(fixture.window, item);
     const QComboBox* asComboBox = field;
     const QStringList lines = ListLinesOf(item);
     QVERIFY(!lines.isEmpty());
@@ -732,9 +736,9 @@ void CatalogueWindowTest::windowOverTickedStateShowsTheTicks() {
 
     for (ItemRef item : ItemsOf(SecondaryWindow::SystemUnit)) {
         const bool locked = item.category == 7 || item.category == 10;
-        QCOMPARE(window.Box(item)->isEnabled(), !locked);
+        QCOMPARE(BoxOf(window, item)->isEnabled(), !locked);
         const bool ticked = item == ItemRef{7, 2} || item == ItemRef{10, 9};
-        QCOMPARE(window.Box(item)->isChecked(), ticked);
+        QCOMPARE(BoxOf(window, item)->isChecked(), ticked);
     }
 }
 
@@ -809,7 +813,7 @@ void CatalogueWindowTest::tabSkipsLockedBoxes() {
         }
     }
 
-    fixture.window.Field({5, 1})->setFocus(Qt::TabFocusReason);
+    FieldOf(fixture.window, {5, 1})->setFocus(Qt::TabFocusReason);
     for (std::size_t step = 0; step <= order.size(); ++step) {
         const Stop expected = order[step % order.size()];
         QWidget* focus = QApplication::focusWidget();

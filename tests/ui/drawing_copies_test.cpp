@@ -18,10 +18,12 @@
 #include "catalogue.h"
 #include "catalogue_window.h"
 #include "designs/secondary_windows.h"
+#include "drawing_copies_access.h"
+#include "game.h"
 #include "level_table.h"
 #include "locked_combo_box.h"
 #include "looks.h"
-#include "program.h"
+#include "records_access.h"
 
 namespace kvarcelot::ui {
 namespace {
@@ -37,19 +39,19 @@ QImage Rendered(QWidget& window, QImage::Format format) {
 
 // Every window of a game in level 1 with a monitor ticked: the main window with its picture,
 // both catalogue windows with a locked category, Help and About.
-std::vector<QWidget*> EveryWindow(Program& program) {
-    program.Window().show();
-    program.Apply(PressInput(MainControl::StartGame));
+std::vector<QWidget*> EveryWindow(Game& game) {
+    game.Window().show();
+    game.Apply(PressInput(MainControl::StartGame));
     const LevelDefinition& level = LevelTable::Level(1);
-    program.Apply(PressInput(level.levelButton));
-    program.Apply(PressInput(level.startButton));
+    game.Apply(PressInput(level.levelButton));
+    game.Apply(PressInput(level.startButton));
     for (SecondaryWindow window : kSecondaryWindows) {
-        program.Apply(OpenInput(window));
+        game.Apply(OpenInput(window));
     }
-    program.Apply(TickInput({1, 4}));
-    std::vector<QWidget*> windows{&program.Window()};
+    game.Apply(TickInput({1, 4}));
+    std::vector<QWidget*> windows{&game.Window()};
     for (SecondaryWindow window : kSecondaryWindows) {
-        windows.push_back(program.Layer().WindowOf(window));
+        windows.push_back(RecordsAccess::LayerOf(game).WindowOf(window));
     }
     return windows;
 }
@@ -65,10 +67,10 @@ Control* FirstEnabled(QWidget* window) {
 }
 
 // What is done to the controls once every window is open; returns the windows it opened.
-using Step = std::vector<QWidget*> (*)(Program&);
+using Step = std::vector<QWidget*> (*)(Game&);
 
-QWidget* Catalogue(Program& program) {
-    return program.Layer().WindowOf(SecondaryWindow::Equipment);
+QWidget* Catalogue(Game& game) {
+    return RecordsAccess::LayerOf(game).WindowOf(SecondaryWindow::Equipment);
 }
 
 // Focus moved there by the keyboard, which is when the style marks it.
@@ -90,20 +92,20 @@ struct StepRow {
     Step step;
 };
 const StepRow kSteps[]{
-    {"ticked and locked", "", [](Program&) { return std::vector<QWidget*>{}; }},
+    {"ticked and locked", "", [](Game&) { return std::vector<QWidget*>{}; }},
     {"a box focused", "QCheckBox",
-     [](Program& p) { return FocusOn(FirstEnabled<QCheckBox>(Catalogue(p))); }},
+     [](Game& p) { return FocusOn(FirstEnabled<QCheckBox>(Catalogue(p))); }},
     {"a field focused", "QComboBox",
-     [](Program& p) { return FocusOn(FirstEnabled<LockedComboBox>(Catalogue(p))); }},
+     [](Game& p) { return FocusOn(FirstEnabled<LockedComboBox>(Catalogue(p))); }},
     {"a field's list open", "",
-     [](Program& p) {
+     [](Game& p) {
          auto* field = FirstEnabled<LockedComboBox>(Catalogue(p));
          FocusOn(field);
          field->showPopup();
          return std::vector<QWidget*>{field->view()->window()};
      }},
     {"under the mouse", "",
-     [](Program& p) {
+     [](Game& p) {
          for (QWidget* control : {static_cast<QWidget*>(FirstEnabled<QCheckBox>(Catalogue(p))),
                                   static_cast<QWidget*>(FirstEnabled<LockedComboBox>(Catalogue(p))),
                                   static_cast<QWidget*>(FirstEnabled<QPushButton>(&p.Window()))}) {
@@ -112,7 +114,7 @@ const StepRow kSteps[]{
          return std::vector<QWidget*>{};
      }},
     {"pressed", "",
-     [](Program& p) {
+     [](Game& p) {
          FirstEnabled<QCheckBox>(Catalogue(p))->setDown(true);
          FirstEnabled<QPushButton>(&p.Window())->setDown(true);
          return std::vector<QWidget*>{};
@@ -128,7 +130,7 @@ class DrawingCopiesTest : public QObject {
     void initTestCase() {
         InstallLooks(*qobject_cast<QApplication*>(QCoreApplication::instance()));
     }
-    void cleanup() { SetDrawingCopiesEnabled(true); }
+    void cleanup() { DrawingCopiesAccess::SetEnabled(true); }
 
     void copiesGiveThePixelsOfDrawingAnew_data() {
         QTest::addColumn<QImage::Format>("format");
@@ -146,13 +148,13 @@ class DrawingCopiesTest : public QObject {
         QFETCH(QImage::Format, format);
         QFETCH(int, step);
         const QString focused(kSteps[step].focused);
-        Program program;
-        std::vector<QWidget*> windows = EveryWindow(program);
+        Game game;
+        std::vector<QWidget*> windows = EveryWindow(game);
         for (QWidget* window : windows) {
             QVERIFY(window != nullptr);
             QVERIFY(QTest::qWaitForWindowExposed(window));
         }
-        for (QWidget* opened : kSteps[step].step(program)) {
+        for (QWidget* opened : kSteps[step].step(game)) {
             QVERIFY(QTest::qWaitForWindowExposed(opened));
             windows.push_back(opened);
         }
@@ -161,12 +163,12 @@ class DrawingCopiesTest : public QObject {
             QVERIFY(QApplication::focusWidget() != nullptr);
             QVERIFY(QApplication::focusWidget()->inherits(qPrintable(focused)));
         }
-        SetDrawingCopiesEnabled(false);
+        DrawingCopiesAccess::SetEnabled(false);
         std::vector<QImage> drawnAnew;
         for (QWidget* window : windows) {
             drawnAnew.push_back(Rendered(*window, format));
         }
-        SetDrawingCopiesEnabled(true);
+        DrawingCopiesAccess::SetEnabled(true);
         for (int time = 1; time <= 3; ++time) {
             for (std::size_t i = 0; i < windows.size(); ++i) {
                 const QImage copied = Rendered(*windows[i], format);

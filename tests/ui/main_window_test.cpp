@@ -18,13 +18,14 @@
 #include <string>
 
 #include "catalogue.h"
+#include "catalogue_controls.h"
 #include "catalogue_window.h"
 #include "designs/secondary_windows.h"
+#include "game.h"
 #include "level_table.h"
 #include "looks.h"
-#include "model/records_access.h"
+#include "records_access.h"
 #include "score_text.h"
-#include "start_up.h"
 
 Q_DECLARE_METATYPE(kvarcelot::MainControl)
 Q_DECLARE_METATYPE(kvarcelot::SecondaryWindow)
@@ -156,9 +157,13 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Program> program_;
+    std::unique_ptr<Game> game_;
 
-    MainWindow& Window() { return program_->Window(); }
+    MainWindow& Window() { return game_->Window(); }
+    // What the game keeps beside its main window, read through the tests' way in.
+    QuizController& Controller() { return RecordsAccess::ControllerOf(*game_); }
+    const WindowRegistry& Registry() { return Controller().Registry(); }
+    const WindowLayer& Layer() { return RecordsAccess::LayerOf(*game_); }
     QWidget* Control(MainControl control) { return Window().Control(control); }
     QPushButton* ButtonOf(MainControl control) {
         return qobject_cast<QPushButton*>(Control(control));
@@ -180,13 +185,13 @@ class MainWindowTest : public QObject {
     // written into the game's records behind its back.
     void Tick(ItemRef item, std::optional<Score> score = std::nullopt) {
         const SecondaryWindow window = Catalogue::WindowOf(item.category);
-        if (program_->Registry().StateOf(window) != SlotState::Shown) {
-            program_->Apply(OpenInput(window));
+        if (Registry().StateOf(window) != SlotState::Shown) {
+            game_->Apply(OpenInput(window));
         }
         if (score) {
-            RecordsAccess::Items(RecordsAccess::GameOf(*program_), window).SetScore(item, *score);
+            RecordsAccess::Items(Controller(), window).SetScore(item, *score);
         }
-        program_->Apply(TickInput(item));
+        game_->Apply(TickInput(item));
     }
 
     static int TopLevelWidgets() {
@@ -200,13 +205,13 @@ class MainWindowTest : public QObject {
     }
 
     void init() {
-        program_ = std::make_unique<Program>();
+        game_ = std::make_unique<Game>();
         Window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&Window()));
     }
 
     void cleanup() {
-        program_.reset();
+        game_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -379,12 +384,12 @@ class MainWindowTest : public QObject {
     }
 
     void atStartOnlyTheTopButtonsRespond() {
-        const MainWindowState before = program_->Controller().State();
+        const MainWindowState before = Controller().State();
         for (MainControl disabled : {LevelButton1, LevelButton2, LevelButton3, LevelButton4,
                                      LevelButton5, LeftBar, RightBar}) {
             Click(disabled);
         }
-        QVERIFY(SameRecord(program_->Controller().State(), before));
+        QVERIFY(SameRecord(Controller().State(), before));
         QCOMPARE(TopLevelWidgets(), 1);
     }
 
@@ -401,8 +406,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(Window().windowTitle(), QStringLiteral("Игра: Кварцелот"));
         // The level's scores went into both catalogue windows, created but not shown.
         QCOMPARE(TopLevelWidgets(), 3);
-        QVERIFY(!program_->Layer().WindowOf(SecondaryWindow::Equipment)->isVisible());
-        QVERIFY(!program_->Layer().WindowOf(SecondaryWindow::SystemUnit)->isVisible());
+        QVERIFY(!Layer().WindowOf(SecondaryWindow::Equipment)->isVisible());
+        QVERIFY(!Layer().WindowOf(SecondaryWindow::SystemUnit)->isVisible());
 
         Click(StartButton1);
         QCOMPARE(Window().windowTitle(), QStringLiteral("Кварцелот для писателя"));
@@ -451,21 +456,20 @@ class MainWindowTest : public QObject {
                     continue;
                 }
                 Click(catalogue.opener);
-                auto* window =
-                    dynamic_cast<CatalogueWindow*>(program_->Layer().WindowOf(catalogue.window));
+                auto* window = dynamic_cast<CatalogueWindow*>(Layer().WindowOf(catalogue.window));
                 QVERIFY(window != nullptr);
                 QVERIFY(QTest::qWaitForWindowExposed(window));
                 for (int category : Catalogue::CategoriesOf(catalogue.window)) {
                     const ItemRef item{category, row};
-                    QVERIFY(window->Box(item)->isEnabled());
-                    ClickOn(window->Box(item));
-                    QVERIFY(window->Box(item)->isChecked());
+                    QVERIFY(BoxOf(*window, item)->isEnabled());
+                    ClickOn(BoxOf(*window, item));
+                    QVERIFY(BoxOf(*window, item)->isChecked());
                     expectedTotal += LevelTable::Score(level.number, item);
                     QCOMPARE(Text(Total), QString::number(expectedTotal));
                 }
                 // The way a window manager's close request arrives.
                 window->windowHandle()->close();
-                QCOMPARE(program_->Layer().WindowOf(catalogue.window), nullptr);
+                QCOMPARE(Layer().WindowOf(catalogue.window), nullptr);
             }
             QCOMPARE(Text(Total), QString::number(expectedTotal));
             if (level.number < 5) {
@@ -512,27 +516,27 @@ class MainWindowTest : public QObject {
         Click(LevelButton1);
         Click(StartButton1);
         Click(EquipmentButton);
-        QPointer<QWidget> equipment = program_->Layer().WindowOf(SecondaryWindow::Equipment);
+        QPointer<QWidget> equipment = Layer().WindowOf(SecondaryWindow::Equipment);
         QVERIFY(equipment != nullptr);
         QVERIFY(equipment->isVisible());
-        const auto serial = program_->Registry().Find(SecondaryWindow::Equipment)->serial;
+        const auto serial = Registry().Find(SecondaryWindow::Equipment)->serial;
 
         Click(DoneButton);
         Click(LevelButton2);
         QCOMPARE(TopLevelWidgets(), 3);
         QVERIFY(equipment != nullptr);
         QVERIFY(equipment->isVisible());
-        QCOMPARE(program_->Layer().WindowOf(SecondaryWindow::Equipment), equipment.data());
-        QCOMPARE(program_->Registry().Find(SecondaryWindow::Equipment)->serial, serial);
-        QCOMPARE(program_->Registry().StateOf(SecondaryWindow::Equipment), SlotState::Shown);
+        QCOMPARE(Layer().WindowOf(SecondaryWindow::Equipment), equipment.data());
+        QCOMPARE(Registry().Find(SecondaryWindow::Equipment)->serial, serial);
+        QCOMPARE(Registry().StateOf(SecondaryWindow::Equipment), SlotState::Shown);
     }
 
     void pressingAnOpenWindowsButtonAgainKeepsThatWindow() {
         Click(HelpButton);
-        QPointer<QWidget> help = program_->Layer().WindowOf(SecondaryWindow::Help);
+        QPointer<QWidget> help = Layer().WindowOf(SecondaryWindow::Help);
         QVERIFY(help != nullptr && help->isVisible());
         Click(HelpButton);
-        QCOMPARE(program_->Layer().WindowOf(SecondaryWindow::Help), help.data());
+        QCOMPARE(Layer().WindowOf(SecondaryWindow::Help), help.data());
         QCOMPARE(TopLevelWidgets(), 2);
     }
 
@@ -573,17 +577,17 @@ class MainWindowTest : public QObject {
         const int before = TopLevelWidgets();
 
         Click(button);
-        QPointer<QWidget> opened = program_->Layer().WindowOf(window);
+        QPointer<QWidget> opened = Layer().WindowOf(window);
         QVERIFY(opened != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(opened.data()));
         QVERIFY(opened->parentWidget() == nullptr);
-        const auto serial = program_->Registry().Find(window)->serial;
+        const auto serial = Registry().Find(window)->serial;
 
         QFETCH(bool, byAssistiveTool);
         CloseWindow(*opened, byAssistiveTool);
         QVERIFY(opened.isNull() || !opened->isVisible());
-        QCOMPARE(program_->Registry().StateOf(window), SlotState::Absent);
-        QCOMPARE(program_->Layer().WindowOf(window), nullptr);
+        QCOMPARE(Registry().StateOf(window), SlotState::Absent);
+        QCOMPARE(Layer().WindowOf(window), nullptr);
         QCOMPARE(TopLevelWidgets(), before - (designs::SecondaryWindowDesignOf(window).kind ==
                                                       designs::WindowKind::Catalogue
                                                   ? 1
@@ -593,9 +597,9 @@ class MainWindowTest : public QObject {
 
         // Opened again: a new instance in a new window.
         Click(button);
-        QVERIFY(program_->Layer().WindowOf(window) != nullptr);
-        QVERIFY(program_->Layer().WindowOf(window)->isVisible());
-        QVERIFY(program_->Registry().Find(window)->serial != serial);
+        QVERIFY(Layer().WindowOf(window) != nullptr);
+        QVERIFY(Layer().WindowOf(window)->isVisible());
+        QVERIFY(Registry().Find(window)->serial != serial);
     }
 
     // Minimised by the player, a window comes back with a press of its button, where it was and
@@ -609,14 +613,14 @@ class MainWindowTest : public QObject {
         Click(LevelButton1);
         Click(StartButton1);
         Click(button);
-        QWidget* opened = program_->Layer().WindowOf(window);
+        QWidget* opened = Layer().WindowOf(window);
         QVERIFY(QTest::qWaitForWindowExposed(opened));
         const QRect placed = opened->geometry();
         opened->setWindowState(opened->windowState() | Qt::WindowMinimized);
         QVERIFY(opened->isMinimized());
 
         Click(button);
-        QCOMPARE(program_->Layer().WindowOf(window), opened);
+        QCOMPARE(Layer().WindowOf(window), opened);
         QVERIFY(!opened->isMinimized());
         QVERIFY(opened->isVisible());
         QCOMPARE(opened->geometry(), placed);
@@ -629,10 +633,10 @@ class MainWindowTest : public QObject {
         Click(SystemUnitButton);
         Tick({5, 9});
         Tick({6, 1});
-        program_->Layer().WindowOf(SecondaryWindow::SystemUnit)->close();
+        Layer().WindowOf(SecondaryWindow::SystemUnit)->close();
         Click(SystemUnitButton);
         const CatalogueWindowState& state =
-            *program_->Registry().Find(SecondaryWindow::SystemUnit)->catalogue;
+            *Registry().Find(SecondaryWindow::SystemUnit)->catalogue;
         QVERIFY(!state.IsTicked({5, 9}));
         QVERIFY(state.IsEnabled({5, 9}));
         QVERIFY(state.IsEnabled({6, 1}));
@@ -647,23 +651,22 @@ class MainWindowTest : public QObject {
         QVERIFY(LevelTable::Score(1, item) != kNewWindowScore);
         Click(StartGame);
         Click(LevelButton1);
-        QPointer<QWidget> built = program_->Layer().WindowOf(SecondaryWindow::Equipment);
+        QPointer<QWidget> built = Layer().WindowOf(SecondaryWindow::Equipment);
         QVERIFY(built != nullptr && !built->isVisible());
         Click(StartButton1);
 
         Click(EquipmentButton);
-        auto* window =
-            dynamic_cast<CatalogueWindow*>(program_->Layer().WindowOf(SecondaryWindow::Equipment));
+        auto* window = dynamic_cast<CatalogueWindow*>(Layer().WindowOf(SecondaryWindow::Equipment));
         QCOMPARE(window, built.data());
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        ClickOn(window->Box(item));
+        ClickOn(BoxOf(*window, item));
 
         QCOMPARE(Text(Total), QString::number(LevelTable::Score(1, item)));
         for (int row = 1; row <= kRowsPerCategory; ++row) {
-            QCOMPARE(window->Box({item.category, row})->isChecked(), row == item.row);
-            QVERIFY(!window->Box({item.category, row})->isEnabled());
+            QCOMPARE(BoxOf(*window, {item.category, row})->isChecked(), row == item.row);
+            QVERIFY(!BoxOf(*window, {item.category, row})->isEnabled());
         }
-        QVERIFY(window->Box({item.category + 1, 1})->isEnabled());
+        QVERIFY(BoxOf(*window, {item.category + 1, 1})->isEnabled());
     }
 
     void aWindowOpenedAgainBeforeItsOldWidgetIsDeletedIsNew() {
@@ -671,32 +674,31 @@ class MainWindowTest : public QObject {
         Click(LevelButton1);
         Click(StartButton1);
         Click(SystemUnitButton);
-        QPointer<QWidget> old = program_->Layer().WindowOf(SecondaryWindow::SystemUnit);
-        ClickOn(static_cast<CatalogueWindow*>(old.data())->Box({5, 9}));
+        QPointer<QWidget> old = Layer().WindowOf(SecondaryWindow::SystemUnit);
+        ClickOn(BoxOf(*old, {5, 9}));
         const Score total = LevelTable::Score(1, {5, 9});
         QCOMPARE(Text(Total), QString::number(total));
         old->windowHandle()->close();
         QVERIFY(!old.isNull() && !old->isVisible());  // its deletion is still to come
 
         Click(SystemUnitButton);
-        auto* fresh =
-            dynamic_cast<CatalogueWindow*>(program_->Layer().WindowOf(SecondaryWindow::SystemUnit));
+        auto* fresh = dynamic_cast<CatalogueWindow*>(Layer().WindowOf(SecondaryWindow::SystemUnit));
         QVERIFY(fresh != nullptr && fresh != old.data());
         QVERIFY(fresh->isVisible());
-        QVERIFY(!fresh->Box({5, 9})->isChecked());
-        QVERIFY(fresh->Box({5, 9})->isEnabled());
+        QVERIFY(!BoxOf(*fresh, {5, 9})->isChecked());
+        QVERIFY(BoxOf(*fresh, {5, 9})->isEnabled());
         // A close request that still reaches the old widget is not the new window's.
         QCloseEvent close;
         QCoreApplication::sendEvent(old.data(), &close);
-        QCOMPARE(program_->Registry().StateOf(SecondaryWindow::SystemUnit), SlotState::Shown);
-        QCOMPARE(program_->Layer().WindowOf(SecondaryWindow::SystemUnit), fresh);
+        QCOMPARE(Registry().StateOf(SecondaryWindow::SystemUnit), SlotState::Shown);
+        QCOMPARE(Layer().WindowOf(SecondaryWindow::SystemUnit), fresh);
         QCOMPARE(TopLevelWidgets(), 3);
         QVERIFY(old.isNull());
 
         // A new instance holds no level's scores: the tick adds nothing.
-        ClickOn(fresh->Box({5, 9}));
-        QVERIFY(fresh->Box({5, 9})->isChecked());
-        QVERIFY(!fresh->Box({5, 1})->isEnabled());
+        ClickOn(BoxOf(*fresh, {5, 9}));
+        QVERIFY(BoxOf(*fresh, {5, 9})->isChecked());
+        QVERIFY(!BoxOf(*fresh, {5, 1})->isEnabled());
         QCOMPARE(Text(Total), QString::number(total));
     }
 
@@ -713,10 +715,10 @@ class MainWindowTest : public QObject {
         Click(LevelButton1);
         Click(StartButton1);
         Click(button);
-        QWidget* opened = program_->Layer().WindowOf(window);
+        QWidget* opened = Layer().WindowOf(window);
         QVERIFY(QTest::qWaitForWindowActive(opened));
         Click(designs::SecondaryWindowDesignOf(other).opener);
-        QVERIFY(QTest::qWaitForWindowActive(program_->Layer().WindowOf(other)));
+        QVERIFY(QTest::qWaitForWindowActive(Layer().WindowOf(other)));
         const int windows = TopLevelWidgets();
 
         // The offscreen platform says so when a window is brought to the front.
@@ -724,9 +726,9 @@ class MainWindowTest : public QObject {
             QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
         }
         Click(button);
-        QCOMPARE(program_->Layer().WindowOf(window), opened);
+        QCOMPARE(Layer().WindowOf(window), opened);
         QTRY_COMPARE(QApplication::activeWindow(), opened);
-        QVERIFY(program_->Layer().WindowOf(other)->isVisible());
+        QVERIFY(Layer().WindowOf(other)->isVisible());
         QCOMPARE(TopLevelWidgets(), windows);
     }
 
@@ -756,7 +758,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(TopLevelWidgets(), 1);
         QVERIFY(!Window().isVisible());
         for (SecondaryWindow window : kSecondaryWindows) {
-            QCOMPARE(program_->Registry().StateOf(window), SlotState::Absent);
+            QCOMPARE(Registry().StateOf(window), SlotState::Absent);
         }
     }
 
@@ -845,19 +847,19 @@ class MainWindowTest : public QObject {
         Click(LevelButton1);
         Click(StartButton1);
         const auto open = [this](SecondaryWindow window) {
-            program_->Apply(OpenInput(window));
-            QWidget* widget = program_->Layer().WindowOf(window);
+            game_->Apply(OpenInput(window));
+            QWidget* widget = Layer().WindowOf(window);
             QVERIFY(widget != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(widget));
         };
         open(SecondaryWindow::Equipment);
-        QWidget* equipment = program_->Layer().WindowOf(SecondaryWindow::Equipment);
+        QWidget* equipment = Layer().WindowOf(SecondaryWindow::Equipment);
         QWidget* equipmentFocus = QApplication::focusWidget();
         QTest::keyClick(equipmentFocus, Qt::Key_Tab);
         equipmentFocus = QApplication::focusWidget();
         QCOMPARE(equipmentFocus->window(), equipment);
         open(SecondaryWindow::Help);
-        QWidget* help = program_->Layer().WindowOf(SecondaryWindow::Help);
+        QWidget* help = Layer().WindowOf(SecondaryWindow::Help);
 
         // Front to back: help, equipment, main.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
@@ -871,14 +873,14 @@ class MainWindowTest : public QObject {
 
         // Escape in a secondary window closes it; in the main window it does nothing.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QCOMPARE(program_->Registry().StateOf(SecondaryWindow::Equipment), SlotState::Absent);
+        QCOMPARE(Registry().StateOf(SecondaryWindow::Equipment), SlotState::Absent);
         QVERIFY(help->isVisible());
-        QCOMPARE(program_->Registry().StateOf(SecondaryWindow::Help), SlotState::Shown);
+        QCOMPARE(Registry().StateOf(SecondaryWindow::Help), SlotState::Shown);
         Window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Window()));
         QTest::keyClick(&Window(), Qt::Key_Escape);
         QVERIFY(Window().isVisible());
-        QCOMPARE(program_->Registry().StateOf(SecondaryWindow::Help), SlotState::Shown);
+        QCOMPARE(Registry().StateOf(SecondaryWindow::Help), SlotState::Shown);
     }
 
     // A screen reader's press on a button is the player's press: it reaches the quiz.
@@ -887,7 +889,7 @@ class MainWindowTest : public QObject {
         QVERIFY(start->actionInterface() != nullptr);
         start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(Control(LevelButton1)->isEnabled());
-        QVERIFY(program_->Controller().State().IsEnabled(LevelButton1));
+        QVERIFY(Controller().State().IsEnabled(LevelButton1));
     }
 
     // The two bars are drawn only: the window's accessible children leave them out, and keep

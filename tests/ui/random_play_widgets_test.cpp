@@ -28,15 +28,17 @@
 #include <variant>
 #include <vector>
 
+#include "catalogue_controls.h"
 #include "catalogue_window.h"
 #include "designs/main_window.h"
 #include "designs/secondary_windows.h"
 #include "form_builder.h"
+#include "game.h"
 #include "info_window.h"
 #include "looks.h"
 #include "model/quiz_model.h"
+#include "records_access.h"
 #include "score_text.h"
-#include "start_up.h"
 
 namespace kvarcelot::ui {
 namespace {
@@ -72,7 +74,7 @@ std::vector<ButtonInput> PressableButtons() {
     return inputs;
 }
 
-// The ways a player gets an input to the program, counted so that a run shows it tried them all.
+// The ways a player gets an input to the game, counted so that a run shows it tried them all.
 enum class Way {
     Mouse,           // a click at a point of the control that no other control covers
     SpaceBar,        // the space bar on the focused control
@@ -106,15 +108,15 @@ std::string Utf8(const QString& text) {
     return text.toStdString();
 }
 
-// One program on screen, played by a random player and watched after every step.
+// One game on screen, played by a random player and watched after every step.
 class WidgetGame {
   public:
     explicit WidgetGame(std::uint64_t seed) : random_(seed), buttons_(PressableButtons()) {
-        program_.Window().show();
+        game_.Window().show();
     }
 
     bool Start() {
-        if (!QTest::qWaitForWindowExposed(&program_.Window())) {
+        if (!QTest::qWaitForWindowExposed(&game_.Window())) {
             failure_ = "the main window never came on screen";
             return false;
         }
@@ -125,7 +127,7 @@ class WidgetGame {
     std::vector<Input> Offered() {
         std::vector<Input> offered;
         for (const ButtonInput& button : buttons_) {
-            const QWidget* control = program_.Window().Control(button.button);
+            const QWidget* control = game_.Window().Control(button.button);
             if (control->isVisible() && control->isEnabled()) {
                 offered.push_back(button.input);
             }
@@ -137,14 +139,14 @@ class WidgetGame {
                 continue;
             }
             for (int row = 1; row <= kRowsPerCategory; ++row) {
-                const QCheckBox* box = window->Box({category, row});
+                const QCheckBox* box = BoxOf(*window, {category, row});
                 if (box->isVisible() && box->isEnabled() && !box->isChecked()) {
                     offered.push_back(TickInput({category, row}));
                 }
             }
         }
         for (SecondaryWindow which : kSecondaryWindows) {
-            const QWidget* window = program_.Layer().WindowOf(which);
+            const QWidget* window = Layer().WindowOf(which);
             if (window != nullptr && window->isVisible()) {
                 offered.push_back(CloseInput(which));
             }
@@ -201,10 +203,10 @@ class WidgetGame {
     // Closing the main window ends the game: every secondary window goes with it, shown or
     // hidden, and nothing is left on screen.
     std::optional<std::string> CloseMainWindow() {
-        program_.Window().close();
+        game_.Window().close();
         for (SecondaryWindow which : kSecondaryWindows) {
-            if (program_.Registry().StateOf(which) != SlotState::Absent ||
-                program_.Layer().WindowOf(which) != nullptr) {
+            if (Registry().StateOf(which) != SlotState::Absent ||
+                Layer().WindowOf(which) != nullptr) {
                 return std::string(model::NameOf(which)) + " outlives the main window's closing";
             }
             if (known_[IndexOf(which)].serial != 0) {
@@ -245,7 +247,7 @@ class WidgetGame {
     }
 
     const CatalogueWindow* ShownCatalogue(SecondaryWindow which) {
-        const QWidget* window = program_.Layer().WindowOf(which);
+        const QWidget* window = Layer().WindowOf(which);
         if (window == nullptr || !window->isVisible()) {
             return nullptr;
         }
@@ -256,13 +258,13 @@ class WidgetGame {
 
     void Play(const Input& input) {
         if (const auto* tick = std::get_if<TickInput>(&input)) {
-            Press(ShownCatalogue(Catalogue::WindowOf(tick->item.category))->Box(tick->item));
+            Press(BoxOf(*ShownCatalogue(Catalogue::WindowOf(tick->item.category)), tick->item));
         } else if (const auto* close = std::get_if<CloseInput>(&input)) {
-            Close(program_.Layer().WindowOf(close->window));
+            Close(Layer().WindowOf(close->window));
         } else {
             for (const ButtonInput& button : buttons_) {
                 if (button.input == input) {
-                    Press(program_.Window().Control(button.button));
+                    Press(game_.Window().Control(button.button));
                 }
             }
         }
@@ -275,7 +277,7 @@ class WidgetGame {
     void PlayRefused(const Input& input) {
         QWidget* control = nullptr;
         if (const auto* press = std::get_if<PressInput>(&input)) {
-            QWidget* widget = program_.Window().Control(press->control);
+            QWidget* widget = game_.Window().Control(press->control);
             const bool pressable =
                 qobject_cast<QAbstractButton*>(widget) != nullptr && widget->isEnabled();
             if (widget->isVisible() && !pressable) {
@@ -284,7 +286,7 @@ class WidgetGame {
         } else if (const auto* tick = std::get_if<TickInput>(&input)) {
             if (const CatalogueWindow* window =
                     ShownCatalogue(Catalogue::WindowOf(tick->item.category))) {
-                control = window->Box(tick->item);
+                control = BoxOf(*window, tick->item);
             }
         }
         const std::optional<QPoint> point =
@@ -297,7 +299,7 @@ class WidgetGame {
             return;
         }
         Count(Way::RefusedThroughEntry);
-        program_.Apply(input);
+        game_.Apply(input);
     }
 
     // A point of the control where a click reaches the control itself, if there is one.
@@ -363,8 +365,7 @@ class WidgetGame {
     }
 
     std::optional<std::string> Check(bool flushed) {
-        if (auto failure =
-                checker_.Check(model_, program_.Controller().State(), program_.Registry())) {
+        if (auto failure = checker_.Check(model_, Controller().State(), Registry())) {
             return "core: " + *failure;
         }
         if (auto failure = CheckMainWindow()) {
@@ -375,7 +376,7 @@ class WidgetGame {
             if (auto failure = CheckSecondaryWindow(which)) {
                 return std::string(model::NameOf(which)) + ": " + *failure;
             }
-            shown += program_.Registry().StateOf(which) == SlotState::Shown ? 1 : 0;
+            shown += Registry().StateOf(which) == SlotState::Shown ? 1 : 0;
         }
         // A discarded window leaves the screen at once and its widget goes with the next
         // round of deferred deletions.
@@ -405,11 +406,11 @@ class WidgetGame {
     }
 
     std::optional<std::string> CheckMainWindow() {
-        const MainWindow& window = program_.Window();
+        const MainWindow& window = game_.Window();
         if (!window.isVisible()) {
             return std::string("off screen");
         }
-        const MainWindowState& state = program_.Controller().State();
+        const MainWindowState& state = Controller().State();
         for (int c = 0; c < kMainControlCount; ++c) {
             const auto control = static_cast<MainControl>(c);
             const QWidget* widget = window.Control(control);
@@ -446,8 +447,8 @@ class WidgetGame {
     }
 
     std::optional<std::string> CheckSecondaryWindow(SecondaryWindow which) {
-        const SlotState slot = program_.Registry().StateOf(which);
-        QWidget* widget = program_.Layer().WindowOf(which);
+        const SlotState slot = Registry().StateOf(which);
+        QWidget* widget = Layer().WindowOf(which);
         Known& known = known_[IndexOf(which)];
         if (slot == SlotState::Absent) {
             if (widget != nullptr) {
@@ -466,7 +467,7 @@ class WidgetGame {
             return std::string(widget->isVisible() ? "on screen while hidden"
                                                    : "off screen while shown");
         }
-        const std::uint64_t serial = program_.Registry().Find(which)->serial;
+        const std::uint64_t serial = Registry().Find(which)->serial;
         if (serial != known.serial) {
             for (const auto& [leavingWindow, leaving] : leaving_) {
                 if (leaving == widget) {
@@ -489,14 +490,14 @@ class WidgetGame {
         if (window == nullptr) {
             return std::string("not a catalogue window");
         }
-        const CatalogueWindowState& items = *program_.Registry().Find(which)->catalogue;
+        const CatalogueWindowState& items = *Registry().Find(which)->catalogue;
         for (int category = 1; category <= kCategoryCount; ++category) {
             if (model::WindowOfCategory(category) != which) {
                 continue;
             }
             for (int row = 1; row <= kRowsPerCategory; ++row) {
                 const ItemRef item{category, row};
-                const QCheckBox* box = window->Box(item);
+                const QCheckBox* box = BoxOf(*window, item);
                 if (box->isChecked() != items.IsTicked(item) ||
                     box->isEnabled() != items.IsEnabled(item)) {
                     return "box " + std::to_string(category) + "/" + std::to_string(row) +
@@ -510,7 +511,12 @@ class WidgetGame {
         return std::nullopt;
     }
 
-    Program program_;
+    // What the game keeps beside its main window, read through the tests' way in.
+    const QuizController& Controller() { return RecordsAccess::ControllerOf(game_); }
+    const WindowRegistry& Registry() { return Controller().Registry(); }
+    const WindowLayer& Layer() { return RecordsAccess::LayerOf(game_); }
+
+    Game game_;
     model::QuizModel model_;
     model::CoreChecker checker_;
     std::mt19937_64 random_;

@@ -8,16 +8,18 @@
 #include <QTest>
 #include <memory>
 
+#include "catalogue_controls.h"
 #include "catalogue_window.h"
 #include "designs/colours.h"
 #include "designs/secondary_windows.h"
 #include "designs/windows.h"
 #include "form_builder.h"
+#include "game.h"
 #include "info_window.h"
 #include "locked_combo_box.h"
 #include "looks.h"
 #include "main_window.h"
-#include "start_up.h"
+#include "records_access.h"
 
 using namespace kvarcelot;
 using namespace kvarcelot::ui;
@@ -32,21 +34,21 @@ QRgb Rgb(const QColor& colour) {
 struct Windows {
     Windows() {
         for (const designs::SecondaryWindowDesign& design : designs::kSecondaryWindowDesigns) {
-            program.Apply(OpenInput(design.window));
+            game.Apply(OpenInput(design.window));
         }
     }
 
     QWidget& Window(std::string_view name) {
         for (const designs::SecondaryWindowDesign& design : designs::kSecondaryWindowDesigns) {
             if (design.name == name) {
-                return *program.Layer().WindowOf(design.window);
+                return *RecordsAccess::LayerOf(game).WindowOf(design.window);
             }
         }
-        return program.Window();
+        return game.Window();
     }
 
-    Program program;
-    MainWindow& main = program.Window();
+    Game game;
+    MainWindow& main = game.Window();
 };
 
 // A catalogue control by its outside name: "heading 5", "box 5.3", "field 5.3".
@@ -56,10 +58,10 @@ QWidget* CatalogueControl(const CatalogueWindow& window, const std::string& name
     const std::string key = name.substr(space + 1);
     const auto dot = key.find('.');
     if (part == "heading") {
-        return window.Heading(std::stoi(key));
+        return HeadingOf(window, std::stoi(key));
     }
     const ItemRef item{std::stoi(key.substr(0, dot)), std::stoi(key.substr(dot + 1))};
-    return part == "box" ? static_cast<QWidget*>(window.Box(item)) : window.Field(item);
+    return part == "box" ? static_cast<QWidget*>(BoxOf(window, item)) : FieldOf(window, item);
 }
 
 QWidget* ControlOf(Windows& windows, std::string_view window, const designs::PlacedControl& c) {

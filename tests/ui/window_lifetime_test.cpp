@@ -20,12 +20,14 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "catalogue_controls.h"
 #include "catalogue_window.h"
 #include "designs/secondary_windows.h"
+#include "game.h"
 #include "level_table.h"
 #include "looks.h"
 #include "model/quiz_model.h"
-#include "start_up.h"
+#include "records_access.h"
 
 Q_DECLARE_METATYPE(kvarcelot::SecondaryWindow)
 
@@ -107,18 +109,20 @@ int BestRow(int level, int category) {
 
 // The program on screen, pressed through its real buttons.
 struct Screen {
-    Screen() { program.Window().show(); }
+    Screen() { game.Window().show(); }
 
     QPushButton* Button(MainControl control) {
-        return static_cast<QPushButton*>(program.Window().Control(control));
+        return static_cast<QPushButton*>(game.Window().Control(control));
     }
     void Press(MainControl control) { Click(Button(control)); }
-    QWidget* WindowOf(SecondaryWindow window) { return program.Layer().WindowOf(window); }
+    QWidget* WindowOf(SecondaryWindow window) {
+        return RecordsAccess::LayerOf(game).WindowOf(window);
+    }
     QString Total() {
-        return static_cast<QLabel*>(program.Window().Control(MainControl::Total))->text();
+        return static_cast<QLabel*>(game.Window().Control(MainControl::Total))->text();
     }
 
-    Program program;
+    Game game;
 };
 
 }  // namespace
@@ -154,7 +158,7 @@ void WindowLifetimeTest::openingAndClosingAWindowLeavesNoWidget() {
     QFETCH(SecondaryWindow, window);
     const int rounds = FromEnvironment("KVARCELOT_LIFETIME_ROUNDS", kDefaultRounds);
     Screen screen;
-    QVERIFY(QTest::qWaitForWindowExposed(&screen.program.Window()));
+    QVERIFY(QTest::qWaitForWindowExposed(&screen.game.Window()));
     // The catalogue buttons come with a level; its selection creates both catalogue windows,
     // hidden, and they stay so.
     screen.Press(MainControl::StartGame);
@@ -175,8 +179,8 @@ void WindowLifetimeTest::openingAndClosingAWindowLeavesNoWidget() {
         if (auto* catalogue = dynamic_cast<CatalogueWindow*>(widget.data())) {
             const ItemRef item{Catalogue::CategoriesOf(window)[round % 4],
                                round % kRowsPerCategory + 1};
-            Click(catalogue->Box(item));
-            QVERIFY(catalogue->Box(item)->isChecked());
+            Click(BoxOf(*catalogue, item));
+            QVERIFY(BoxOf(*catalogue, item)->isChecked());
         }
         if (round % kPaintEvery == 1) {
             Paint();
@@ -192,7 +196,8 @@ void WindowLifetimeTest::openingAndClosingAWindowLeavesNoWidget() {
                                    .c_str());
 
         Close(widget, round);
-        QCOMPARE(screen.program.Registry().StateOf(window), SlotState::Absent);
+        QCOMPARE(RecordsAccess::ControllerOf(screen.game).Registry().StateOf(window),
+                 SlotState::Absent);
         QVERIFY(screen.WindowOf(window) == nullptr);
         const WidgetCount after = CountWidgets();
         QVERIFY2(widget.isNull(), qPrintable(QString::number(round)));
@@ -210,7 +215,7 @@ void WindowLifetimeTest::openingAndClosingAWindowLeavesNoWidget() {
 void WindowLifetimeTest::wholePassesLeaveNoWidget() {
     const int passes = FromEnvironment("KVARCELOT_LIFETIME_PASSES", kDefaultPasses);
     Screen screen;
-    QVERIFY(QTest::qWaitForWindowExposed(&screen.program.Window()));
+    QVERIFY(QTest::qWaitForWindowExposed(&screen.game.Window()));
     const WidgetCount start = CountWidgets();
     int closes = 0;
     for (int pass = 1; pass <= passes; ++pass) {
@@ -224,7 +229,7 @@ void WindowLifetimeTest::wholePassesLeaveNoWidget() {
                 auto* window = dynamic_cast<CatalogueWindow*>(screen.WindowOf(which));
                 QVERIFY(window != nullptr && window->isVisible());
                 for (int category : Catalogue::CategoriesOf(which)) {
-                    Click(window->Box({category, BestRow(level, category)}));
+                    Click(BoxOf(*window, {category, BestRow(level, category)}));
                 }
             }
             Paint();
@@ -263,7 +268,7 @@ void WindowLifetimeTest::wholePassesLeaveNoWidget() {
 // Windows shown and hidden alike go with the main window.
 void WindowLifetimeTest::closingTheMainWindowTakesEveryWindow() {
     Screen screen;
-    QVERIFY(QTest::qWaitForWindowExposed(&screen.program.Window()));
+    QVERIFY(QTest::qWaitForWindowExposed(&screen.game.Window()));
     const WidgetCount start = CountWidgets();
     screen.Press(MainControl::StartGame);
     screen.Press(MainControl::LevelButton1);  // both catalogue windows created, hidden
@@ -278,7 +283,7 @@ void WindowLifetimeTest::closingTheMainWindowTakesEveryWindow() {
     }
     QVERIFY(!screen.WindowOf(SecondaryWindow::SystemUnit)->isVisible());
 
-    screen.program.Window().close();
+    screen.game.Window().close();
     const WidgetCount end = CountWidgets();
     for (const QPointer<QWidget>& window : windows) {
         QVERIFY(window.isNull());

@@ -1,12 +1,12 @@
-#include "program.h"
+#include "game.h"
 
 #include <QCoreApplication>
 
 namespace kvarcelot::ui {
 
-Program::Program()
-    : window_(game_.State(), [this](Input input) { Apply(input); }),
-      layer_(game_.Registry(), [this](Input input) { Apply(input); }),
+Game::Game()
+    : window_(controller_.State(), [this](Input input) { Apply(input); }),
+      layer_(controller_.Registry(), [this](Input input) { Apply(input); }),
       keys_(window_, layer_, [this](Input input) { Apply(input); }) {
     QCoreApplication::instance()->installEventFilter(&keys_);
     window_.SetOnClose([this] {
@@ -15,16 +15,16 @@ Program::Program()
     });
 }
 
-void Program::Apply(Input input) {
-    game_.Apply(input);
+void Game::Apply(Input input) {
+    controller_.Apply(input);
     layer_.Follow();
     window_.Refresh();
 }
 
-void Program::EndGame() {
+void Game::EndGame() {
     // The game's records go, and with them every secondary window, shown or hidden; the main
     // window is closing and is not redrawn.
-    game_ = QuizController();
+    controller_ = QuizController();
     layer_.Follow();
 }
 
