@@ -21,6 +21,7 @@ class CatalogueWindowState;
 namespace kvarcelot::ui {
 
 class LockedComboBox;
+class SpareFields;
 
 // "Оборудование" (Form2) or "Системный блок" (Form3): a check box and a locked drop-down field
 // per product, in frames by category. It shows the state of its own instance, which it only
@@ -28,9 +29,14 @@ class LockedComboBox;
 // putting back a box the quiz did not let the click change.
 class CatalogueWindow : public ReaderWindow {
   public:
-    CatalogueWindow(const CatalogueWindowState& state, InputEntry apply);
+    // The fields are taken from `spares` as far as it holds any.
+    CatalogueWindow(const CatalogueWindowState& state, InputEntry apply,
+                    SpareFields* spares = nullptr);
 
     void Refresh();
+
+    // As the window leaves: `spares` keeps those of its fields it can, which leave the window.
+    void GiveUpFields(SpareFields& spares);
 
     // The controls of one product and the heading of one category of this window.
     QCheckBox* Box(ItemRef item) const;
@@ -48,7 +54,7 @@ class CatalogueWindow : public ReaderWindow {
     };
 
     void BuildFrames();
-    void BuildRows();
+    void BuildRows(SpareFields* spares);
     void BuildTabOrder();
     const Row& RowOf(ItemRef item) const;
 

@@ -6,7 +6,7 @@ namespace kvarcelot::ui {
 
 Program::Program()
     : window_(game_.State(), [this](Input input) { Apply(input); }),
-      layer_(game_.Registry(), [this](Input input) { Apply(input); }),
+      layer_(game_.Registry(), window_, [this](Input input) { Apply(input); }),
       keys_(window_, layer_, [this](Input input) { Apply(input); }) {
     QCoreApplication::instance()->installEventFilter(&keys_);
     window_.SetOnClose([this] {

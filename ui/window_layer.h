@@ -7,6 +7,7 @@
 
 #include "designs/window_sync.h"
 #include "input_entry.h"
+#include "locked_combo_box.h"
 #include "window_registry.h"
 
 namespace kvarcelot::designs {
@@ -23,7 +24,8 @@ class CatalogueWindow;
 // it again, and shows its instance's state. A close on screen is handed on as a CloseInput.
 class WindowLayer {
   public:
-    WindowLayer(const WindowRegistry& registry, InputEntry apply);
+    // The spare fields of the catalogue windows wait inside `mainWindow`, which outlives them.
+    WindowLayer(const WindowRegistry& registry, QWidget& mainWindow, InputEntry apply);
     ~WindowLayer();
 
     WindowLayer(const WindowLayer&) = delete;
@@ -35,6 +37,9 @@ class WindowLayer {
     // The real window of a slot, or nullptr while the slot is absent.
     QWidget* WindowOf(SecondaryWindow window) const { return views_[IndexOf(window)].widget; }
 
+    // The fields the catalogue windows that left hold for the next one.
+    const SpareFields& Spares() const { return spares_; }
+
   private:
     struct View {
         QPointer<QWidget> widget;
@@ -44,12 +49,13 @@ class WindowLayer {
 
     void Build(View& view, const designs::SecondaryWindowDesign& design,
                const WindowInstance& instance);
-    static void Destroy(View& view);
+    void Destroy(View& view);
 
     const WindowRegistry& registry_;
     InputEntry apply_;
     designs::WindowSync sync_;
     std::array<View, kSecondaryWindowCount> views_;
+    SpareFields spares_;
 };
 
 }  // namespace kvarcelot::ui

@@ -1,9 +1,13 @@
 // Window lifetimes over many rounds: every secondary window opened and closed again and again,
 // and whole passes through the five levels, must leave no widget behind once Qt has done its
-// deferred deletions. The counts are Qt's own lists of live widgets; the sanitizer build adds
+// deferred deletions, but for the catalogue windows' spare fields (SpareFields): their holder
+// may outlive the windows they came from, with no more than one window's worth in it, and a
+// window built on them must be the twin of one built anew. The counts are Qt's own lists of
+// live widgets, less the holder and what it holds; the sanitizer build adds
 // LeakSanitizer's view and the valgrind run (tests/ui/CMakeLists.txt) memcheck's, with fewer
 // rounds: KVARCELOT_LIFETIME_ROUNDS and KVARCELOT_LIFETIME_PASSES set them.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -21,8 +26,11 @@
 
 #include "catalogue.h"
 #include "catalogue_window.h"
+#include "catalogue_window_state.h"
+#include "designs/catalogue_windows.h"
 #include "designs/secondary_windows.h"
 #include "level_table.h"
+#include "locked_combo_box.h"
 #include "looks.h"
 #include "model/quiz_model.h"
 #include "start_up.h"
@@ -48,10 +56,30 @@ struct WidgetCount {
     friend bool operator==(WidgetCount, WidgetCount) = default;
 };
 
-// Live widgets once the windows discarded so far are really gone.
-WidgetCount CountWidgets() {
+// The spare fields' holder and what it holds, of a program's window layer.
+QList<QWidget*> SpareWidgets(const Program& program) {
+    const QWidget* holder = program.Layer().Spares().Holder();
+    if (holder == nullptr) {
+        return {};
+    }
+    return holder->findChildren<QWidget*>() << const_cast<QWidget*>(holder);
+}
+
+// One window's worth: the fields of the catalogue window that has the most.
+qsizetype MostFieldsOfAWindow() {
+    std::size_t most = 0;
+    for (CatalogueForm form : kCatalogueForms) {
+        most = std::max(most, designs::CatalogueRows(form).size());
+    }
+    return static_cast<qsizetype>(most);
+}
+
+// Live widgets once the windows discarded so far are really gone, less the spare fields of
+// `program` and their holder.
+WidgetCount CountWidgets(const Program* program = nullptr) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return {QApplication::allWidgets().size(), QApplication::topLevelWidgets().size()};
+    const qsizetype spare = program != nullptr ? SpareWidgets(*program).size() : 0;
+    return {QApplication::allWidgets().size() - spare, QApplication::topLevelWidgets().size()};
 }
 
 std::string Print(WidgetCount count) {
@@ -117,6 +145,17 @@ struct Screen {
     QString Total() {
         return static_cast<QLabel*>(program.Window().Control(MainControl::Total))->text();
     }
+    WidgetCount Count() const { return CountWidgets(&program); }
+    // Held fields only: the holder is a plain widget in the main window, no window.
+    bool HoldsAtMostOneWindowsWorth() const {
+        const QList<QWidget*> spare = SpareWidgets(program);
+        return spare.size() <= MostFieldsOfAWindow() + 1 &&
+               std::ranges::all_of(spare, [&](const QWidget* widget) {
+                   return !widget->isWindow() && !widget->isVisible() &&
+                          (dynamic_cast<const LockedComboBox*>(widget) != nullptr ||
+                           widget == program.Layer().Spares().Holder());
+               });
+    }
 
     Program program;
 };
@@ -165,7 +204,7 @@ void WindowLifetimeTest::openingAndClosingAWindowLeavesNoWidget() {
         screen.Press(ButtonOf(window));
         Close(screen.WindowOf(window), 0);
     }
-    const WidgetCount closed = CountWidgets();
+    const WidgetCount closed = screen.Count();
     std::optional<WidgetCount> open;
     for (int round = 1; round <= rounds; ++round) {
         screen.Press(ButtonOf(window));
@@ -181,7 +220,7 @@ void WindowLifetimeTest::openingAndClosingAWindowLeavesNoWidget() {
         if (round % kPaintEvery == 1) {
             Paint();
         }
-        const WidgetCount now = CountWidgets();
+        const WidgetCount now = screen.Count();
         if (!open) {
             open = now;
             QVERIFY2(open->all > closed.all && open->topLevel > closed.topLevel,
@@ -194,14 +233,15 @@ void WindowLifetimeTest::openingAndClosingAWindowLeavesNoWidget() {
         Close(widget, round);
         QCOMPARE(screen.program.Registry().StateOf(window), SlotState::Absent);
         QVERIFY(screen.WindowOf(window) == nullptr);
-        const WidgetCount after = CountWidgets();
+        const WidgetCount after = screen.Count();
         QVERIFY2(widget.isNull(), qPrintable(QString::number(round)));
+        QVERIFY2(screen.HoldsAtMostOneWindowsWorth(), qPrintable(QString::number(round)));
         QVERIFY2(after == closed, ("round " + std::to_string(round) + ": " + Print(after) +
                                    " after closing, " + Print(closed) + " before")
                                       .c_str());
     }
     std::cout << QTest::currentDataTag() << ", " << rounds << " rounds: " << Print(closed)
-              << " before, " << Print(*open) << " while open, " << Print(CountWidgets()) << " after"
+              << " before, " << Print(*open) << " while open, " << Print(screen.Count()) << " after"
               << std::endl;
 }
 
@@ -211,7 +251,7 @@ void WindowLifetimeTest::wholePassesLeaveNoWidget() {
     const int passes = FromEnvironment("KVARCELOT_LIFETIME_PASSES", kDefaultPasses);
     Screen screen;
     QVERIFY(QTest::qWaitForWindowExposed(&screen.program.Window()));
-    const WidgetCount start = CountWidgets();
+    const WidgetCount start = screen.Count();
     int closes = 0;
     for (int pass = 1; pass <= passes; ++pass) {
         screen.Press(MainControl::StartGame);
@@ -238,6 +278,7 @@ void WindowLifetimeTest::wholePassesLeaveNoWidget() {
                 Close(window, closes++);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QVERIFY(window.isNull());
+                QVERIFY(screen.HoldsAtMostOneWindowsWorth());
             }
             QCOMPARE(screen.Total(), QString::number(1000 * level));
             // The first Done of a later pass only turns the counter over; the next one acts.
@@ -255,7 +296,7 @@ void WindowLifetimeTest::wholePassesLeaveNoWidget() {
                      qPrintable(QStringLiteral("pass %1, level %2").arg(pass).arg(level)));
         }
     }
-    const WidgetCount end = CountWidgets();
+    const WidgetCount end = screen.Count();
     std::cout << passes << " passes: " << Print(start) << " before, " << Print(end) << " after"
               << std::endl;
     QCOMPARE(end, start);
@@ -265,7 +306,7 @@ void WindowLifetimeTest::wholePassesLeaveNoWidget() {
 void WindowLifetimeTest::closingTheMainWindowTakesEveryWindow() {
     Screen screen;
     QVERIFY(QTest::qWaitForWindowExposed(&screen.program.Window()));
-    const WidgetCount start = CountWidgets();
+    const WidgetCount start = screen.Count();
     screen.Press(MainControl::StartGame);
     screen.Press(MainControl::LevelButton1);  // both catalogue windows created, hidden
     screen.Press(MainControl::StartButton1);
@@ -280,7 +321,7 @@ void WindowLifetimeTest::closingTheMainWindowTakesEveryWindow() {
     QVERIFY(!screen.WindowOf(SecondaryWindow::SystemUnit)->isVisible());
 
     screen.program.Window().close();
-    const WidgetCount end = CountWidgets();
+    const WidgetCount end = screen.Count();
     for (const QPointer<QWidget>& window : windows) {
         QVERIFY(window.isNull());
     }
