@@ -7,10 +7,13 @@
 // LeakSanitizer's view and the valgrind run (tests/ui/CMakeLists.txt) memcheck's, with fewer
 // rounds: KVARCELOT_LIFETIME_ROUNDS and KVARCELOT_LIFETIME_PASSES set them.
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEnterEvent>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -160,6 +163,74 @@ struct Screen {
     Program program;
 };
 
+// What a player or a screen reader can tell of a window's controls, in their stacking order, and
+// where the focus goes. What the screen reader is asked comes last: asking a field for its
+// lines makes its list.
+QStringList Describe(QWidget& window) {
+    QStringList lines;
+    const QList<QWidget*> controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* control : controls) {
+        const QRect place = control->geometry();
+        lines << QStringLiteral(
+                     "%1 '%2' %3,%4 %5x%6 shown %7 enabled %8 policy %9 font %10 "
+                     "widgets %11")
+                     .arg(QString::fromLatin1(control->metaObject()->className()),
+                          control->objectName())
+                     .arg(place.x())
+                     .arg(place.y())
+                     .arg(place.width())
+                     .arg(place.height())
+                     .arg(control->isVisible())
+                     .arg(control->isEnabled())
+                     .arg(control->focusPolicy())
+                     .arg(control->font().toString())
+                     .arg(control->findChildren<QWidget*>().size());
+    }
+    QStringList chain;
+    for (QWidget* next = window.nextInFocusChain(); next != &window;
+         next = next->nextInFocusChain()) {
+        chain << QString::number(controls.indexOf(next));
+    }
+    lines << "chain " + chain.join(' ')
+          << "focus " + QString::number(controls.indexOf(window.focusWidget()));
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&window);
+    for (int index = 0; index < reader->childCount(); ++index) {
+        QAccessibleInterface* child = reader->child(index);
+        const QAccessible::State state = child->state();
+        lines << QStringLiteral(
+                     "%1 role %2 name '%3' description '%4' value '%5' focusable %6 "
+                     "focused %7 invisible %8 expandable %9 children %10")
+                     .arg(controls.indexOf(qobject_cast<QWidget*>(child->object())))
+                     .arg(child->role())
+                     .arg(child->text(QAccessible::Name), child->text(QAccessible::Description),
+                          child->text(QAccessible::Value))
+                     .arg(state.focusable)
+                     .arg(state.focused)
+                     .arg(state.invisible)
+                     .arg(state.expandable)
+                     .arg(child->childCount());
+    }
+    return lines;
+}
+
+// A window's pixels and description as the active window.
+struct Look {
+    QImage pixels;
+    QStringList description;
+};
+
+Look LookAt(QWidget& window) {
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        return {};
+    }
+    return {window.grab().toImage(), Describe(window)};
+}
+
+QList<LockedComboBox*> FieldsOf(const QWidget& window) {
+    return window.findChildren<LockedComboBox*>(Qt::FindDirectChildrenOnly);
+}
+
 }  // namespace
 
 class WindowLifetimeTest : public QObject {
@@ -177,6 +248,8 @@ class WindowLifetimeTest : public QObject {
     void openingAndClosingAWindowLeavesNoWidget();
     void wholePassesLeaveNoWidget();
     void closingTheMainWindowTakesEveryWindow();
+    void aWindowOnSpareFieldsIsTheTwinOfANewOne();
+    void fieldsThePlayerTouchedAreNotHeld();
 
   private:
     WidgetCount before_;
@@ -329,6 +402,81 @@ void WindowLifetimeTest::closingTheMainWindowTakesEveryWindow() {
         QVERIFY2(!widget->isVisible(), qPrintable(widget->windowTitle()));
     }
     QCOMPARE(end, start);
+}
+
+// The "Оборудование" window after both windows of a level left, on fields of both: drawn,
+// stacked, chained and read as one built anew from the same state.
+void WindowLifetimeTest::aWindowOnSpareFieldsIsTheTwinOfANewOne() {
+    Screen screen;
+    QVERIFY(QTest::qWaitForWindowExposed(&screen.program.Window()));
+    screen.Press(MainControl::StartGame);
+    screen.Press(MainControl::LevelButton1);
+    screen.Press(MainControl::StartButton1);
+    for (CatalogueForm form : kCatalogueForms) {
+        const SecondaryWindow which = AsSecondaryWindow(form);
+        screen.Press(ButtonOf(which));
+        QVERIFY(QTest::qWaitForWindowExposed(screen.WindowOf(which)));
+        Close(screen.WindowOf(which), 0);
+    }
+    QCOMPARE(SpareWidgets(screen.program).size(), MostFieldsOfAWindow() + 1);
+    const QList<QWidget*> spare = SpareWidgets(screen.program);
+
+    screen.Press(MainControl::EquipmentButton);
+    QWidget& opened = *screen.WindowOf(SecondaryWindow::Equipment);
+    QVERIFY(QTest::qWaitForWindowExposed(&opened));
+    const QList<LockedComboBox*> fields = FieldsOf(opened);
+    QVERIFY(std::ranges::all_of(fields, [&](QWidget* field) { return spare.contains(field); }));
+    QCOMPARE(SpareWidgets(screen.program).size(), spare.size() - fields.size());
+
+    CatalogueWindow twin(*screen.program.Registry().Find(SecondaryWindow::Equipment)->catalogue,
+                         [](Input) {});
+    twin.setAttribute(Qt::WA_QuitOnClose, false);
+    twin.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&twin));
+    const Look reused = LookAt(opened);
+    const Look anew = LookAt(twin);
+    QVERIFY(!reused.pixels.isNull() && !anew.pixels.isNull());
+    QCOMPARE(reused.pixels, anew.pixels);
+    QCOMPARE(reused.description, anew.description);
+}
+
+// A field whose list was opened, that had the focus or was pointed at stays with its window and
+// goes with it; every other field is held.
+void WindowLifetimeTest::fieldsThePlayerTouchedAreNotHeld() {
+    Screen screen;
+    QVERIFY(QTest::qWaitForWindowExposed(&screen.program.Window()));
+    screen.Press(MainControl::StartGame);
+    screen.Press(MainControl::LevelButton1);
+    screen.Press(MainControl::StartButton1);
+    screen.Press(MainControl::SystemUnitButton);
+    auto* window = dynamic_cast<CatalogueWindow*>(screen.WindowOf(SecondaryWindow::SystemUnit));
+    QVERIFY(window != nullptr && QTest::qWaitForWindowActive(window));
+    const int category = Catalogue::CategoriesOf(SecondaryWindow::SystemUnit).front();
+    LockedComboBox* opened = window->Field({category, 1});
+    LockedComboBox* focused = window->Field({category, 2});
+    LockedComboBox* pointed = window->Field({category, 3});
+    opened->showPopup();
+    QVERIFY(QTest::qWaitForWindowExposed(opened->view()->window()));
+    opened->hidePopup();
+    focused->setFocus(Qt::TabFocusReason);
+    QVERIFY(focused->hasFocus());
+    window->Box({category, 1})->setFocus(Qt::TabFocusReason);
+    QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), pointed->mapToGlobal(QPointF(4, 4)));
+    QCoreApplication::sendEvent(pointed, &enter);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(pointed, &leave);
+    const QList<LockedComboBox*> touched{opened, focused, pointed};
+    const QList<QPointer<LockedComboBox>> watched(touched.begin(), touched.end());
+    const QList<LockedComboBox*> fields = FieldsOf(*window);
+
+    Close(window, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(std::ranges::all_of(watched, &QPointer<LockedComboBox>::isNull));
+    const QList<QWidget*> spare = SpareWidgets(screen.program);
+    QCOMPARE(spare.size(), fields.size() - touched.size() + 1);
+    for (LockedComboBox* field : fields) {
+        QVERIFY(touched.contains(field) || spare.contains(field));
+    }
 }
 
 }  // namespace kvarcelot::ui
