@@ -37,6 +37,11 @@ struct RecordsAccess {
     static const auto& LayerOf(const Game& game) {
         return game.layer_;
     }
+    // The holder of the untouched fields that closed catalogue windows left (ui::SpareFields).
+    template <typename Game>
+    static const auto& SparesOf(const Game& game) {
+        return game.layer_.spares_;
+    }
 };
 
 }  // namespace kvarcelot

@@ -1,6 +1,8 @@
 #include "assets.h"
 
+#include <QImage>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 #include <array>
 #include <optional>
@@ -28,10 +30,15 @@ QString Path(std::string_view file) {
            QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size()));
 }
 
+// Every size is kept as straight (not premultiplied) ARGB32, the form in which the X11 window
+// system takes a window's icon: Qt converts each size to it every time a window is given its
+// icon, and a pixmap made the usual way is premultiplied, which cost each catalogue window
+// 0.5 M instructions of conversion.
 QIcon IconFrom(std::span<const std::string_view> files) {
     QIcon icon;
     for (std::string_view file : files) {
-        icon.addFile(Path(file));
+        const QImage image = QImage(Path(file)).convertToFormat(QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
     }
     return icon;
 }

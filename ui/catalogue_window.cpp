@@ -26,7 +26,8 @@ QLine InPixels(designs::TwipLine line) {
 
 }  // namespace
 
-CatalogueWindow::CatalogueWindow(const CatalogueWindowState& state, InputEntry apply)
+CatalogueWindow::CatalogueWindow(const CatalogueWindowState& state, InputEntry apply,
+                                 SpareFields* spares)
     : state_(state),
       apply_(std::move(apply)),
       categories_(Catalogue::CategoriesOf(state.Window())),
@@ -35,7 +36,7 @@ CatalogueWindow::CatalogueWindow(const CatalogueWindowState& state, InputEntry a
     const QuietBuild quiet;
     SetUpWindow(*this, designs::CatalogueFrameOf(state.Window()));
     BuildFrames();
-    BuildRows();
+    BuildRows(spares);
     Refresh();
     BuildTabOrder();
 }
@@ -44,19 +45,20 @@ void CatalogueWindow::BuildFrames() {
     for (const designs::TwipLine& line : designs::FrameLinesOf(state_.Window())) {
         frameLines_.append(InPixels(line));
     }
-    headings_.reserve(categories_.size());
     for (int category : categories_) {
-        headings_.push_back(
-            static_cast<QLabel*>(BuildControl(designs::HeadingDesign(category), this)));
+        BuildControl(designs::HeadingDesign(category), this);
     }
 }
 
-void CatalogueWindow::BuildRows() {
+void CatalogueWindow::BuildRows(SpareFields* spares) {
     const std::vector<ItemRef> items = designs::CatalogueRows(state_.Window());
     rows_.reserve(items.size());
     for (const ItemRef item : items) {
         auto* box = static_cast<QCheckBox*>(BuildControl(designs::BoxDesign(item), this));
-        auto* field = static_cast<LockedComboBox*>(BuildControl(designs::FieldDesign(item), this));
+        const ControlDesign fieldDesign = designs::FieldDesign(item);
+        auto* field = spares != nullptr
+                          ? BuildField(fieldDesign, this, *spares)
+                          : static_cast<LockedComboBox*>(BuildControl(fieldDesign, this));
 
         // `clicked` comes only from the player (mouse or space bar), never from Refresh. A tick
         // goes to the quiz, whose redraw shows the lock or puts the box back; a click that would
@@ -83,6 +85,20 @@ void CatalogueWindow::BuildTabOrder() {
                             : static_cast<QWidget*>(controls.field));
     }
     ChainFocus(order);
+}
+
+void CatalogueWindow::GiveUpFields(SpareFields& spares) {
+    std::vector<LockedComboBox*> fields;
+    fields.reserve(rows_.size());
+    for (const Row& row : rows_) {
+        fields.push_back(row.field);
+    }
+    spares.Keep(fields);
+    for (Row& row : rows_) {
+        if (row.field->parentWidget() != this) {
+            row.field = nullptr;
+        }
+    }
 }
 
 void CatalogueWindow::Refresh() {

@@ -21,6 +21,7 @@ class CatalogueWindowState;
 namespace kvarcelot::ui {
 
 class LockedComboBox;
+class SpareFields;
 
 // "Оборудование" (Form2) or "Системный блок" (Form3): a check box and a locked drop-down field
 // per product, in frames by category. It shows the state of its own instance, which it only
@@ -28,9 +29,14 @@ class LockedComboBox;
 // putting back a box the quiz did not let the click change.
 class CatalogueWindow : public ReaderWindow {
   public:
-    CatalogueWindow(const CatalogueWindowState& state, InputEntry apply);
+    // The fields are taken from `spares` as far as it holds any.
+    CatalogueWindow(const CatalogueWindowState& state, InputEntry apply,
+                    SpareFields* spares = nullptr);
 
     void Refresh();
+
+    // As the window leaves: `spares` keeps those of its fields it can, which leave the window.
+    void GiveUpFields(SpareFields& spares);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,7 +49,7 @@ class CatalogueWindow : public ReaderWindow {
     };
 
     void BuildFrames();
-    void BuildRows();
+    void BuildRows(SpareFields* spares);
     void BuildTabOrder();
     const Row& RowOf(ItemRef item) const;
 
@@ -51,7 +57,6 @@ class CatalogueWindow : public ReaderWindow {
     InputEntry apply_;
     std::span<const int> categories_;
     std::vector<Row> rows_;          // category by category, rows 1 to 10
-    std::vector<QLabel*> headings_;  // in the order of `categories_`
     QPen framePen_;
     QList<QLine> frameLines_;  // in pixels, worked out once
 };

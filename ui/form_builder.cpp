@@ -109,12 +109,41 @@ QWidget* BuildCheckBox(const ControlDesign& design, QWidget* parent) {
     return box;
 }
 
+// Screen readers on some platforms name a drop-down field by its accessible name only; a
+// product's field has a name of its own in its design.
+void NameByText(LockedComboBox& field) {
+    field.setAccessibleName(field.Text());
+}
+
 QWidget* BuildLockedComboBox(const ControlDesign& design, QWidget* parent) {
     auto* field = new LockedComboBox(FromUtf8(design.caption), design.lines, parent);
-    // Screen readers on some platforms name a drop-down field by its accessible name only; a
-    // product's field has a name of its own in its design.
-    field->setAccessibleName(field->Text());
+    NameByText(*field);
     return field;
+}
+
+// What a control's row gives it besides what it is: its name, what a screen reader is told of
+// it, its font and its place.
+void Dress(const ControlDesign& design, QWidget& control, const QWidget& parent) {
+    control.setObjectName(FromUtf8(design.name));
+    if (!design.accessibleName.empty()) {
+        control.setAccessibleName(FromUtf8(design.accessibleName));
+    }
+    if (design.decorative) {
+        MarkDecorative(control);
+    }
+    if (!design.accessibleDescription.empty()) {
+        control.setAccessibleDescription(FromUtf8(design.accessibleDescription));
+    }
+    // A control in the window's own font inherits it: a font set on a drop-down field would
+    // build its list ahead of its first opening.
+    const QFont font = MakeFont(design.font);
+    if (font != parent.font()) {
+        control.setFont(font);
+    }
+    control.setGeometry(ToPixels(design.rect));
+    if (design.kind == ControlKind::CheckBox) {
+        FitIndicator(control);
+    }
 }
 
 }  // namespace
@@ -140,27 +169,19 @@ QWidget* BuildControl(const ControlDesign& design, QWidget* parent) {
             control = BuildLockedComboBox(design, parent);
             break;
     }
-    control->setObjectName(FromUtf8(design.name));
-    if (!design.accessibleName.empty()) {
-        control->setAccessibleName(FromUtf8(design.accessibleName));
-    }
-    if (design.decorative) {
-        MarkDecorative(*control);
-    }
-    if (!design.accessibleDescription.empty()) {
-        control->setAccessibleDescription(FromUtf8(design.accessibleDescription));
-    }
-    // A control in the window's own font inherits it: a font set on a drop-down field would
-    // build its list ahead of its first opening.
-    const QFont font = MakeFont(design.font);
-    if (font != parent->font()) {
-        control->setFont(font);
-    }
-    control->setGeometry(ToPixels(design.rect));
-    if (design.kind == ControlKind::CheckBox) {
-        FitIndicator(*control);
-    }
+    Dress(design, *control, *parent);
     return control;
+}
+
+LockedComboBox* BuildField(const ControlDesign& design, QWidget* parent, SpareFields& spares) {
+    LockedComboBox* field = spares.Take(*parent);
+    if (field == nullptr) {
+        return static_cast<LockedComboBox*>(BuildControl(design, parent));
+    }
+    field->SetText(FromUtf8(design.caption), design.lines);
+    NameByText(*field);
+    Dress(design, *field, *parent);
+    return field;
 }
 
 void BuildControls(std::span<const ControlDesign> rows, QWidget* parent) {

@@ -23,6 +23,12 @@ inline QString FromUtf8(std::string_view text) {
 // Builds one control as its row describes, as a child of `parent`, and returns it.
 QWidget* BuildControl(const ControlDesign& design, QWidget* parent);
 
+class LockedComboBox;
+class SpareFields;
+
+// As BuildControl for a drop-down field, with a field taken from `spares` when one is held.
+LockedComboBox* BuildField(const ControlDesign& design, QWidget* parent, SpareFields& spares);
+
 // Builds the rows in order; a later control is stacked above an earlier one.
 void BuildControls(std::span<const ControlDesign> rows, QWidget* parent);
 

@@ -6,7 +6,7 @@ namespace kvarcelot::ui {
 
 Game::Game()
     : window_(controller_.State(), [this](Input input) { Apply(input); }),
-      layer_(controller_.Registry(), [this](Input input) { Apply(input); }),
+      layer_(controller_.Registry(), window_, [this](Input input) { Apply(input); }),
       keys_(window_, layer_, [this](Input input) { Apply(input); }) {
     QCoreApplication::instance()->installEventFilter(&keys_);
     window_.SetOnClose([this] {

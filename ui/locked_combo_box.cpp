@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QEvent>
 #include <QItemSelectionModel>
 #include <QObject>
 #include <QPainter>
@@ -10,7 +11,10 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 
+#include "accessible_widgets.h"
 #include "app_owned.h"
 #include "drawing_cache.h"
 #include "form_builder.h"
@@ -49,6 +53,32 @@ class FieldTexts : public QObject {
     DrawingCopies<TextLook> copies{512};
 };
 
+// What the player (or a tool acting for them) does to a field, or what shows on it: after any
+// of these it may draw or answer otherwise than a new field.
+constexpr std::array kTouches{
+    QEvent::FocusIn,
+    QEvent::FocusOut,
+    QEvent::Enter,
+    QEvent::Leave,
+    QEvent::HoverEnter,
+    QEvent::HoverMove,
+    QEvent::HoverLeave,
+    QEvent::MouseButtonPress,
+    QEvent::MouseButtonRelease,
+    QEvent::MouseButtonDblClick,
+    QEvent::MouseMove,
+    QEvent::Wheel,
+    QEvent::KeyPress,
+    QEvent::KeyRelease,
+    QEvent::ShortcutOverride,
+    QEvent::ContextMenu,
+    QEvent::ToolTip,
+    QEvent::WhatsThis,
+    QEvent::InputMethod,
+    QEvent::TouchBegin,
+    QEvent::DragEnter,
+};
+
 }  // namespace
 
 LockedComboBox::LockedComboBox(const QString& text, std::span<const std::string_view> lines,
@@ -56,6 +86,26 @@ LockedComboBox::LockedComboBox(const QString& text, std::span<const std::string_
     : QComboBox(parent), text_(text), lines_(lines) {
     setMaxVisibleItems(qMax(1, LineCount()));
     connect(this, &QComboBox::currentIndexChanged, this, [this] { Restore(); });
+}
+
+void LockedComboBox::SetText(const QString& text, std::span<const std::string_view> lines) {
+    text_ = text;
+    lines_ = lines;
+    setMaxVisibleItems(qMax(1, LineCount()));
+}
+
+bool LockedComboBox::Untouched() const {
+    // The list, once made (by an opening, or by a screen reader asking for its lines), is a
+    // child widget of the field.
+    return !touched_ && !filled_ && window()->focusWidget() != this &&
+           findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) == nullptr;
+}
+
+bool LockedComboBox::event(QEvent* event) {
+    if (std::ranges::find(kTouches, event->type()) != kTouches.end()) {
+        touched_ = true;
+    }
+    return QComboBox::event(event);
 }
 
 QString LockedComboBox::Line(int index) const {
@@ -133,6 +183,51 @@ void LockedComboBox::paintEvent(QPaintEvent*) {
         painter, area, TextLook{text_, ink.rgba()},
         [&](QPainter& onto) { DrawText(onto, area, ink, text_); },
         base.style() == Qt::SolidPattern ? std::optional(base.color()) : std::nullopt);
+}
+
+SpareFields::SpareFields(std::size_t capacity, QWidget& home) : capacity_(capacity), home_(home) {
+    held_.reserve(capacity_);
+}
+
+namespace {
+
+// Carries nothing of its design but what every field's design gives it anew (BuildField): no
+// font, object name or description of its own, and it is not an ornament.
+bool Bare(const LockedComboBox& field) {
+    return !field.testAttribute(Qt::WA_SetFont) && field.objectName().isEmpty() &&
+           field.accessibleDescription().isEmpty() && !IsDecorative(field);
+}
+
+}  // namespace
+
+void SpareFields::Keep(std::span<LockedComboBox* const> fields) {
+    if (QAccessible::isActive()) {
+        return;
+    }
+    if (holder_ == nullptr) {
+        holder_ = new QWidget(&home_);
+        holder_->hide();
+        MarkDecorative(*holder_);
+    }
+    for (LockedComboBox* field : fields) {
+        if (held_.size() == capacity_) {
+            return;
+        }
+        if (field->Untouched() && Bare(*field)) {
+            field->setParent(holder_);
+            held_.push_back(field);
+        }
+    }
+}
+
+LockedComboBox* SpareFields::Take(QWidget& parent) {
+    if (held_.empty()) {
+        return nullptr;
+    }
+    LockedComboBox* field = held_.back();
+    held_.pop_back();
+    field->setParent(&parent);
+    return field;
 }
 
 }  // namespace kvarcelot::ui

@@ -1,9 +1,11 @@
 #include "window_layer.h"
 
 #include <QEvent>
+#include <algorithm>
 
 #include "assets.h"
 #include "catalogue_window.h"
+#include "designs/catalogue_windows.h"
 #include "designs/secondary_windows.h"
 #include "info_window.h"
 
@@ -34,10 +36,19 @@ class CloseWatcher : public QObject {
     InputEntry apply_;
 };
 
+// One window's worth of spare fields: as many as the catalogue window with the most has.
+std::size_t MostFieldsOfAWindow() {
+    std::size_t most = 0;
+    for (SecondaryWindow catalogue : kCatalogueWindows) {
+        most = std::max(most, designs::CatalogueRows(catalogue).size());
+    }
+    return most;
+}
+
 }  // namespace
 
-WindowLayer::WindowLayer(const WindowRegistry& registry, InputEntry apply)
-    : registry_(registry), apply_(std::move(apply)) {}
+WindowLayer::WindowLayer(const WindowRegistry& registry, QWidget& mainWindow, InputEntry apply)
+    : registry_(registry), apply_(std::move(apply)), spares_(MostFieldsOfAWindow(), mainWindow) {}
 
 WindowLayer::~WindowLayer() {
     for (View& view : views_) {
@@ -78,7 +89,7 @@ void WindowLayer::Build(View& view, const designs::SecondaryWindowDesign& design
     QWidget* widget = nullptr;
     switch (design.kind) {
         case designs::WindowKind::Catalogue:
-            view.catalogue = new CatalogueWindow(*instance.catalogue, apply_);
+            view.catalogue = new CatalogueWindow(*instance.catalogue, apply_, &spares_);
             widget = view.catalogue;
             break;
         case designs::WindowKind::Info:
@@ -95,6 +106,7 @@ void WindowLayer::Build(View& view, const designs::SecondaryWindowDesign& design
 
 void WindowLayer::Destroy(View& view) {
     QWidget* leaving = view.widget.data();
+    CatalogueWindow* catalogue = view.catalogue;
     QObject* closeWatcher = view.closeWatcher;
     view = {};
     if (leaving == nullptr) {
@@ -105,6 +117,9 @@ void WindowLayer::Destroy(View& view) {
     // it.
     leaving->removeEventFilter(closeWatcher);
     leaving->hide();
+    if (catalogue != nullptr) {
+        catalogue->GiveUpFields(spares_);
+    }
     leaving->deleteLater();
 }
 

@@ -5,9 +5,14 @@
 #include <QWidget>
 #include <array>
 
-#include "presentation/window_sync.h"
 #include "input_entry.h"
+#include "locked_combo_box.h"
+#include "presentation/window_sync.h"
 #include "window_registry.h"
+
+namespace kvarcelot {
+struct RecordsAccess;
+}
 
 namespace kvarcelot::designs {
 struct SecondaryWindowDesign;
@@ -23,7 +28,8 @@ class CatalogueWindow;
 // it again, and shows its instance's state. A close on screen is handed on as a CloseInput.
 class WindowLayer {
   public:
-    WindowLayer(const WindowRegistry& registry, InputEntry apply);
+    // The spare fields of the catalogue windows wait inside `mainWindow`, which outlives them.
+    WindowLayer(const WindowRegistry& registry, QWidget& mainWindow, InputEntry apply);
     ~WindowLayer();
 
     WindowLayer(const WindowLayer&) = delete;
@@ -44,12 +50,16 @@ class WindowLayer {
 
     void Build(View& view, const designs::SecondaryWindowDesign& design,
                const WindowInstance& instance);
-    static void Destroy(View& view);
+    void Destroy(View& view);
 
     const WindowRegistry& registry_;
     InputEntry apply_;
     presentation::WindowSync sync_;
     std::array<View, kSecondaryWindowCount> views_;
+    SpareFields spares_;  // what the catalogue windows that left hold for the next one
+
+    // Tests look at what the spare fields hold.
+    friend struct kvarcelot::RecordsAccess;
 };
 
 }  // namespace kvarcelot::ui

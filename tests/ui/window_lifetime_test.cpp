@@ -1,17 +1,25 @@
 // Window lifetimes over many rounds: every secondary window opened and closed again and again,
 // and whole passes through the five levels, must leave no widget behind once Qt has done its
-// deferred deletions. The counts are Qt's own lists of live widgets; the sanitizer build adds
+// deferred deletions, but for the catalogue windows' spare fields (SpareFields): their holder
+// may outlive the windows they came from, with no more than one window's worth in it, and a
+// window built on them must be the twin of one built anew. The counts are Qt's own lists of
+// live widgets, less the holder and what it holds; the sanitizer build adds
 // LeakSanitizer's view and the valgrind run (tests/ui/CMakeLists.txt) memcheck's, with fewer
 // rounds: KVARCELOT_LIFETIME_ROUNDS and KVARCELOT_LIFETIME_PASSES set them.
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEnterEvent>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -22,9 +30,12 @@
 #include "catalogue.h"
 #include "catalogue_controls.h"
 #include "catalogue_window.h"
+#include "catalogue_window_state.h"
+#include "designs/catalogue_windows.h"
 #include "designs/secondary_windows.h"
 #include "game.h"
 #include "level_table.h"
+#include "locked_combo_box.h"
 #include "looks.h"
 #include "model/quiz_model.h"
 #include "records_access.h"
@@ -50,10 +61,30 @@ struct WidgetCount {
     friend bool operator==(WidgetCount, WidgetCount) = default;
 };
 
-// Live widgets once the windows discarded so far are really gone.
-WidgetCount CountWidgets() {
+// The spare fields' holder and what it holds, of a program's window layer.
+QList<QWidget*> SpareWidgets(const Game& game) {
+    const QWidget* holder = RecordsAccess::SparesOf(game).Holder();
+    if (holder == nullptr) {
+        return {};
+    }
+    return holder->findChildren<QWidget*>() << const_cast<QWidget*>(holder);
+}
+
+// One window's worth: the fields of the catalogue window that has the most.
+qsizetype MostFieldsOfAWindow() {
+    std::size_t most = 0;
+    for (SecondaryWindow catalogue : kCatalogueWindows) {
+        most = std::max(most, designs::CatalogueRows(catalogue).size());
+    }
+    return static_cast<qsizetype>(most);
+}
+
+// Live widgets once the windows discarded so far are really gone, less the spare fields of
+// `game` and their holder.
+WidgetCount CountWidgets(const Game* game = nullptr) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return {QApplication::allWidgets().size(), QApplication::topLevelWidgets().size()};
+    const qsizetype spare = game != nullptr ? SpareWidgets(*game).size() : 0;
+    return {QApplication::allWidgets().size() - spare, QApplication::topLevelWidgets().size()};
 }
 
 std::string Print(WidgetCount count) {
@@ -121,9 +152,88 @@ struct Screen {
     QString Total() {
         return static_cast<QLabel*>(game.Window().Control(MainControl::Total))->text();
     }
+    WidgetCount Count() const { return CountWidgets(&game); }
+    // Held fields only: the holder is a plain widget in the main window, no window.
+    bool HoldsAtMostOneWindowsWorth() const {
+        const QList<QWidget*> spare = SpareWidgets(game);
+        return spare.size() <= MostFieldsOfAWindow() + 1 &&
+               std::ranges::all_of(spare, [&](const QWidget* widget) {
+                   return !widget->isWindow() && !widget->isVisible() &&
+                          (dynamic_cast<const LockedComboBox*>(widget) != nullptr ||
+                           widget == RecordsAccess::SparesOf(game).Holder());
+               });
+    }
 
     Game game;
 };
+
+// What a player or a screen reader can tell of a window's controls, in their stacking order, and
+// where the focus goes. What the screen reader is asked comes last: asking a field for its
+// lines makes its list.
+QStringList Describe(QWidget& window) {
+    QStringList lines;
+    const QList<QWidget*> controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* control : controls) {
+        const QRect place = control->geometry();
+        lines << QStringLiteral(
+                     "%1 '%2' %3,%4 %5x%6 shown %7 enabled %8 policy %9 font %10 "
+                     "widgets %11")
+                     .arg(QString::fromLatin1(control->metaObject()->className()),
+                          control->objectName())
+                     .arg(place.x())
+                     .arg(place.y())
+                     .arg(place.width())
+                     .arg(place.height())
+                     .arg(control->isVisible())
+                     .arg(control->isEnabled())
+                     .arg(control->focusPolicy())
+                     .arg(control->font().toString())
+                     .arg(control->findChildren<QWidget*>().size());
+    }
+    QStringList chain;
+    for (QWidget* next = window.nextInFocusChain(); next != &window;
+         next = next->nextInFocusChain()) {
+        chain << QString::number(controls.indexOf(next));
+    }
+    lines << "chain " + chain.join(' ')
+          << "focus " + QString::number(controls.indexOf(window.focusWidget()));
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&window);
+    for (int index = 0; index < reader->childCount(); ++index) {
+        QAccessibleInterface* child = reader->child(index);
+        const QAccessible::State state = child->state();
+        lines << QStringLiteral(
+                     "%1 role %2 name '%3' description '%4' value '%5' focusable %6 "
+                     "focused %7 invisible %8 expandable %9 children %10")
+                     .arg(controls.indexOf(qobject_cast<QWidget*>(child->object())))
+                     .arg(child->role())
+                     .arg(child->text(QAccessible::Name), child->text(QAccessible::Description),
+                          child->text(QAccessible::Value))
+                     .arg(state.focusable)
+                     .arg(state.focused)
+                     .arg(state.invisible)
+                     .arg(state.expandable)
+                     .arg(child->childCount());
+    }
+    return lines;
+}
+
+// A window's pixels and description as the active window.
+struct Look {
+    QImage pixels;
+    QStringList description;
+};
+
+Look LookAt(QWidget& window) {
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        return {};
+    }
+    return {window.grab().toImage(), Describe(window)};
+}
+
+QList<LockedComboBox*> FieldsOf(const QWidget& window) {
+    return window.findChildren<LockedComboBox*>(Qt::FindDirectChildrenOnly);
+}
 
 }  // namespace
 
@@ -142,6 +252,8 @@ class WindowLifetimeTest : public QObject {
     void openingAndClosingAWindowLeavesNoWidget();
     void wholePassesLeaveNoWidget();
     void closingTheMainWindowTakesEveryWindow();
+    void aWindowOnSpareFieldsIsTheTwinOfANewOne();
+    void fieldsThePlayerTouchedAreNotHeld();
 
   private:
     WidgetCount before_;
@@ -169,7 +281,7 @@ void WindowLifetimeTest::openingAndClosingAWindowLeavesNoWidget() {
         screen.Press(ButtonOf(window));
         Close(screen.WindowOf(window), 0);
     }
-    const WidgetCount closed = CountWidgets();
+    const WidgetCount closed = screen.Count();
     std::optional<WidgetCount> open;
     for (int round = 1; round <= rounds; ++round) {
         screen.Press(ButtonOf(window));
@@ -185,7 +297,7 @@ void WindowLifetimeTest::openingAndClosingAWindowLeavesNoWidget() {
         if (round % kPaintEvery == 1) {
             Paint();
         }
-        const WidgetCount now = CountWidgets();
+        const WidgetCount now = screen.Count();
         if (!open) {
             open = now;
             QVERIFY2(open->all > closed.all && open->topLevel > closed.topLevel,
@@ -199,14 +311,15 @@ void WindowLifetimeTest::openingAndClosingAWindowLeavesNoWidget() {
         QCOMPARE(RecordsAccess::ControllerOf(screen.game).Registry().StateOf(window),
                  SlotState::Absent);
         QVERIFY(screen.WindowOf(window) == nullptr);
-        const WidgetCount after = CountWidgets();
+        const WidgetCount after = screen.Count();
         QVERIFY2(widget.isNull(), qPrintable(QString::number(round)));
+        QVERIFY2(screen.HoldsAtMostOneWindowsWorth(), qPrintable(QString::number(round)));
         QVERIFY2(after == closed, ("round " + std::to_string(round) + ": " + Print(after) +
                                    " after closing, " + Print(closed) + " before")
                                       .c_str());
     }
     std::cout << QTest::currentDataTag() << ", " << rounds << " rounds: " << Print(closed)
-              << " before, " << Print(*open) << " while open, " << Print(CountWidgets()) << " after"
+              << " before, " << Print(*open) << " while open, " << Print(screen.Count()) << " after"
               << std::endl;
 }
 
@@ -216,7 +329,7 @@ void WindowLifetimeTest::wholePassesLeaveNoWidget() {
     const int passes = FromEnvironment("KVARCELOT_LIFETIME_PASSES", kDefaultPasses);
     Screen screen;
     QVERIFY(QTest::qWaitForWindowExposed(&screen.game.Window()));
-    const WidgetCount start = CountWidgets();
+    const WidgetCount start = screen.Count();
     int closes = 0;
     for (int pass = 1; pass <= passes; ++pass) {
         screen.Press(MainControl::StartGame);
@@ -242,6 +355,7 @@ void WindowLifetimeTest::wholePassesLeaveNoWidget() {
                 Close(window, closes++);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QVERIFY(window.isNull());
+                QVERIFY(screen.HoldsAtMostOneWindowsWorth());
             }
             QCOMPARE(screen.Total(), QString::number(1000 * level));
             // The first Done of a later pass only turns the counter over; the next one acts.
@@ -259,7 +373,7 @@ void WindowLifetimeTest::wholePassesLeaveNoWidget() {
                      qPrintable(QStringLiteral("pass %1, level %2").arg(pass).arg(level)));
         }
     }
-    const WidgetCount end = CountWidgets();
+    const WidgetCount end = screen.Count();
     std::cout << passes << " passes: " << Print(start) << " before, " << Print(end) << " after"
               << std::endl;
     QCOMPARE(end, start);
@@ -269,7 +383,7 @@ void WindowLifetimeTest::wholePassesLeaveNoWidget() {
 void WindowLifetimeTest::closingTheMainWindowTakesEveryWindow() {
     Screen screen;
     QVERIFY(QTest::qWaitForWindowExposed(&screen.game.Window()));
-    const WidgetCount start = CountWidgets();
+    const WidgetCount start = screen.Count();
     screen.Press(MainControl::StartGame);
     screen.Press(MainControl::LevelButton1);  // both catalogue windows created, hidden
     screen.Press(MainControl::StartButton1);
@@ -284,7 +398,7 @@ void WindowLifetimeTest::closingTheMainWindowTakesEveryWindow() {
     QVERIFY(!screen.WindowOf(SecondaryWindow::SystemUnit)->isVisible());
 
     screen.game.Window().close();
-    const WidgetCount end = CountWidgets();
+    const WidgetCount end = screen.Count();
     for (const QPointer<QWidget>& window : windows) {
         QVERIFY(window.isNull());
     }
@@ -292,6 +406,83 @@ void WindowLifetimeTest::closingTheMainWindowTakesEveryWindow() {
         QVERIFY2(!widget->isVisible(), qPrintable(widget->windowTitle()));
     }
     QCOMPARE(end, start);
+}
+
+// The "Оборудование" window after both windows of a level left, on fields of both: drawn,
+// stacked, chained and read as one built anew from the same state.
+void WindowLifetimeTest::aWindowOnSpareFieldsIsTheTwinOfANewOne() {
+    Screen screen;
+    QVERIFY(QTest::qWaitForWindowExposed(&screen.game.Window()));
+    screen.Press(MainControl::StartGame);
+    screen.Press(MainControl::LevelButton1);
+    screen.Press(MainControl::StartButton1);
+    for (SecondaryWindow which : kCatalogueWindows) {
+        screen.Press(ButtonOf(which));
+        QVERIFY(QTest::qWaitForWindowExposed(screen.WindowOf(which)));
+        Close(screen.WindowOf(which), 0);
+    }
+    QCOMPARE(SpareWidgets(screen.game).size(), MostFieldsOfAWindow() + 1);
+    const QList<QWidget*> spare = SpareWidgets(screen.game);
+
+    screen.Press(MainControl::EquipmentButton);
+    QWidget& opened = *screen.WindowOf(SecondaryWindow::Equipment);
+    QVERIFY(QTest::qWaitForWindowExposed(&opened));
+    const QList<LockedComboBox*> fields = FieldsOf(opened);
+    QVERIFY(std::ranges::all_of(fields, [&](QWidget* field) { return spare.contains(field); }));
+    QCOMPARE(SpareWidgets(screen.game).size(), spare.size() - fields.size());
+
+    CatalogueWindow twin(*RecordsAccess::ControllerOf(screen.game)
+                              .Registry()
+                              .Find(SecondaryWindow::Equipment)
+                              ->catalogue,
+                         [](Input) {});
+    twin.setAttribute(Qt::WA_QuitOnClose, false);
+    twin.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&twin));
+    const Look reused = LookAt(opened);
+    const Look anew = LookAt(twin);
+    QVERIFY(!reused.pixels.isNull() && !anew.pixels.isNull());
+    QCOMPARE(reused.pixels, anew.pixels);
+    QCOMPARE(reused.description, anew.description);
+}
+
+// A field whose list was opened, that had the focus or was pointed at stays with its window and
+// goes with it; every other field is held.
+void WindowLifetimeTest::fieldsThePlayerTouchedAreNotHeld() {
+    Screen screen;
+    QVERIFY(QTest::qWaitForWindowExposed(&screen.game.Window()));
+    screen.Press(MainControl::StartGame);
+    screen.Press(MainControl::LevelButton1);
+    screen.Press(MainControl::StartButton1);
+    screen.Press(MainControl::SystemUnitButton);
+    auto* window = dynamic_cast<CatalogueWindow*>(screen.WindowOf(SecondaryWindow::SystemUnit));
+    QVERIFY(window != nullptr && QTest::qWaitForWindowActive(window));
+    const int category = Catalogue::CategoriesOf(SecondaryWindow::SystemUnit).front();
+    LockedComboBox* opened = FieldOf(*window, {category, 1});
+    LockedComboBox* focused = FieldOf(*window, {category, 2});
+    LockedComboBox* pointed = FieldOf(*window, {category, 3});
+    opened->showPopup();
+    QVERIFY(QTest::qWaitForWindowExposed(opened->view()->window()));
+    opened->hidePopup();
+    focused->setFocus(Qt::TabFocusReason);
+    QVERIFY(focused->hasFocus());
+    BoxOf(*window, {category, 1})->setFocus(Qt::TabFocusReason);
+    QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), pointed->mapToGlobal(QPointF(4, 4)));
+    QCoreApplication::sendEvent(pointed, &enter);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(pointed, &leave);
+    const QList<LockedComboBox*> touched{opened, focused, pointed};
+    const QList<QPointer<LockedComboBox>> watched(touched.begin(), touched.end());
+    const QList<LockedComboBox*> fields = FieldsOf(*window);
+
+    Close(window, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(std::ranges::all_of(watched, &QPointer<LockedComboBox>::isNull));
+    const QList<QWidget*> spare = SpareWidgets(screen.game);
+    QCOMPARE(spare.size(), fields.size() - touched.size() + 1);
+    for (LockedComboBox* field : fields) {
+        QVERIFY(touched.contains(field) || spare.contains(field));
+    }
 }
 
 }  // namespace kvarcelot::ui
