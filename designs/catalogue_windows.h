@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "designs/controls.h"
+#include "designs/twips.h"
 #include "designs/window_frame.h"
 #include "item_ref.h"
 #include "secondary_window.h"
@@ -14,7 +15,10 @@
 namespace kvarcelot::designs {
 
 // "Оборудование" (Form2) and "Системный блок" (Form3): a frame with a heading per category,
-// and per product a check box and a locked drop-down field.
+// and per product a check box and a locked drop-down field. A front end's window shows the
+// state of one window instance (CatalogueWindowState), which it only reads: a click on a box
+// is a TickInput, which the quiz takes or refuses, and the window's refresh after the input
+// shows what the quiz made of it, not what the click did.
 
 // The window frames; the captions are those of the main window's buttons that open them.
 const WindowFrame& CatalogueFrameOf(CatalogueForm form);
@@ -105,6 +109,10 @@ struct TwipLine {
 // Every line the window paints on its background, under the headings: the frames of its
 // categories, where two neighbours share one vertical edge.
 std::vector<TwipLine> FrameLinesOf(CatalogueForm form);
+
+// The same lines as the rectangles of pixels each front end fills, one pixel across and both
+// ends included, in the order of FrameLinesOf.
+std::vector<PixelRect> FrameLineRects(CatalogueForm form);
 
 // ---- Rows ----------------------------------------------------------------------------------
 
