@@ -25,6 +25,7 @@ import {
   serveSite,
   windowOf,
 } from './harness.mjs';
+import { assertRect, assertShownControl, measureWindow } from './window_layout.mjs';
 
 const { values: options } = parseArgs({ options: { engine: { type: 'string' } }, strict: false });
 const engineName = options.engine;
@@ -554,58 +555,15 @@ test(`the page in ${engineName}`, async (t) => {
             `${name} opens`,
           );
         }
-        const shown = await tab.evaluate(
-          ({ windowSelector, selectors }) => {
-            const frame = document.querySelector(windowSelector);
-            const client = frame.querySelector('[data-client]').getBoundingClientRect();
-            return {
-              client: {
-                left: client.left + scrollX,
-                top: client.top + scrollY,
-                width: client.width,
-                height: client.height,
-              },
-              controls: selectors.map((selector) => {
-                const element = document.querySelector(selector);
-                if (!element) return null;
-                const box = element.getBoundingClientRect();
-                return {
-                  rect: {
-                    left: box.left - client.left,
-                    top: box.top - client.top,
-                    width: box.width,
-                    height: box.height,
-                  },
-                  visible: element.checkVisibility(),
-                  text: element.textContent,
-                };
-              }),
-            };
-          },
-          {
-            windowSelector: windowOf(name),
-            selectors: design.controls.map((control) => controlSelector(name, control.name)),
-          },
-        );
-        const near = (a, b) => Math.abs(a - b) <= 0.05;
-        for (const side of ['left', 'top', 'width', 'height'])
-          assert.ok(
-            near(shown.client[side], design.client[side]),
-            `${name} client ${side}: ${shown.client[side]}`,
-          );
+        const shown = await measureWindow(tab, design);
+        assertRect(shown.client, design.client, `${name} client area`);
         design.controls.forEach((control, index) => {
           const element = shown.controls[index];
           const what = `${name} ${control.name}`;
           assert.ok(element, `${what} is on the page`);
           if (!control.visible) return;
           assert.ok(element.visible, `${what} is shown`);
-          if (control.kind === 'button' || control.kind === 'label')
-            assert.equal(element.text, control.caption, `${what} caption`);
-          for (const side of ['left', 'top', 'width', 'height'])
-            assert.ok(
-              near(element.rect[side], control.rect[side]),
-              `${what} ${side}: ${element.rect[side]}, designed ${control.rect[side]}`,
-            );
+          assertShownControl(element, control, what);
         });
         if (name === 'Form1') await startFirstLevel(tab);
         else {
