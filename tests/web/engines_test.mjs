@@ -25,7 +25,7 @@ import {
   serveSite,
   windowOf,
 } from './harness.mjs';
-import { assertRect, assertShownControl, measureWindow } from './window_layout.mjs';
+import { assertRect, assertShownControl, measureWindow, touchReachOf } from './page_measures.mjs';
 
 const { values: options } = parseArgs({ options: { engine: { type: 'string' } }, strict: false });
 const engineName = options.engine;
@@ -286,27 +286,8 @@ const takeFingerRules = (tab) =>
     return taken;
   });
 
-// How far around the middle of what `selector` names a press still hits it: across its middle,
-// and down through its middle, in the view's pixels.
-const targetOf = (tab, selector) =>
-  tab.evaluate((wanted) => {
-    const element = document.querySelector(wanted);
-    const box = element.getBoundingClientRect();
-    const [x, y] = [box.left + box.width / 2, box.top + box.height / 2];
-    const hits = (px, py) => element.contains(document.elementFromPoint(px, py));
-    const step = 0.5;
-    const reach = (dx, dy) => {
-      let distance = 0;
-      while (distance < 200 && hits(x + dx * (distance + step), y + dy * (distance + step)))
-        distance += step;
-      return distance;
-    };
-    return {
-      width: reach(-1, 0) + reach(1, 0) + step,
-      height: reach(0, -1) + reach(0, 1) + step,
-      drawn: { width: box.width, height: box.height },
-    };
-  }, selector);
+// How far around the middle of what `selector` names a press still hits it (touchReachOf).
+const targetOf = (tab, selector) => touchReachOf(tab, selector, { furthest: 200 });
 
 const touchTarget = 24;
 

@@ -15,7 +15,7 @@ import {
   windowOf,
   withBrowser,
 } from './harness.mjs';
-import { assertRect, assertShownControl, measureWindow } from './window_layout.mjs';
+import { assertRect, assertShownControl, measureWindow } from './page_measures.mjs';
 
 const controlsOf = (designs, name) => designs.get(name).controls;
 

@@ -1,6 +1,7 @@
-// One window of the page measured against its design, by any driver that runs a function in
-// the page with an argument (Playwright's page, each engine's tab in engines.mjs): the layout
-// test and the engines' suite measure alike and compare places alike.
+// What the page lays out, measured in the page by any driver that runs a function there with
+// an argument (Playwright's page, each engine's tab in engines.mjs), so that the tests in
+// Chromium and the engines' suite measure alike: a window against its design, and how far a
+// touch reaches.
 import assert from 'node:assert/strict';
 import { controlSelector, windowOf } from './harness.mjs';
 
@@ -64,3 +65,30 @@ export function assertShownControl(element, control, what) {
     assert.equal(element.text, control.caption, `${what} caption`);
   assertRect(element.rect, control.rect, what);
 }
+
+// Runs in the page. How far a touch of `selector` lands on it, in the page's pixels: the run of
+// points that hit it across its middle, and down through its middle, each counted up to
+// `furthest` from the middle; and the size it is drawn at. Scrolled into view first with
+// `scroll`.
+function touchReachInPage({ selector, scroll, furthest }) {
+  const element = document.querySelector(selector);
+  if (scroll) element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  const box = element.getBoundingClientRect();
+  const [x, y] = [box.left + box.width / 2, box.top + box.height / 2];
+  const hits = (px, py) => element.contains(document.elementFromPoint(px, py));
+  const step = 0.5;
+  const reach = (dx, dy) => {
+    let distance = 0;
+    while (distance < furthest && hits(x + dx * (distance + step), y + dy * (distance + step)))
+      distance += step;
+    return distance;
+  };
+  return {
+    width: reach(-1, 0) + reach(1, 0) + step,
+    height: reach(0, -1) + reach(0, 1) + step,
+    drawn: { width: box.width, height: box.height },
+  };
+}
+
+export const touchReachOf = (driver, selector, { scroll = false, furthest }) =>
+  driver.evaluate(touchReachInPage, { selector, scroll, furthest });
