@@ -57,6 +57,12 @@ const isReady = () => document.documentElement.dataset.ready === 'true';
 // The tabs open now, closed after each test whatever became of it.
 const openTabs = new Set();
 
+// A tab that a test has done with.
+async function closeTab(tab) {
+  await tab.close();
+  openTabs.delete(tab);
+}
+
 // A new tab with the game loaded, in a view of `view`'s size, counting the page's errors.
 async function openGame(engine, origin, view = desktopView) {
   const tab = await engine.newTab(view);
@@ -104,6 +110,12 @@ async function pointOf(tab, selector) {
 async function clickOn(tab, selector) {
   const { x, y } = await pointOf(tab, selector);
   await tab.click(x, y);
+}
+
+// Closes a window by its close box, and waits until it has gone.
+async function closeWindow(tab, windowName, what) {
+  await clickOn(tab, `${windowOf(windowName)} [data-close]`);
+  await until(tab, (selector) => !document.querySelector(selector), windowOf(windowName), what);
 }
 
 const main = (name) => controlSelector('Form1', name);
@@ -465,8 +477,7 @@ test(`the page in ${engineName}`, async (t) => {
           assert.ok(await inView(tab, 'Form1'), `${what}: the main window is in view`);
         }
         assert.deepEqual(await pageErrors(tab), []);
-        await tab.close();
-        openTabs.delete(tab);
+        await closeTab(tab);
       },
     );
 
@@ -514,8 +525,7 @@ test(`the page in ${engineName}`, async (t) => {
           );
           assert.ok(line.bottom <= line.viewHeight, `${what}: the line is in view`);
           await until(tab, isReady, null, `${what}: the game is ready once the module comes`);
-          await tab.close();
-          openTabs.delete(tab);
+          await closeTab(tab);
         } finally {
           own.cut(true);
           await own.close();
@@ -548,17 +558,10 @@ test(`the page in ${engineName}`, async (t) => {
         });
         if (name === 'Form1') await startFirstLevel(tab);
         else {
-          await clickOn(tab, `${windowOf(name)} [data-close]`);
-          await until(
-            tab,
-            (selector) => !document.querySelector(selector),
-            windowOf(name),
-            `${name} closes`,
-          );
+          await closeWindow(tab, name, `${name} closes`);
         }
       }
-      await tab.close();
-      openTabs.delete(tab);
+      await closeTab(tab);
     });
 
     await t.test('a level by the mouse, the total after every window', async () => {
@@ -572,20 +575,13 @@ test(`the page in ${engineName}`, async (t) => {
           expected += adds;
           await waitTotal(tab, expected, `${windowName} ${category}.${row} ticked`);
         }
-        await clickOn(tab, `${windowOf(windowName)} [data-close]`);
-        await until(
-          tab,
-          (selector) => !document.querySelector(selector),
-          windowOf(windowName),
-          'closed',
-        );
+        await closeWindow(tab, windowName, 'closed');
       }
       assert.equal(await total(tab), expected);
       const before = await press(tab, 'Command2');
       await changedButton(tab, before, becameEnabled);
       assert.deepEqual(await pageErrors(tab), []);
-      await tab.close();
-      openTabs.delete(tab);
+      await closeTab(tab);
     });
 
     await t.test(
@@ -703,8 +699,7 @@ test(`the page in ${engineName}`, async (t) => {
         await tab.key('Enter');
         await changedButton(tab, before, becameEnabled);
         assert.deepEqual(await pageErrors(tab), []);
-        await tab.close();
-        openTabs.delete(tab);
+        await closeTab(tab);
       },
     );
 
@@ -722,8 +717,7 @@ test(`the page in ${engineName}`, async (t) => {
           const [{ category, row, adds }] = bestPicks(firstLevel, windowName);
           await clickOn(tab, controlSelector(windowName, `box ${category}.${row}`));
           await waitTotal(tab, adds, 'a tick after the resize');
-          await tab.close();
-          openTabs.delete(tab);
+          await closeTab(tab);
         }
       },
     );
@@ -773,8 +767,7 @@ test(`the page in ${engineName}`, async (t) => {
           `${what}: resized by the grip, ${JSON.stringify(before)} → ${JSON.stringify(after)}`,
         );
         assert.deepEqual(await pageErrors(tab), []);
-        await tab.close();
-        openTabs.delete(tab);
+        await closeTab(tab);
       }
     });
 
@@ -829,17 +822,10 @@ test(`the page in ${engineName}`, async (t) => {
             ++checked;
           }
         }
-        await clickOn(tab, `${windowOf(windowName)} [data-close]`);
-        await until(
-          tab,
-          (selector) => !document.querySelector(selector),
-          windowOf(windowName),
-          'closed',
-        );
+        await closeWindow(tab, windowName, 'closed');
       }
       assert.ok(checked > 0, 'some texts are longer than their fields');
-      await tab.close();
-      openTabs.delete(tab);
+      await closeTab(tab);
     });
 
     await t.test('played offline after one visit', async () => {
@@ -862,8 +848,7 @@ test(`the page in ${engineName}`, async (t) => {
         const [{ category, row, adds }] = bestPicks(firstLevel, windowName);
         await clickOn(tab, controlSelector(windowName, `box ${category}.${row}`));
         await waitTotal(tab, adds, 'a tick offline');
-        await tab.close();
-        openTabs.delete(tab);
+        await closeTab(tab);
       } finally {
         // Every connection dropped, so that the server closes at once: one the browser opened
         // while the network was cut may wait on it for minutes.
