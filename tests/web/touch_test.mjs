@@ -383,8 +383,16 @@ test('playing by touch', async (t) => {
       assert.ok(await page.locator(box).isChecked(), 'the tick is kept');
       assert.equal(await total(page), expected, 'the total is kept');
       assert.equal(await page.title(), caption, 'the level is kept');
-      assert.ok(await inView(page, windowName), `${windowName} is inside the turned view`);
-      assert.ok(await inView(page, 'Form1'), 'the main window is inside the turned view');
+      // The style sheet follows the turn at once; the windows are placed again once the page
+      // hears of the new size, a moment later.
+      await eventually(
+        () => inView(page, windowName),
+        () => `${windowName} is inside the turned view`,
+      );
+      await eventually(
+        () => inView(page, 'Form1'),
+        () => 'the main window is inside the turned view',
+      );
       // And upright again.
       await page.setViewportSize(devices['phone held upright'].viewport);
       await eventually(() => hint.isVisible(), () => 'the hint comes back');
