@@ -13,9 +13,10 @@ constexpr std::array<std::string_view, kLevelCount> kLevelPictures{
     "pictures/level4.jpg", "pictures/level5.jpg",
 };
 
-constexpr std::string_view kMainIcon[] = {
-    "icons/main.png",    "icons/main-24.png",  "icons/main-32.png",  "icons/main-48.png",
-    "icons/main-64.png", "icons/main-128.png", "icons/main-256.png",
+constexpr std::string_view kMainWindowIcon[] = {
+    "icons/main-window-16.png",  "icons/main-window-24.png", "icons/main-window-32.png",
+    "icons/main-window-48.png",  "icons/main-window-64.png", "icons/main-window-128.png",
+    "icons/main-window-256.png",
 };
 
 }  // namespace
@@ -24,8 +25,8 @@ std::string_view LevelPictureFile(int level) {
     return kLevelPictures[static_cast<std::size_t>(level - 1)];
 }
 
-std::span<const std::string_view> MainIconFiles() {
-    return kMainIcon;
+std::span<const std::string_view> MainWindowIconFiles() {
+    return kMainWindowIcon;
 }
 
 }  // namespace kvarcelot::designs

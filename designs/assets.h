@@ -14,9 +14,11 @@ namespace kvarcelot::designs {
 // level table's business (LevelTable::Level(n).picture).
 std::string_view LevelPictureFile(int level);
 
-// An icon's files, from the smallest size to the largest.
+// An icon's files, from the smallest size to the largest, each named for its window and its
+// size ("icons/help-24.png").
 // The main window's icon: a monitor.
-std::span<const std::string_view> MainIconFiles();
-// Each secondary window's icon stands with its window (secondary_windows.h).
+std::span<const std::string_view> MainWindowIconFiles();
+// Each secondary window's icon stands with its window (secondary_windows.h); the equipment
+// window's is also the program's own.
 
 }  // namespace kvarcelot::designs

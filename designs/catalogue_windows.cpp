@@ -170,6 +170,18 @@ std::vector<TwipLine> FrameLinesOf(SecondaryWindow window) {
     return lines;
 }
 
+std::vector<PixelRect> FrameLineRects(SecondaryWindow window) {
+    std::vector<PixelRect> rects;
+    for (const TwipLine& line : FrameLinesOf(window)) {
+        const int left = Px(std::min(line.x1, line.x2));
+        const int right = Px(std::max(line.x1, line.x2));
+        const int top = Px(std::min(line.y1, line.y2));
+        const int bottom = Px(std::max(line.y1, line.y2));
+        rects.push_back({left, top, right - left + 1, bottom - top + 1});
+    }
+    return rects;
+}
+
 namespace {
 // What a screen reader is told of each product's box, made once for the whole catalogue, so that
 // a box's design can hold views of them.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "designs/controls.h"
+#include "designs/twips.h"
 #include "designs/window_frame.h"
 #include "item_ref.h"
 #include "secondary_window.h"
@@ -14,8 +15,12 @@
 namespace kvarcelot::designs {
 
 // "Оборудование" (Form2) and "Системный блок" (Form3): a frame with a heading per category,
-// and per product a check box and a locked drop-down field. What takes a window takes one of
-// kCatalogueWindows; any other ends the program with a message (misuse.h).
+// and per product a check box and a locked drop-down field. A front end's window shows the
+// state of one window instance (CatalogueWindowState), which it only reads: a click on a box
+// is a TickInput, which the quiz takes or refuses, and the window's refresh after the input
+// shows what the quiz made of it, not what the click did.
+// What takes a window takes one of kCatalogueWindows; any other ends the program with a
+// message (misuse.h).
 
 // The window frames; the captions are those of the main window's buttons that open them.
 const WindowFrame& CatalogueFrameOf(SecondaryWindow window);
@@ -106,6 +111,10 @@ struct TwipLine {
 // Every line the window paints on its background, under the headings: the frames of its
 // categories, where two neighbours share one vertical edge.
 std::vector<TwipLine> FrameLinesOf(SecondaryWindow window);
+
+// The same lines as the rectangles of pixels each front end fills, one pixel across and both
+// ends included, in the order of FrameLinesOf.
+std::vector<PixelRect> FrameLineRects(SecondaryWindow window);
 
 // ---- Rows ----------------------------------------------------------------------------------
 

@@ -36,16 +36,16 @@ inline constexpr std::string_view kEquipmentIcon[] = {
     "icons/equipment-256.png",
 };
 inline constexpr std::string_view kSystemUnitIcon[] = {
-    "icons/systemunit.png",     "icons/systemunit-24.png", "icons/systemunit-32.png",
+    "icons/systemunit-16.png",  "icons/systemunit-24.png", "icons/systemunit-32.png",
     "icons/systemunit-48.png",  "icons/systemunit-64.png", "icons/systemunit-128.png",
     "icons/systemunit-256.png",
 };
 inline constexpr std::string_view kHelpIcon[] = {
-    "icons/help.png",    "icons/help-24.png",  "icons/help-32.png",  "icons/help-48.png",
+    "icons/help-16.png", "icons/help-24.png",  "icons/help-32.png",  "icons/help-48.png",
     "icons/help-64.png", "icons/help-128.png", "icons/help-256.png",
 };
 inline constexpr std::string_view kAboutIcon[] = {
-    "icons/about.png",    "icons/about-24.png",  "icons/about-32.png",  "icons/about-48.png",
+    "icons/about-16.png", "icons/about-24.png",  "icons/about-32.png",  "icons/about-48.png",
     "icons/about-64.png", "icons/about-128.png", "icons/about-256.png",
 };
 

@@ -18,7 +18,7 @@ PlacedControl Placed(const ControlDesign& design) {
 
 WindowDesign MainWindowDesign() {
     const MainWindowState first;
-    WindowDesign window{kMainWindowName, kMainFrame, {}, {}, MainIconFiles()};
+    WindowDesign window{kMainWindowName, kMainFrame, {}, {}, MainWindowIconFiles()};
     window.frame.caption = first.windowCaption;
     for (const MainRow& row : kMainRows) {
         PlacedControl control = Placed(row.design);

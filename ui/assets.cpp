@@ -51,7 +51,7 @@ QIcon IconFrom(std::span<const std::string_view> files) {
 // does.
 class IconCache : public QObject {
   public:
-    const QIcon& Main() { return Get(main_, designs::MainIconFiles()); }
+    const QIcon& Main() { return Get(main_, designs::MainWindowIconFiles()); }
     const QIcon& Window(SecondaryWindow window) {
         return Get(windows_[static_cast<std::size_t>(IndexOf(window))],
                    designs::SecondaryWindowDesignOf(window).iconFiles);

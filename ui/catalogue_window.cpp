@@ -18,20 +18,12 @@
 
 namespace kvarcelot::ui {
 
-namespace {
-
-QLine InPixels(designs::TwipLine line) {
-    return {Px(line.x1), Px(line.y1), Px(line.x2), Px(line.y2)};
-}
-
-}  // namespace
-
 CatalogueWindow::CatalogueWindow(const CatalogueWindowState& state, InputEntry apply,
                                  SpareFields* spares)
     : state_(state),
       apply_(std::move(apply)),
       categories_(Catalogue::CategoriesOf(state.Window())),
-      framePen_(Resolve(designs::kFrameLineColour, Qt::black), 1) {
+      frameColour_(Resolve(designs::kFrameLineColour, Qt::black)) {
     InstallAccessibility();
     const QuietBuild quiet;
     SetUpWindow(*this, designs::CatalogueFrameOf(state.Window()));
@@ -42,8 +34,8 @@ CatalogueWindow::CatalogueWindow(const CatalogueWindowState& state, InputEntry a
 }
 
 void CatalogueWindow::BuildFrames() {
-    for (const designs::TwipLine& line : designs::FrameLinesOf(state_.Window())) {
-        frameLines_.append(InPixels(line));
+    for (const designs::PixelRect& line : designs::FrameLineRects(state_.Window())) {
+        frameLines_.append(QRect(line.left, line.top, line.width, line.height));
     }
     for (int category : categories_) {
         BuildControl(designs::HeadingDesign(category), this);
@@ -114,16 +106,10 @@ const CatalogueWindow::Row& CatalogueWindow::RowOf(ItemRef item) const {
 
 void CatalogueWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(framePen_);
-    // The window's region to paint leaves out every opaque child, which makes a pen's line
-    // slow to clip; a level or upright line of the one-pixel pen covers the pixels from one end
-    // to the other, as a filled rectangle one pixel across does.
-    for (const QLine& line : frameLines_) {
-        if (line.dx() == 0 || line.dy() == 0) {
-            painter.fillRect(QRect(line.p1(), line.p2()).normalized(), framePen_.color());
-        } else {
-            painter.drawLine(line);
-        }
+    // Filled rather than drawn with a pen: the window's region to paint leaves out every opaque
+    // child, which makes a pen's line slow to clip.
+    for (const QRect& line : frameLines_) {
+        painter.fillRect(line, frameColour_);
     }
 }
 

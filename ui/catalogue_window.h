@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QLine>
+#include <QColor>
 #include <QList>
-#include <QPen>
+#include <QRect>
 #include <QWidget>
 #include <span>
 #include <vector>
@@ -23,10 +23,9 @@ namespace kvarcelot::ui {
 class LockedComboBox;
 class SpareFields;
 
-// "Оборудование" (Form2) or "Системный блок" (Form3): a check box and a locked drop-down field
-// per product, in frames by category. It shows the state of its own instance, which it only
-// reads: a click on a box becomes a TickInput for the entry, and Refresh shows the state again,
-// putting back a box the quiz did not let the click change.
+// A catalogue window on the desktop (designs/catalogue_windows.h): Qt's widgets placed by the
+// design, the frame lines painted on its background. A tick goes to the entry; a click that
+// would take a tick away never reaches the quiz, and Refresh puts the box back.
 class CatalogueWindow : public ReaderWindow {
   public:
     // The fields are taken from `spares` as far as it holds any.
@@ -56,9 +55,9 @@ class CatalogueWindow : public ReaderWindow {
     const CatalogueWindowState& state_;
     InputEntry apply_;
     std::span<const int> categories_;
-    std::vector<Row> rows_;          // category by category, rows 1 to 10
-    QPen framePen_;
-    QList<QLine> frameLines_;  // in pixels, worked out once
+    std::vector<Row> rows_;  // category by category, rows 1 to 10
+    QColor frameColour_;
+    QList<QRect> frameLines_;  // worked out once
 };
 
 }  // namespace kvarcelot::ui

@@ -26,22 +26,7 @@ start_session
 scaled() { /usr/bin/python3 -c 'import sys, math
 print(" ".join(str(math.floor(float(v) * float(sys.argv[1]) + 0.5)) for v in sys.argv[2:]))' "$scale" "$@"; }
 
-# "<name>|<left> <top> <width> <height>|<centre of its opener>|<caption>" of each window
-declare -A designed opener_at caption_of
-while IFS='|' read -r name rect opener caption; do
-    designed[$name]=$rect
-    opener_at[$name]=$opener
-    caption_of[$name]=$caption
-done < <("$design_dump" | /usr/bin/python3 -c '
-import json, sys
-windows = json.load(sys.stdin)["windows"]
-controls = {c["name"]: c["rect"] for c in windows[0]["controls"]}
-for w in windows:
-    c = w["client"]
-    o = controls.get(w["openedBy"], {"left": 0, "top": 0, "width": 0, "height": 0})
-    print("|".join([w["name"], " ".join(str(c[k]) for k in ("left", "top", "width", "height")),
-                    "%s %s" % (o["left"] + o["width"] / 2, o["top"] + o["height"] / 2),
-                    w["caption"]]))')
+read_window_designs
 
 if [[ $said_by == desktop ]]; then
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$(scaled 96)"
@@ -80,24 +65,13 @@ check_window "$main_window" Form1
 
 # shellcheck disable=SC2086  # a point: two numbers
 click_scaled() { click_in "$main_window" "$(scaled $1)"; }
-# Opens a secondary window with its button, checks it, closes it.
-check_secondary() {
-    local name=$1 window=""
-    timeout 5 xdotool windowactivate --sync "$main_window" 2>/dev/null || true
-    click_scaled "${opener_at[$name]}"
-    opened() {
-        for window in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
-            [[ "$(xdotool getwindowname "$window")" == "${caption_of[$name]}" ]] && return 0
-        done
-        return 1
-    }
-    wait_until "\"${caption_of[$name]}\" does not open" opened
+# A secondary window, opened, is checked once it has settled.
+check_opened() {
     sleep 0.2
-    check_window "$window" "$name"
-    close_with_alt_f4 "$window" "\"${caption_of[$name]}\"" shown_windows_are 1
+    check_window "$@"
 }
-check_secondary Form4
-check_secondary Form5
+check_secondary Form4 click_scaled check_opened
+check_secondary Form5 click_scaled check_opened
 
 # The level's picture: a part of it that no control covers, against the same part of its
 # drawing rendered at the scaled size and toned as scripts/render-assets tones it. JPEG's own
@@ -128,6 +102,6 @@ echo "scale $scale: the level's picture differs from its drawing by $error"
 
 click_scaled "${start_button_at[1]}"
 wait_until "\"Начать\" puts the level's task into the caption" caption_is "${level_prompts[1]}"
-check_secondary Form2
-check_secondary Form3
+check_secondary Form2 click_scaled check_opened
+check_secondary Form3 click_scaled check_opened
 echo "PASS: every window placed, sized and given its icons at scale $scale ($said_by), the picture sharp"

@@ -24,20 +24,7 @@ spy_pids+=($!)
 panel_ready() { grep -qx ready "$workdir/panel.log"; }
 wait_until "the panel does not reserve its edge" panel_ready
 
-# Each window's designed client area in pixels, and the centre of the main window's control that
-# opens it: "<name> <left> <top> <width> <height> <x> <y>".
-declare -A designed opener_at
-while read -r name left top width height x y; do
-    designed[$name]="$left $top $width $height"
-    opener_at[$name]="$x $y"
-done < <("$design_dump" | /usr/bin/python3 -c '
-import json, sys
-windows = json.load(sys.stdin)["windows"]
-controls = {c["name"]: c["rect"] for c in windows[0]["controls"]}
-for window in windows:
-    c, o = window["client"], controls.get(window["openedBy"], {"left": 0, "top": 0, "width": 0, "height": 0})
-    print(window["name"], c["left"], c["top"], c["width"], c["height"],
-          o["left"] + o["width"] // 2, o["top"] + o["height"] // 2)')
+read_window_designs
 
 read -r -a work_area <<<"$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')"
 read -r area_left area_top area_width area_height <<<"${work_area[*]:0:4}"
@@ -95,34 +82,18 @@ entry_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 [[ -n "$window_class" && "$window_class" == "$entry_class" ]] ||
     fail "the window's class \"$window_class\" is not the entry's StartupWMClass \"$entry_class\""
 
-# Opens a secondary window with its button on the main window, checks its place, closes it.
-check_secondary() {
-    local name=$1 caption=$2 window
-    timeout 5 xdotool windowactivate --sync "$main_window" 2>/dev/null || true
-    click "${opener_at[$name]}"
-    # Told by the exact caption: xdotool's own match takes any text for a pattern.
-    opened() {
-        for window in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
-            [[ "$(xdotool getwindowname "$window")" == "$caption" ]] && return 0
-        done
-        return 1
-    }
-    wait_until "\"$caption\" does not open" opened
-    check_placement "$window" "$name"
-    close_with_alt_f4 "$window" "\"$caption\"" shown_windows_are 1
+# A click at a button's centre, in whole pixels.
+click_centre() {
+    local x y
+    read -r x y <<<"$1"
+    click "${x%.*} ${y%.*}"
 }
-
-captions=()
-while IFS= read -r caption; do captions+=("$caption"); done < <("$design_dump" | /usr/bin/python3 -c '
-import json, sys
-for window in json.load(sys.stdin)["windows"]:
-    print(window["caption"])')
-check_secondary Form4 "${captions[3]}"
-check_secondary Form5 "${captions[4]}"
+check_secondary Form4 click_centre check_placement
+check_secondary Form5 click_centre check_placement
 start_quiz
 level_button 1
 begin_level 1
 wait_until "\"Начать\" puts the level's task into the caption" caption_is "${level_prompts[1]}"
-check_secondary Form2 "${captions[1]}"
-check_secondary Form3 "${captions[2]}"
+check_secondary Form2 click_centre check_placement
+check_secondary Form3 click_centre check_placement
 echo "PASS: every window inside the work area of a ${screen_size} screen with a panel along the $edge"

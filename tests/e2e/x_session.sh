@@ -125,6 +125,50 @@ begin_level() { click "${start_button_at[$1]}"; }
 equipment() { click "$equipment_at"; }
 done_button() { click "$done_at"; }
 
+# Every window's design as the tests that check the windows against it need it, read from
+# `design_dump` (the path to the tool of that name), by the window's design name: its client
+# area in pixels ("<left> <top> <width> <height>"), the centre of the main window's control that
+# opens it ("<x> <y>", in halves of a pixel where a width is odd) and its caption.
+declare -A designed opener_at caption_of
+# shellcheck disable=SC2034  # `designed` is read by the scripts that check against it
+read_window_designs() {
+    local name rect opener caption
+    while IFS='|' read -r name rect opener caption; do
+        designed[$name]=$rect
+        opener_at[$name]=$opener
+        caption_of[$name]=$caption
+    done < <("$design_dump" | /usr/bin/python3 -c '
+import json, sys
+windows = json.load(sys.stdin)["windows"]
+controls = {c["name"]: c["rect"] for c in windows[0]["controls"]}
+for w in windows:
+    c = w["client"]
+    o = controls.get(w["openedBy"], {"left": 0, "top": 0, "width": 0, "height": 0})
+    print("|".join([w["name"], " ".join(str(c[k]) for k in ("left", "top", "width", "height")),
+                    "%s %s" % (o["left"] + o["width"] / 2, o["top"] + o["height"] / 2),
+                    w["caption"]]))')
+}
+
+# Opens a secondary window with its button on the main window, pressed by `click_with` (a
+# function given the button's centre as opener_at has it), runs `check <window> <name>` on the
+# window, and closes it.
+#   check_secondary <name> <click_with> <check>
+check_secondary() {
+    local name=$1 click_with=$2 check=$3 window=""
+    timeout 5 xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+    "$click_with" "${opener_at[$name]}"
+    # Told by the exact caption: xdotool's own match takes any text for a pattern.
+    opened() {
+        for window in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+            [[ "$(xdotool getwindowname "$window")" == "${caption_of[$name]}" ]] && return 0
+        done
+        return 1
+    }
+    wait_until "\"${caption_of[$name]}\" does not open" opened
+    "$check" "$window" "$name"
+    close_with_alt_f4 "$window" "\"${caption_of[$name]}\"" shown_windows_are 1
+}
+
 # Alt+F4 on a window until `closed` (the command after the window and its name) holds: each press
 # is given three seconds, and a press comes only once the window is the active one. Openbox may
 # still be settling a window it has just mapped or activated when the key comes, and under load

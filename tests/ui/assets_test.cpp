@@ -95,25 +95,25 @@ class AssetsTest : public QObject {
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("transparentBackground");
         QTest::addColumn<bool>("palette");
-        QTest::newRow("main") << ":/icons/main.png" << 16 << true << false;
+        QTest::newRow("main") << ":/icons/main-window-16.png" << 16 << true << false;
         for (int size : {16, 24, 32, 48, 128}) {
             QTest::addRow("equipment %d", size)
                 << QStringLiteral(":/icons/equipment-%1.png").arg(size) << size << true << false;
         }
-        QTest::newRow("system unit") << ":/icons/systemunit.png" << 16 << false << false;
-        QTest::newRow("help") << ":/icons/help.png" << 16 << false << true;
-        QTest::newRow("about") << ":/icons/about.png" << 16 << true << false;
+        QTest::newRow("system unit") << ":/icons/systemunit-16.png" << 16 << false << false;
+        QTest::newRow("help") << ":/icons/help-16.png" << 16 << false << true;
+        QTest::newRow("about") << ":/icons/about-16.png" << 16 << true << false;
         // The larger sizes of every icon in full colour, opaque where the small one is.
         for (int size : {64, 256}) {
             QTest::addRow("equipment %d", size)
                 << QStringLiteral(":/icons/equipment-%1.png").arg(size) << size << true << false;
         }
         for (int size : {24, 32, 48, 64, 128, 256}) {
-            for (const auto& [name, transparent] : {std::pair{"main", true},
+            for (const auto& [name, transparent] : {std::pair{"main-window", true},
                                                     {"systemunit", false},
                                                     {"help", false},
                                                     {"about", true}}) {
-                if (size == 32 && std::string_view(name) == "main") {
+                if (size == 32 && std::string_view(name) == "main-window") {
                     continue;  // the main window's icon at 32 pixels is the web edition's too
                 }
                 QTest::addRow("%s %d", name, size)
@@ -143,7 +143,7 @@ class AssetsTest : public QObject {
 
     void helpIconIsARedCrossOnWhite() {
         RegisterAssets();
-        const QImage image(":/icons/help.png");
+        const QImage image(":/icons/help-16.png");
         // A thin grey edge frames the white square.
         QCOMPARE(image.pixel(1, 1), qRgb(0xFF, 0xFF, 0xFF));
         QCOMPARE(image.pixel(8, 8), qRgb(0xFF, 0x00, 0x00));
@@ -276,15 +276,15 @@ class AssetsTest : public QObject {
             QWidget* window;
             const char* smallIcon;  // the 16-pixel image of the window's icon
         } windows[] = {
-            {"main window", &game.Window(), ":/icons/main.png"},
+            {"main window", &game.Window(), ":/icons/main-window-16.png"},
             {"Оборудование", RecordsAccess::LayerOf(game).WindowOf(SecondaryWindow::Equipment),
              ":/icons/equipment-16.png"},
             {"Системный блок", RecordsAccess::LayerOf(game).WindowOf(SecondaryWindow::SystemUnit),
-             ":/icons/systemunit.png"},
+             ":/icons/systemunit-16.png"},
             {"Помощь", RecordsAccess::LayerOf(game).WindowOf(SecondaryWindow::Help),
-             ":/icons/help.png"},
+             ":/icons/help-16.png"},
             {"О программе", RecordsAccess::LayerOf(game).WindowOf(SecondaryWindow::About),
-             ":/icons/about.png"},
+             ":/icons/about-16.png"},
         };
         RegisterAssets();
         for (const auto& expected : windows) {

@@ -25,6 +25,7 @@ import {
   serveSite,
   windowOf,
 } from './harness.mjs';
+import { assertRect, assertShownControl, measureWindow, touchReachOf } from './page_measures.mjs';
 
 const { values: options } = parseArgs({ options: { engine: { type: 'string' } }, strict: false });
 const engineName = options.engine;
@@ -55,6 +56,12 @@ const isReady = () => document.documentElement.dataset.ready === 'true';
 
 // The tabs open now, closed after each test whatever became of it.
 const openTabs = new Set();
+
+// A tab that a test has done with.
+async function closeTab(tab) {
+  await tab.close();
+  openTabs.delete(tab);
+}
 
 // A new tab with the game loaded, in a view of `view`'s size, counting the page's errors.
 async function openGame(engine, origin, view = desktopView) {
@@ -103,6 +110,12 @@ async function pointOf(tab, selector) {
 async function clickOn(tab, selector) {
   const { x, y } = await pointOf(tab, selector);
   await tab.click(x, y);
+}
+
+// Closes a window by its close box, and waits until it has gone.
+async function closeWindow(tab, windowName, what) {
+  await clickOn(tab, `${windowOf(windowName)} [data-close]`);
+  await until(tab, (selector) => !document.querySelector(selector), windowOf(windowName), what);
 }
 
 const main = (name) => controlSelector('Form1', name);
@@ -285,27 +298,8 @@ const takeFingerRules = (tab) =>
     return taken;
   });
 
-// How far around the middle of what `selector` names a press still hits it: across its middle,
-// and down through its middle, in the view's pixels.
-const targetOf = (tab, selector) =>
-  tab.evaluate((wanted) => {
-    const element = document.querySelector(wanted);
-    const box = element.getBoundingClientRect();
-    const [x, y] = [box.left + box.width / 2, box.top + box.height / 2];
-    const hits = (px, py) => element.contains(document.elementFromPoint(px, py));
-    const step = 0.5;
-    const reach = (dx, dy) => {
-      let distance = 0;
-      while (distance < 200 && hits(x + dx * (distance + step), y + dy * (distance + step)))
-        distance += step;
-      return distance;
-    };
-    return {
-      width: reach(-1, 0) + reach(1, 0) + step,
-      height: reach(0, -1) + reach(0, 1) + step,
-      drawn: { width: box.width, height: box.height },
-    };
-  }, selector);
+// How far around the middle of what `selector` names a press still hits it (touchReachOf).
+const targetOf = (tab, selector) => touchReachOf(tab, selector, { furthest: 200 });
 
 const touchTarget = 24;
 
@@ -483,8 +477,7 @@ test(`the page in ${engineName}`, async (t) => {
           assert.ok(await inView(tab, 'Form1'), `${what}: the main window is in view`);
         }
         assert.deepEqual(await pageErrors(tab), []);
-        await tab.close();
-        openTabs.delete(tab);
+        await closeTab(tab);
       },
     );
 
@@ -532,8 +525,7 @@ test(`the page in ${engineName}`, async (t) => {
           );
           assert.ok(line.bottom <= line.viewHeight, `${what}: the line is in view`);
           await until(tab, isReady, null, `${what}: the game is ready once the module comes`);
-          await tab.close();
-          openTabs.delete(tab);
+          await closeTab(tab);
         } finally {
           own.cut(true);
           await own.close();
@@ -554,72 +546,22 @@ test(`the page in ${engineName}`, async (t) => {
             `${name} opens`,
           );
         }
-        const shown = await tab.evaluate(
-          ({ windowSelector, selectors }) => {
-            const frame = document.querySelector(windowSelector);
-            const client = frame.querySelector('[data-client]').getBoundingClientRect();
-            return {
-              client: {
-                left: client.left + scrollX,
-                top: client.top + scrollY,
-                width: client.width,
-                height: client.height,
-              },
-              controls: selectors.map((selector) => {
-                const element = document.querySelector(selector);
-                if (!element) return null;
-                const box = element.getBoundingClientRect();
-                return {
-                  rect: {
-                    left: box.left - client.left,
-                    top: box.top - client.top,
-                    width: box.width,
-                    height: box.height,
-                  },
-                  visible: element.checkVisibility(),
-                  text: element.textContent,
-                };
-              }),
-            };
-          },
-          {
-            windowSelector: windowOf(name),
-            selectors: design.controls.map((control) => controlSelector(name, control.name)),
-          },
-        );
-        const near = (a, b) => Math.abs(a - b) <= 0.05;
-        for (const side of ['left', 'top', 'width', 'height'])
-          assert.ok(
-            near(shown.client[side], design.client[side]),
-            `${name} client ${side}: ${shown.client[side]}`,
-          );
+        const shown = await measureWindow(tab, design);
+        assertRect(shown.client, design.client, `${name} client area`);
         design.controls.forEach((control, index) => {
           const element = shown.controls[index];
           const what = `${name} ${control.name}`;
           assert.ok(element, `${what} is on the page`);
           if (!control.visible) return;
           assert.ok(element.visible, `${what} is shown`);
-          if (control.kind === 'button' || control.kind === 'label')
-            assert.equal(element.text, control.caption, `${what} caption`);
-          for (const side of ['left', 'top', 'width', 'height'])
-            assert.ok(
-              near(element.rect[side], control.rect[side]),
-              `${what} ${side}: ${element.rect[side]}, designed ${control.rect[side]}`,
-            );
+          assertShownControl(element, control, what);
         });
         if (name === 'Form1') await startFirstLevel(tab);
         else {
-          await clickOn(tab, `${windowOf(name)} [data-close]`);
-          await until(
-            tab,
-            (selector) => !document.querySelector(selector),
-            windowOf(name),
-            `${name} closes`,
-          );
+          await closeWindow(tab, name, `${name} closes`);
         }
       }
-      await tab.close();
-      openTabs.delete(tab);
+      await closeTab(tab);
     });
 
     await t.test('a level by the mouse, the total after every window', async () => {
@@ -633,20 +575,13 @@ test(`the page in ${engineName}`, async (t) => {
           expected += adds;
           await waitTotal(tab, expected, `${windowName} ${category}.${row} ticked`);
         }
-        await clickOn(tab, `${windowOf(windowName)} [data-close]`);
-        await until(
-          tab,
-          (selector) => !document.querySelector(selector),
-          windowOf(windowName),
-          'closed',
-        );
+        await closeWindow(tab, windowName, 'closed');
       }
       assert.equal(await total(tab), expected);
       const before = await press(tab, 'Command2');
       await changedButton(tab, before, becameEnabled);
       assert.deepEqual(await pageErrors(tab), []);
-      await tab.close();
-      openTabs.delete(tab);
+      await closeTab(tab);
     });
 
     await t.test(
@@ -764,8 +699,7 @@ test(`the page in ${engineName}`, async (t) => {
         await tab.key('Enter');
         await changedButton(tab, before, becameEnabled);
         assert.deepEqual(await pageErrors(tab), []);
-        await tab.close();
-        openTabs.delete(tab);
+        await closeTab(tab);
       },
     );
 
@@ -783,8 +717,7 @@ test(`the page in ${engineName}`, async (t) => {
           const [{ category, row, adds }] = bestPicks(firstLevel, windowName);
           await clickOn(tab, controlSelector(windowName, `box ${category}.${row}`));
           await waitTotal(tab, adds, 'a tick after the resize');
-          await tab.close();
-          openTabs.delete(tab);
+          await closeTab(tab);
         }
       },
     );
@@ -834,8 +767,7 @@ test(`the page in ${engineName}`, async (t) => {
           `${what}: resized by the grip, ${JSON.stringify(before)} → ${JSON.stringify(after)}`,
         );
         assert.deepEqual(await pageErrors(tab), []);
-        await tab.close();
-        openTabs.delete(tab);
+        await closeTab(tab);
       }
     });
 
@@ -890,17 +822,10 @@ test(`the page in ${engineName}`, async (t) => {
             ++checked;
           }
         }
-        await clickOn(tab, `${windowOf(windowName)} [data-close]`);
-        await until(
-          tab,
-          (selector) => !document.querySelector(selector),
-          windowOf(windowName),
-          'closed',
-        );
+        await closeWindow(tab, windowName, 'closed');
       }
       assert.ok(checked > 0, 'some texts are longer than their fields');
-      await tab.close();
-      openTabs.delete(tab);
+      await closeTab(tab);
     });
 
     await t.test('played offline after one visit', async () => {
@@ -923,8 +848,7 @@ test(`the page in ${engineName}`, async (t) => {
         const [{ category, row, adds }] = bestPicks(firstLevel, windowName);
         await clickOn(tab, controlSelector(windowName, `box ${category}.${row}`));
         await waitTotal(tab, adds, 'a tick offline');
-        await tab.close();
-        openTabs.delete(tab);
+        await closeTab(tab);
       } finally {
         // Every connection dropped, so that the server closes at once: one the browser opened
         // while the network was cut may wait on it for minutes.

@@ -15,61 +15,7 @@ import {
   windowOf,
   withBrowser,
 } from './harness.mjs';
-
-// Designed rectangles are whole twips, so a CSS pixel may hold a fraction; the browser lays out
-// in 1/64 px.
-const tolerance = 0.05;
-
-function assertRect(actual, expected, what) {
-  for (const side of ['left', 'top', 'width', 'height'])
-    assert.ok(
-      Math.abs(actual[side] - expected[side]) <= tolerance,
-      `${what}: ${side} is ${actual[side]}, designed ${expected[side]}`,
-    );
-}
-
-// What the page shows of one window, measured in CSS px: the client area from the page's
-// top-left corner, each control from the client area's.
-async function measure(page, design) {
-  return page.evaluate(
-    ({ windowSelector, selectors }) => {
-      const frame = document.querySelector(windowSelector);
-      const client = frame.querySelector('[data-client]').getBoundingClientRect();
-      const controls = selectors.map((selector) => {
-        const element = document.querySelector(selector);
-        if (!element) return null;
-        const box = element.getBoundingClientRect();
-        return {
-          rect: {
-            left: box.left - client.left,
-            top: box.top - client.top,
-            width: box.width,
-            height: box.height,
-          },
-          visible: element.checkVisibility(),
-          hiddenAttribute: element.hidden,
-          enabled: !(element.disabled || element.getAttribute('aria-disabled') === 'true'),
-          text: element.textContent,
-        };
-      });
-      return {
-        role: frame.getAttribute('role'),
-        label: frame.getAttribute('aria-label'),
-        client: {
-          left: client.left + window.scrollX,
-          top: client.top + window.scrollY,
-          width: client.width,
-          height: client.height,
-        },
-        controls,
-      };
-    },
-    {
-      windowSelector: windowOf(design.name),
-      selectors: design.controls.map((control) => controlSelector(design.name, control.name)),
-    },
-  );
-}
+import { assertRect, assertShownControl, measureWindow } from './page_measures.mjs';
 
 const controlsOf = (designs, name) => designs.get(name).controls;
 
@@ -152,9 +98,7 @@ function compare(shown, design) {
     // What a hidden control holds is the quiz's to write before it shows (the total, the task
     // line); what is seen is the design's.
     if (!control.visible) return;
-    if (control.kind === 'button' || control.kind === 'label')
-      assert.equal(element.text, control.caption, `${what} caption`);
-    assertRect(element.rect, control.rect, what);
+    assertShownControl(element, control, what);
   });
 }
 
@@ -165,13 +109,13 @@ test('every window and control stands at its designed place, and tells its name'
     const cdp = await page.context().newCDPSession(page);
     // The main window as it starts; the others as their buttons first open them, the
     // catalogue windows within a started level.
-    compare(await measure(page, designs.get('Form1')), designs.get('Form1'));
+    compare(await measureWindow(page, designs.get('Form1')), designs.get('Form1'));
     compareSpeech(await speechOf(cdp, 'Form1'), designs.get('Form1'));
     await startLevel(page, await press(page, 'Command1'));
     for (const name of ['Form2', 'Form3', 'Form4', 'Form5']) {
       await main(page, openers[name]).click();
       await page.locator(windowOf(name)).waitFor();
-      compare(await measure(page, designs.get(name)), designs.get(name));
+      compare(await measureWindow(page, designs.get(name)), designs.get(name));
       compareSpeech(await speechOf(cdp, name), designs.get(name));
       // Closed again, so that it covers none of the buttons that open the others.
       await page.locator(`${windowOf(name)} [data-close]`).click();

@@ -26,6 +26,7 @@ import {
   windowOf,
   withBrowser,
 } from './harness.mjs';
+import { touchReachOf } from './page_measures.mjs';
 
 const scores = readScores();
 const secondaryWindows = [...designs.keys()].filter((name) => name !== 'Form1');
@@ -196,25 +197,9 @@ async function moveAndResizeEveryWindow(game) {
   );
 }
 
-// How far a touch of `selector` lands on it, in the page's pixels: the run of points that hit
-// it across its middle, and down through its middle. Its target is a rectangle, or two, one
-// of which holds the other's middle.
-const targetOf = (page, selector) =>
-  page.evaluate((wanted) => {
-    const element = document.querySelector(wanted);
-    element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
-    const box = element.getBoundingClientRect();
-    const [x, y] = [box.left + box.width / 2, box.top + box.height / 2];
-    const hits = (px, py) => element.contains(document.elementFromPoint(px, py));
-    const step = 0.5;
-    const reach = (dx, dy) => {
-      let distance = 0;
-      while (distance < 60 && hits(x + dx * (distance + step), y + dy * (distance + step)))
-        distance += step;
-      return distance;
-    };
-    return { width: reach(-1, 0) + reach(1, 0) + step, height: reach(0, -1) + reach(0, 1) + step };
-  }, selector);
+// How far a touch of `selector` lands on it (touchReachOf), scrolled into view. Its target is a
+// rectangle, or two, one of which holds the other's middle.
+const targetOf = (page, selector) => touchReachOf(page, selector, { scroll: true, furthest: 60 });
 
 // The controls of a window that a touch on their middle does not reach.
 const controlsSelector = '[data-client] > :is(button, input, [data-kind="field"]):not([hidden])';
@@ -398,8 +383,16 @@ test('playing by touch', async (t) => {
       assert.ok(await page.locator(box).isChecked(), 'the tick is kept');
       assert.equal(await total(page), expected, 'the total is kept');
       assert.equal(await page.title(), caption, 'the level is kept');
-      assert.ok(await inView(page, windowName), `${windowName} is inside the turned view`);
-      assert.ok(await inView(page, 'Form1'), 'the main window is inside the turned view');
+      // The style sheet follows the turn at once; the windows are placed again once the page
+      // hears of the new size, a moment later.
+      await eventually(
+        () => inView(page, windowName),
+        () => `${windowName} is inside the turned view`,
+      );
+      await eventually(
+        () => inView(page, 'Form1'),
+        () => 'the main window is inside the turned view',
+      );
       // And upright again.
       await page.setViewportSize(devices['phone held upright'].viewport);
       await eventually(() => hint.isVisible(), () => 'the hint comes back');

@@ -25,7 +25,7 @@ struct PageIcon {
 // this table through tools/build_facts.cpp), and the page's head and manifest name them.
 // clang-format off
 inline constexpr PageIcon kPageIcons[] = {
-    {"icons/main-32.png", 32, IconUse::Tab},
+    {"icons/main-window-32.png", 32, IconUse::Tab},
     {"icons/equipment-touch-180.png", 180, IconUse::Touch},
     {"icons/equipment-192.png", 192, IconUse::Manifest, "any"},
     {"icons/equipment-512.png", 512, IconUse::Manifest, "any"},

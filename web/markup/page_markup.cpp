@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "control_markup.h"
-#include "designs/main_window.h"
 #include "designs/accessible_names.h"
+#include "designs/main_window.h"
 #include "page_looks.h"
 #include "page_texts.h"
 #include "title_icon.h"
@@ -80,7 +80,7 @@ std::string MainWindowMarkup(const MainWindowState& state) {
                                   Escaped(TotalAnnouncement(state)) + "</div>";
     return WindowMarkup({.name = designs::kMainWindowName,
                          .caption = state.windowCaption,
-                         .iconFile = MainIconFile(),
+                         .iconFile = MainWindowIconFile(),
                          .dialog = false,
                          .opened = true,
                          .client = std::move(client),

@@ -7,12 +7,12 @@
 
 namespace kvarcelot::web {
 
-std::string_view MainIconFile() {
-    return designs::MainIconFiles().front();
+std::string_view MainWindowIconFile() {
+    return designs::MainWindowIconFiles().front();
 }
 
 std::string IconSourceSet(std::string_view iconFile) {
-    if (iconFile != MainIconFile()) {
+    if (iconFile != MainWindowIconFile()) {
         return {};
     }
     for (const PageIcon& icon : kPageIcons) {

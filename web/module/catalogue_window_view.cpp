@@ -7,7 +7,6 @@
 #include "category_groups.h"
 #include "control_builder.h"
 #include "designs/catalogue_windows.h"
-#include "frame_lines.h"
 
 namespace kvarcelot::web {
 
@@ -20,7 +19,7 @@ CatalogueWindowView::CatalogueWindowView(const designs::SecondaryWindowDesign& d
     // The lines lie on the background, under the headings; the rows above both. Each box is
     // written as the state shows it now.
     std::vector<ControlMarkup> markup;
-    for (const PixelRect& line : FrameLineRects(state.Window())) {
+    for (const PixelRect& line : designs::FrameLineRects(state.Window())) {
         markup.push_back(LineMarkup(line, designs::kFrameLineColour));
     }
     for (int category : categories_) {

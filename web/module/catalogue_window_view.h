@@ -15,15 +15,16 @@ class CatalogueWindowState;
 
 namespace kvarcelot::web {
 
-// "Оборудование" (Form2) or "Системный блок" (Form3): a check box and a locked drop-down field
-// per product, in frames by category. It shows the state of its own instance; a click on a box
-// is a tick, which the quiz takes or refuses.
+// A catalogue window in the page (designs/catalogue_windows.h): its markup written from the
+// design, the frame lines as one-pixel elements under the headings. The page hands it the
+// click, and InputOf names the tick by the box's row.
 class CatalogueWindowView : public PageWindow {
   public:
     CatalogueWindowView(const designs::SecondaryWindowDesign& design,
                         const CatalogueWindowState& state, val& desktop);
 
-    // After every input: a box shows what the quiz made of the click, not what the click did.
+    // The browser has toggled a clicked box by itself: after every input each box is written
+    // back from the state.
     void Refresh() override;
 
     std::optional<Input> InputOf(const val& target) const override;

@@ -43,7 +43,7 @@ void PrintHead() {
     PrintLine("<meta name=\"theme-color\" content=\"" + web::CssColour(web::kActiveTitleBottom) +
               "\">");
     // The tab shows the main window's icon, as its title bar does.
-    PrintLine("<link rel=\"icon\" href=\"" + std::string(designs::MainIconFiles().front()) +
+    PrintLine("<link rel=\"icon\" href=\"" + std::string(designs::MainWindowIconFiles().front()) +
               "\" sizes=\"16x16\">");
     for (const PageIcon& icon : web::kPageIcons) {
         if (icon.use != web::IconUse::Manifest) {

@@ -4,16 +4,22 @@
 //   style        the style rules from the designs, for page.css
 //   characters   every character the windows can show in the design's font, once each, in
 //                UTF-8: the bundled faces are cut to these
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "designed_css.h"
+#include "designs/main_window.h"
 #include "designs/windows.h"
 #include "level_table.h"
 #include "page_markup.h"
 #include "page_texts.h"
+#include "presentation/main_window_sync.h"
 #include "quiz_controller.h"
 #include "score_text.h"
 
@@ -35,10 +41,59 @@ void AddCharacters(std::string_view text, std::set<std::string>& characters) {
     }
 }
 
+// Every caption the main window writes as the game goes, as its sync hands them over (the
+// window's caption among them): the presses of every control, from every state they reach
+// from the start, reach them all, so that a caption the quiz comes to write is cut with no list
+// of them kept here. A tick only adds to the total, a number.
+void AddWrittenCaptions(std::set<std::string>& characters) {
+    struct Reached {
+        QuizController controller;
+        presentation::MainWindowSync sync;
+    };
+    const auto add = [&characters](const presentation::MainWindowWrites& writes) {
+        for (const presentation::MainWindowWrites::Caption& caption : writes.captions) {
+            AddCharacters(caption.text.value_or(""), characters);
+        }
+        AddCharacters(writes.windowCaption.value_or(""), characters);
+    };
+    // The states reached, by their controls' flags (a few thousand states share far fewer
+    // sets of flags), each set compared whole.
+    std::unordered_map<std::uint64_t, std::vector<MainWindowState>> seen;
+    const auto firstSeen = [&seen](const MainWindowState& state) {
+        std::uint64_t flags = 0;
+        for (const ControlFlags& control : state.controls) {
+            flags = flags << 2 | (control.visible ? 2 : 0) | (control.enabled ? 1 : 0);
+        }
+        std::vector<MainWindowState>& alike = seen[flags];
+        if (std::find(alike.begin(), alike.end(), state) != alike.end()) {
+            return false;
+        }
+        alike.push_back(state);
+        return true;
+    };
+    std::vector<Reached> frontier(1);
+    firstSeen(frontier.front().controller.State());
+    add(frontier.front().sync.TakeWrites(frontier.front().controller.State()));
+    while (!frontier.empty()) {
+        std::vector<Reached> next;
+        for (const Reached& from : frontier) {
+            for (const designs::MainRow& row : designs::kMainRows) {
+                Reached to = from;
+                to.controller.Apply(designs::InputOfPress(row.control));
+                if (firstSeen(to.controller.State())) {
+                    add(to.sync.TakeWrites(to.controller.State()));
+                    next.push_back(std::move(to));
+                }
+            }
+        }
+        frontier = std::move(next);
+    }
+}
+
 // What the windows show in the design's font: every window's caption and its controls' texts
-// and list lines as they open, and what the quiz writes later: the task lines (also the main
-// window's caption in a level), Done's captions, the score texts and the total, which may be
-// any decimal number. The page's own lines outside the windows are in the browser's face.
+// and list lines as they open, the captions the quiz writes later, the scores and the total,
+// which may be any decimal number, and the page's hint to turn a phone. The page's other lines
+// outside the windows are in the browser's face.
 std::string QuizCharacters() {
     std::set<std::string> characters;
     for (const designs::WindowDesign& window : designs::AllWindowDesigns()) {
@@ -51,16 +106,14 @@ std::string QuizCharacters() {
             }
         }
     }
+    AddWrittenCaptions(characters);
     for (int level = 1; level <= kLevelCount; ++level) {
-        AddCharacters(LevelTable::Level(level).prompt, characters);
         for (int category = 1; category <= kCategoryCount; ++category) {
             for (int row = 1; row <= kRowsPerCategory; ++row) {
                 AddCharacters(ScoreText(LevelTable::Score(level, {category, row})), characters);
             }
         }
     }
-    AddCharacters(kDoneCaption, characters);
-    AddCharacters(kPlayAgainCaption, characters);
     AddCharacters(web::kTurnHint, characters);
     for (Score digit = 0; digit <= 9; ++digit) {
         AddCharacters(ScoreText(digit), characters);
