@@ -79,7 +79,7 @@ void AddWrittenCaptions(std::set<std::string>& characters) {
         for (const Reached& from : frontier) {
             for (const designs::MainRow& row : designs::kMainRows) {
                 Reached to = from;
-                to.controller.Apply(designs::InputOfPress(row.control));
+                to.controller.Apply(PressInput(row.control));
                 if (firstSeen(to.controller.State())) {
                     add(to.sync.TakeWrites(to.controller.State()));
                     next.push_back(std::move(to));
