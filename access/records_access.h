@@ -2,10 +2,10 @@
 
 // Writable records of a game, for tests and benchmarks that set up what the inputs reach slowly
 // or never (a score no level gives, a button made pressable for one press, a category locked
-// without a tick) or that change the core behind a checker's back; and the window layer of a
-// desktop game, whose windows tests look at. The program changes its records only through
-// QuizController::Apply; this is the one way around it, and nothing the program builds
-// includes it.
+// without a tick, a window on screen while its button is hidden) or that change the core behind
+// a checker's back; and the window layer of a desktop game, whose windows tests look at. The
+// program changes its records only through QuizController::Apply; this is the one way around it,
+// and nothing the program builds includes it.
 
 #include "catalogue_window_state.h"
 #include "main_window_state.h"
@@ -22,6 +22,10 @@ struct RecordsAccess {
     static CatalogueWindowState& Items(QuizController& quiz, SecondaryWindow window) {
         return *quiz.registry_.Find(window)->catalogue;
     }
+    // The window on screen (or brought to the front) as a press on its button puts it there,
+    // but without asking whether the button could be pressed: a catalogue window before any
+    // level, Help and About in any state.
+    static void Open(QuizController& quiz, SecondaryWindow window) { quiz.Open(window); }
     // Every box of the category closed, as a tick in it closes them.
     static void LockCategory(CatalogueWindowState& items, int category) {
         items.LockCategory(category);
@@ -41,6 +45,13 @@ struct RecordsAccess {
     template <typename Game>
     static const auto& SparesOf(const Game& game) {
         return game.layer_.spares_;
+    }
+    // Open on a desktop game's controller, then the redraw that Game::Apply runs after every
+    // input.
+    template <typename Game>
+    static void Open(Game& game, SecondaryWindow window) {
+        Open(game.controller_, window);
+        game.Redraw();
     }
 };
 

@@ -11,8 +11,9 @@ namespace kvarcelot {
 // Everything a player can do, and so everything that reaches the quiz: press a control of the
 // main window (a window's button among them, which opens its window), tick a product's box,
 // close a secondary window. Each front end turns its events into one of these and hands it to
-// QuizController::Apply. Each kind is built from what it names, so there is no input that
-// names nothing.
+// QuizController::Apply, and nothing else reaches the quiz: a window comes on screen only by a
+// press on its button. Each kind is built from what it names, so there is no input that names
+// nothing.
 struct PressInput {
     constexpr explicit PressInput(MainControl pressed) : control(pressed) {}
     MainControl control;
@@ -23,21 +24,12 @@ struct TickInput {
     ItemRef item;
     friend constexpr bool operator==(TickInput, TickInput) = default;
 };
-// A secondary window brought on screen by name, whether or not its button could be pressed: no
-// front end makes it (a player opens a window by its button, a PressInput). Tests and benchmarks
-// use it to put a window on screen in a state the buttons do not reach (a catalogue window
-// before any level).
-struct OpenInput {
-    constexpr explicit OpenInput(SecondaryWindow opened) : window(opened) {}
-    SecondaryWindow window;
-    friend constexpr bool operator==(OpenInput, OpenInput) = default;
-};
 struct CloseInput {
     constexpr explicit CloseInput(SecondaryWindow closed) : window(closed) {}
     SecondaryWindow window;
     friend constexpr bool operator==(CloseInput, CloseInput) = default;
 };
 
-using Input = std::variant<PressInput, TickInput, OpenInput, CloseInput>;
+using Input = std::variant<PressInput, TickInput, CloseInput>;
 
 }  // namespace kvarcelot

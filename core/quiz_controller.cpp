@@ -67,15 +67,9 @@ void QuizController::Apply(Input input) {
         Take(*press);
     } else if (const auto* tick = std::get_if<TickInput>(&input)) {
         Take(*tick);
-    } else if (const auto* open = std::get_if<OpenInput>(&input)) {
-        Take(*open);
     } else if (const auto* close = std::get_if<CloseInput>(&input)) {
         Take(*close);
     }
-}
-
-void QuizController::Take(OpenInput open) {
-    registry_.Show(open.window);
 }
 
 void QuizController::Take(CloseInput close) {
@@ -108,7 +102,7 @@ void QuizController::Take(PressInput press) {
             Done();
             break;
         case PressRule::Verb::Open:
-            registry_.Show(rule.window);
+            Open(rule.window);
             break;
         case PressRule::Verb::None:
             // Labels, pictures and the bars do nothing.
@@ -200,6 +194,10 @@ void QuizController::Done() {
     SetLevelControlsVisible(state_, false);
     state_.SetEnabled(LevelTable::Level(kLevelCount).levelButton, false);
     state_.doneCaption = kDoneCaption;
+}
+
+void QuizController::Open(SecondaryWindow window) {
+    registry_.Show(window);
 }
 
 }  // namespace kvarcelot

@@ -26,7 +26,6 @@ class QuizController {
     // Apply, one kind of input each.
     void Take(PressInput press);
     void Take(TickInput tick);
-    void Take(OpenInput open);
     void Take(CloseInput close);
 
     // The verbs behind the main window's buttons, each the rules' own sequence of changes.
@@ -34,6 +33,8 @@ class QuizController {
     void SelectLevel(int level);
     void StartLevel(int level);
     void Done();
+    // A window's button: its window on screen, or brought to the front if it is there.
+    void Open(SecondaryWindow window);
     // A tick's score added to the total.
     void AddScore(Score score);
 

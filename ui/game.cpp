@@ -17,6 +17,10 @@ Game::Game()
 
 void Game::Apply(Input input) {
     controller_.Apply(input);
+    Redraw();
+}
+
+void Game::Redraw() {
     layer_.Follow();
     window_.Refresh();
 }

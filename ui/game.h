@@ -28,6 +28,9 @@ class Game {
     MainWindow& Window() { return window_; }
 
   private:
+    // Every window shows the records: the secondary windows follow the registry, then the main
+    // window refreshes.
+    void Redraw();
     void EndGame();
 
     // Declared in the order they are built; they go in reverse, the layer's windows first.

@@ -86,7 +86,7 @@ TEST(Misuse, EndsTheProgramWithAMessage) {
          },
          "QuizController::Apply: no control of the main window has the number 28"},
         {"opening a number that is no window",
-         [] { OnQuiz([](QuizController& quiz) { quiz.Apply(OpenInput(kNoWindow)); }); },
+         [] { OnQuiz([](QuizController& quiz) { RecordsAccess::Open(quiz, kNoWindow); }); },
          "WindowRegistry::Obtain: no secondary window has the number 4"},
         {"closing a number that is no window",
          [] { OnQuiz([](QuizController& quiz) { quiz.Apply(CloseInput(kNoWindow)); }); },

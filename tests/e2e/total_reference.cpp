@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     quiz.Apply(PressInput(LevelTable::Level(*level).startButton));
     const ItemRef item{*category, *row};
     const SecondaryWindow catalogue = Catalogue::WindowOf(item.category);
-    quiz.Apply(OpenInput(catalogue));
+    quiz.Apply(PressInput(OpenerOf(catalogue)));
     quiz.Apply(TickInput(item));
     if (!quiz.Registry().Find(catalogue)->catalogue->IsTicked(item)) {
         std::fprintf(stderr, "total_reference: the tick picks nothing\n");

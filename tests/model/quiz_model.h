@@ -94,7 +94,6 @@ inline std::string Describe(const Input& input) {
                 return "Tick(" + std::to_string(tick.item.category) + "/" +
                        std::to_string(tick.item.row) + ")";
             },
-            [](OpenInput open) { return "Open(" + std::string(NameOf(open.window)) + ")"; },
             [](CloseInput close) { return "Close(" + std::string(NameOf(close.window)) + ")"; },
         },
         input);
@@ -135,7 +134,7 @@ inline constexpr std::array<ModelOpener, 4> kModelOpeners{{
     {MainControl::AboutButton, SecondaryWindow::About},
 }};
 
-// The window a press on a window's button opens, an Open names or a Close closes.
+// The window a press on a window's button opens or a Close closes.
 inline SecondaryWindow WindowOf(const Input& input) {
     if (const auto* press = std::get_if<PressInput>(&input)) {
         for (const ModelOpener& opener : kModelOpeners) {
@@ -144,9 +143,6 @@ inline SecondaryWindow WindowOf(const Input& input) {
             }
         }
         std::abort();  // no window's button
-    }
-    if (const auto* open = std::get_if<OpenInput>(&input)) {
-        return open->window;
     }
     return std::get<CloseInput>(input).window;
 }
@@ -252,7 +248,6 @@ class QuizModel {
                                              ? InputKind::Tick
                                              : InputKind::Refused;
                               },
-                              [](OpenInput) { return InputKind::Show; },
                               [this](CloseInput close) {
                                   return Of(close.window).slot == SlotState::Shown
                                              ? InputKind::Close

@@ -84,7 +84,7 @@ inline std::optional<std::string> PokeStates(std::span<const std::uint8_t> data)
     // The state of a shown window of a real game, so that a tick through the game's one entry
     // adds what the pokes wrote.
     QuizController quiz;
-    quiz.Apply(OpenInput(window));
+    RecordsAccess::Open(quiz, window);
     CatalogueWindowState& state = RecordsAccess::Items(quiz, window);
 
     Expected expected;

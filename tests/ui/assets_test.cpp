@@ -269,7 +269,7 @@ class AssetsTest : public QObject {
     void everyWindowCarriesItsIcon() {
         Game game;
         for (SecondaryWindow window : kSecondaryWindows) {
-            game.Apply(OpenInput(window));
+            RecordsAccess::Open(game, window);
         }
         const struct {
             const char* name;

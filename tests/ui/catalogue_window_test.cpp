@@ -32,7 +32,6 @@ using kvarcelot::CatalogueWindowState;
 using kvarcelot::Input;
 using kvarcelot::ItemRef;
 using kvarcelot::kRowsPerCategory;
-using kvarcelot::OpenInput;
 using kvarcelot::QuizController;
 using kvarcelot::RecordsAccess;
 using kvarcelot::Score;
@@ -58,7 +57,7 @@ namespace {
 // The item state of a shown window of a game of its own, after `inputs`.
 CatalogueWindowState& OpenedIn(QuizController& game, SecondaryWindow which,
                                std::initializer_list<Input> inputs = {}) {
-    game.Apply(OpenInput(which));
+    RecordsAccess::Open(game, which);
     for (const Input& input : inputs) {
         game.Apply(input);
     }

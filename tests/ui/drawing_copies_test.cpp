@@ -46,7 +46,7 @@ std::vector<QWidget*> EveryWindow(Game& game) {
     game.Apply(PressInput(level.levelButton));
     game.Apply(PressInput(level.startButton));
     for (SecondaryWindow window : kSecondaryWindows) {
-        game.Apply(OpenInput(window));
+        game.Apply(PressInput(OpenerOf(window)));
     }
     game.Apply(TickInput({1, 4}));
     std::vector<QWidget*> windows{&game.Window()};

@@ -186,7 +186,7 @@ class MainWindowTest : public QObject {
     void Tick(ItemRef item, std::optional<Score> score = std::nullopt) {
         const SecondaryWindow window = Catalogue::WindowOf(item.category);
         if (Registry().StateOf(window) != SlotState::Shown) {
-            game_->Apply(OpenInput(window));
+            game_->Apply(PressInput(OpenerOf(window)));
         }
         if (score) {
             RecordsAccess::Items(Controller(), window).SetScore(item, *score);
@@ -847,7 +847,7 @@ class MainWindowTest : public QObject {
         Click(LevelButton1);
         Click(StartButton1);
         const auto open = [this](SecondaryWindow window) {
-            game_->Apply(OpenInput(window));
+            game_->Apply(PressInput(OpenerOf(window)));
             QWidget* widget = Layer().WindowOf(window);
             QVERIFY(widget != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(widget));

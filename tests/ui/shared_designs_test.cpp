@@ -34,7 +34,7 @@ QRgb Rgb(const QColor& colour) {
 struct Windows {
     Windows() {
         for (const designs::SecondaryWindowDesign& design : designs::kSecondaryWindowDesigns) {
-            game.Apply(OpenInput(design.window));
+            RecordsAccess::Open(game, design.window);
         }
     }
 
