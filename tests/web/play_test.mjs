@@ -126,6 +126,11 @@ test('playing in the page', async (t) => {
           assert.equal(await total(page), expected, `the total after ticking ${category}.${row}`);
           await assertTotalTold(page, expected);
         }
+        // Escape closes a window only with nothing else held, as on the desktop.
+        for (const chord of ['Shift+Escape', 'Control+Escape', 'Alt+Escape']) {
+          await page.keyboard.press(chord);
+          assert.equal(await page.locator(windowOf(windowName)).count(), 1, `${chord} keeps it`);
+        }
         await page.keyboard.press('Escape');
         await page.locator(windowOf(windowName)).waitFor({ state: 'detached' });
       }
