@@ -14,12 +14,13 @@
 #include "locked_combo_box.h"
 #include "looks.h"
 #include "quiet_build.h"
+#include "spare_fields.h"
 #include "twips.h"
 
 namespace kvarcelot::ui {
 
 CatalogueWindow::CatalogueWindow(const CatalogueWindowState& state, InputEntry apply,
-                                 SpareFields* spares)
+                                 SpareFields& spares)
     : state_(state),
       apply_(std::move(apply)),
       categories_(Catalogue::CategoriesOf(state.Window())),
@@ -42,15 +43,12 @@ void CatalogueWindow::BuildFrames() {
     }
 }
 
-void CatalogueWindow::BuildRows(SpareFields* spares) {
+void CatalogueWindow::BuildRows(SpareFields& spares) {
     const std::vector<ItemRef> items = designs::CatalogueRows(state_.Window());
     rows_.reserve(items.size());
     for (const ItemRef item : items) {
         auto* box = static_cast<QCheckBox*>(BuildControl(designs::BoxDesign(item), this));
-        const ControlDesign fieldDesign = designs::FieldDesign(item);
-        auto* field = spares != nullptr
-                          ? BuildField(fieldDesign, this, *spares)
-                          : static_cast<LockedComboBox*>(BuildControl(fieldDesign, this));
+        LockedComboBox* field = BuildField(designs::FieldDesign(item), this, spares);
 
         // `clicked` comes only from the player (mouse or space bar), never from Refresh. A tick
         // goes to the quiz, whose redraw shows the lock or puts the box back; a click that would

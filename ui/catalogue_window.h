@@ -28,9 +28,8 @@ class SpareFields;
 // would take a tick away never reaches the quiz, and Refresh puts the box back.
 class CatalogueWindow : public ReaderWindow {
   public:
-    // The fields are taken from `spares` as far as it holds any.
-    CatalogueWindow(const CatalogueWindowState& state, InputEntry apply,
-                    SpareFields* spares = nullptr);
+    // The fields are taken from `spares` as far as it holds any; the others are made anew.
+    CatalogueWindow(const CatalogueWindowState& state, InputEntry apply, SpareFields& spares);
 
     void Refresh();
 
@@ -48,7 +47,7 @@ class CatalogueWindow : public ReaderWindow {
     };
 
     void BuildFrames();
-    void BuildRows(SpareFields* spares);
+    void BuildRows(SpareFields& spares);
     void BuildTabOrder();
     const Row& RowOf(ItemRef item) const;
 

@@ -12,6 +12,7 @@
 #include "app_owned.h"
 #include "available_area.h"
 #include "locked_combo_box.h"
+#include "spare_fields.h"
 
 namespace kvarcelot::ui {
 

@@ -7,7 +7,7 @@
 
 namespace kvarcelot::ui {
 
-InfoWindow::InfoWindow(SecondaryWindow window) : window_(window) {
+InfoWindow::InfoWindow(SecondaryWindow window) {
     const designs::InfoWindowParts parts = designs::InfoWindowOf(window);
     SetUpWindow(*this, parts.frame);
     std::vector<QWidget*> built;

@@ -12,11 +12,6 @@ class InfoWindow : public ReaderWindow {
   public:
     // Any window but Form4 and Form5 is refused (designs::InfoWindowOf).
     explicit InfoWindow(SecondaryWindow window);
-
-    SecondaryWindow Window() const { return window_; }
-
-  private:
-    SecondaryWindow window_;
 };
 
 }  // namespace kvarcelot::ui

@@ -3,10 +3,8 @@
 #include <QComboBox>
 #include <QString>
 #include <QWidget>
-#include <cstddef>
 #include <span>
 #include <string_view>
-#include <vector>
 
 namespace kvarcelot::ui {
 
@@ -52,37 +50,6 @@ class LockedComboBox : public QComboBox {
     std::span<const std::string_view> lines_;
     bool filled_ = false;
     bool touched_ = false;
-};
-
-// The untouched fields of the catalogue windows that left, for the next catalogue window to take
-// instead of making its own: a field's QComboBox constructor is most of the cost of opening a
-// window. A taken field is given its product's text, list, name and place as a new one would be
-// (BuildField); a field the player saw focused, opened or pointed at is never held, and at most
-// one window's worth is. While an assistive tool listens nothing is held: it may know a field by
-// where it was.
-class SpareFields {
-  public:
-    // The fields wait in a hidden child of `home`, made when the first is held; a child, so that
-    // they are no window of their own, and left out of what a screen reader is told of `home`.
-    SpareFields(std::size_t capacity, QWidget& home);
-
-    SpareFields(const SpareFields&) = delete;
-    SpareFields& operator=(const SpareFields&) = delete;
-
-    // Holds those of `fields` that are untouched, as far as there is room; the others stay
-    // with their window.
-    void Keep(std::span<LockedComboBox* const> fields);
-    // A held field, now a child of `parent`, or nullptr when none is held.
-    LockedComboBox* Take(QWidget& parent);
-
-    // The widget the held fields are children of, or nullptr before the first was held.
-    const QWidget* Holder() const { return holder_; }
-
-  private:
-    std::size_t capacity_;
-    QWidget& home_;
-    QWidget* holder_ = nullptr;  // owned by `home_`
-    std::vector<LockedComboBox*> held_;
 };
 
 }  // namespace kvarcelot::ui

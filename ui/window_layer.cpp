@@ -89,7 +89,7 @@ void WindowLayer::Build(View& view, const designs::SecondaryWindowDesign& design
     QWidget* widget = nullptr;
     switch (design.kind) {
         case designs::WindowKind::Catalogue:
-            view.catalogue = new CatalogueWindow(*instance.catalogue, apply_, &spares_);
+            view.catalogue = new CatalogueWindow(*instance.catalogue, apply_, spares_);
             widget = view.catalogue;
             break;
         case designs::WindowKind::Info:

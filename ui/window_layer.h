@@ -6,8 +6,8 @@
 #include <array>
 
 #include "input_entry.h"
-#include "locked_combo_box.h"
 #include "presentation/window_sync.h"
+#include "spare_fields.h"
 #include "window_registry.h"
 
 namespace kvarcelot {

@@ -25,6 +25,7 @@
 #include "quiz_controller.h"
 #include "records_access.h"
 #include "score_text.h"
+#include "spare_fields.h"
 #include "twips.h"
 
 namespace Catalogue = kvarcelot::Catalogue;
@@ -45,6 +46,7 @@ using kvarcelot::ui::FromUtf8;
 using kvarcelot::ui::HeadingOf;
 using kvarcelot::ui::LockedComboBox;
 using kvarcelot::ui::Px;
+using kvarcelot::ui::SpareFields;
 using kvarcelot::ui::ToPixels;
 using kvarcelot::ui::TwipRect;
 
@@ -69,7 +71,8 @@ CatalogueWindowState& OpenedIn(QuizController& game, SecondaryWindow which,
 struct Fixture {
     explicit Fixture(SecondaryWindow which)
         : state(OpenedIn(controller, which)),
-          window(state, [this](Input input) { OnInput(input); }) {}
+          window(
+              state, [this](Input input) { OnInput(input); }, none) {}
 
     void OnInput(Input input) {
         ++inputs;
@@ -98,6 +101,8 @@ struct Fixture {
     int inputs = 0;
     int picks = 0;  // ticks that the game took
     std::vector<Score> totalsSeenAfterPick;
+    QWidget home;
+    SpareFields none{0, home};  // every field made anew
     CatalogueWindow window;
 };
 
@@ -731,7 +736,10 @@ void CatalogueWindowTest::windowOverTickedStateShowsTheTicks() {
     const CatalogueWindowState& state =
         OpenedIn(game, SecondaryWindow::SystemUnit, {TickInput({7, 2}), TickInput({10, 9})});
 
-    CatalogueWindow window(state, [](Input) {});
+    QWidget home;
+    SpareFields none(0, home);  // every field made anew
+    CatalogueWindow window(
+        state, [](Input) {}, none);
 
     for (ItemRef item : ItemsOf(SecondaryWindow::SystemUnit)) {
         const bool locked = item.category == 7 || item.category == 10;
@@ -841,7 +849,10 @@ void CatalogueWindowTest::windowOpensWithFocusOnTheFirstControlOfItsOrder() {
     const CatalogueWindowState& state =
         lockedCategory != 0 ? OpenedIn(game, which, {TickInput({lockedCategory, 1})})
                             : OpenedIn(game, which);
-    CatalogueWindow window(state, [](Input) {});
+    QWidget home;
+    SpareFields none(0, home);  // every field made anew
+    CatalogueWindow window(
+        state, [](Input) {}, none);
     QWidget* expected = ControlAt(window, TabOrderOf(which)[static_cast<std::size_t>(first)]);
     // Kept as the window's focus widget until it is shown, however the window gets shown.
     QCOMPARE(window.focusWidget(), expected);

@@ -482,8 +482,8 @@ class WidgetGame {
             return "caption \"" + Utf8(widget->windowTitle()) + "\"";
         }
         if (!model::ShowsTheCatalogue(which)) {
-            const auto* info = dynamic_cast<const InfoWindow*>(widget);
-            const bool right = info != nullptr && info->Window() == which;
+            // Which of the text windows it is, its caption (above) tells.
+            const bool right = dynamic_cast<const InfoWindow*>(widget) != nullptr;
             return right ? std::nullopt : std::optional<std::string>("not its own kind of window");
         }
         const auto* window = dynamic_cast<const CatalogueWindow*>(widget);

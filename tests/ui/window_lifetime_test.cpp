@@ -39,6 +39,7 @@
 #include "looks.h"
 #include "model/quiz_model.h"
 #include "records_access.h"
+#include "spare_fields.h"
 
 Q_DECLARE_METATYPE(kvarcelot::SecondaryWindow)
 
@@ -431,11 +432,14 @@ void WindowLifetimeTest::aWindowOnSpareFieldsIsTheTwinOfANewOne() {
     QVERIFY(std::ranges::all_of(fields, [&](QWidget* field) { return spare.contains(field); }));
     QCOMPARE(SpareWidgets(screen.game).size(), spare.size() - fields.size());
 
-    CatalogueWindow twin(*RecordsAccess::ControllerOf(screen.game)
-                              .Registry()
-                              .Find(SecondaryWindow::Equipment)
-                              ->catalogue,
-                         [](Input) {});
+    QWidget home;
+    SpareFields none(0, home);  // the twin makes every field anew
+    CatalogueWindow twin(
+        *RecordsAccess::ControllerOf(screen.game)
+             .Registry()
+             .Find(SecondaryWindow::Equipment)
+             ->catalogue,
+        [](Input) {}, none);
     twin.setAttribute(Qt::WA_QuitOnClose, false);
     twin.show();
     QVERIFY(QTest::qWaitForWindowExposed(&twin));
