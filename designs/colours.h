@@ -34,9 +34,9 @@ struct SystemColourEntry {
     std::uint32_t rgb;  // 0xRRGGBB
 };
 
-// The values the desktop program gets for the system colours: those of its light standard
-// palette, whatever the desktop's theme, so that the designed dark-on-light colours stay
-// readable. A page paints the same.
+// The values of the system colours in both front ends, whatever the desktop's theme, so that the
+// designed dark-on-light colours stay readable: the desktop program builds the palette it
+// installs from this table and the next (ui/looks.cpp), a page paints them.
 inline constexpr SystemColourEntry kSystemColours[] = {
     {kWindowTextIndex, 0x000000},
     {kHighlightTextIndex, 0xFFFFFF},
@@ -54,7 +54,8 @@ constexpr std::uint32_t SystemColourRgb(int index) {
     return SystemColourRgb(kWindowTextIndex);
 }
 
-// The colours a control gets where its design leaves the colour standard.
+// The colours a control gets where its design leaves the colour standard, on the desktop through
+// the palette built from them.
 enum class StandardRole {
     ButtonFace,          // a standard button's face
     ButtonText,          // a button's caption; also a label's text when its design gives none
@@ -72,7 +73,8 @@ struct StandardColourEntry {
 
 inline constexpr StandardColourEntry kStandardColours[] = {
     {StandardRole::ButtonFace, 0xEFEFEF},
-    {StandardRole::ButtonText, 0x000000},
+    // The button text system colour, which is what the desktop draws a caption in.
+    {StandardRole::ButtonText, SystemColourRgb(kButtonTextIndex)},
     // The classic grey of disabled text: a lighter grey would vanish on a #C0C0C0 face.
     {StandardRole::DisabledButtonText, 0x808080},
     {StandardRole::WindowFace, 0xEFEFEF},

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <cstdint>
 #include <string_view>
 
 #include "app_owned.h"
@@ -25,6 +26,62 @@ bool HasColouredFace(const QWidget* widget) {
     return widget != nullptr && widget->property(kColouredFaceProperty).toBool();
 }
 
+// The colour groups a role of the palette takes a designed colour in. Text keeps Fusion's own
+// greys in the disabled group, but for a button's caption, which the designs give; a face is
+// the same enabled or not. The shades Fusion works out from its grey for outlines and bevels
+// (Midlight, Mid, Dark, Shadow) stay Fusion's.
+enum class Groups { Enabled, Disabled, Every };
+
+struct SystemColourRole {
+    int index;
+    QPalette::ColorRole role;
+    Groups groups;
+};
+
+// Where the controls read a system colour; SystemColourValue reads it back from there.
+constexpr SystemColourRole kSystemColourRoles[] = {
+    {designs::kWindowTextIndex, QPalette::WindowText, Groups::Enabled},
+    {designs::kHighlightTextIndex, QPalette::HighlightedText, Groups::Every},
+    {designs::kButtonTextIndex, QPalette::ButtonText, Groups::Enabled},
+    {designs::kButtonHighlightIndex, QPalette::Light, Groups::Every},
+};
+
+struct StandardColourRole {
+    designs::StandardRole colour;
+    QPalette::ColorRole role;
+    Groups groups;
+};
+
+// Where the controls read a standard colour. A button's caption is the button text system
+// colour, and a bordered label's line is drawn by the label itself (form_builder.cpp).
+constexpr StandardColourRole kStandardColourRoles[] = {
+    {designs::StandardRole::ButtonFace, QPalette::Button, Groups::Every},
+    {designs::StandardRole::DisabledButtonText, QPalette::ButtonText, Groups::Disabled},
+    {designs::StandardRole::WindowFace, QPalette::Window, Groups::Every},
+    {designs::StandardRole::FieldBase, QPalette::Base, Groups::Enabled},
+    {designs::StandardRole::FieldText, QPalette::Text, Groups::Enabled},
+};
+
+void SetColour(QPalette& palette, Groups groups, QPalette::ColorRole role, std::uint32_t rgb) {
+    const QColor colour = QColor::fromRgb(static_cast<QRgb>(rgb));
+    if (groups != Groups::Disabled) {
+        palette.setColor(QPalette::Active, role, colour);
+        palette.setColor(QPalette::Inactive, role, colour);
+    }
+    if (groups != Groups::Enabled) {
+        palette.setColor(QPalette::Disabled, role, colour);
+    }
+}
+
+QPalette::ColorRole RoleOfSystemColour(int index) {
+    for (const SystemColourRole& system : kSystemColourRoles) {
+        if (system.index == index) {
+            return system.role;
+        }
+    }
+    return QPalette::WindowText;
+}
+
 // Fusion paints a button's face as a gradient of a paler, less saturated shade of the button
 // colour, so #8080FF would come out nearly white. A coloured button keeps Fusion's outline,
 // focus mark and text but has its face filled in exactly its own colour, a shade darker while
@@ -34,11 +91,17 @@ class ColouredFaceStyle : public QProxyStyle {
   public:
     ColouredFaceStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
 
+    // Fusion's light palette with the designs' colours in the roles the controls read them
+    // from: the page paints the same tables, so one edit there changes both front ends.
     QPalette standardPalette() const override {
         QPalette palette = QProxyStyle::standardPalette();
-        palette.setColor(QPalette::Disabled, QPalette::ButtonText,
-                         QColor::fromRgb(static_cast<QRgb>(
-                             designs::StandardRgb(designs::StandardRole::DisabledButtonText))));
+        for (const SystemColourRole& system : kSystemColourRoles) {
+            SetColour(palette, system.groups, system.role, designs::SystemColourRgb(system.index));
+        }
+        for (const StandardColourRole& standard : kStandardColourRoles) {
+            SetColour(palette, standard.groups, standard.role,
+                      designs::StandardRgb(standard.colour));
+        }
         return palette;
     }
 
@@ -163,19 +226,7 @@ void MarkColouredFace(QWidget& button) {
 }
 
 QColor SystemColourValue(int index) {
-    const QPalette palette = QApplication::palette();
-    switch (index) {
-        case designs::kWindowTextIndex:
-            return palette.color(QPalette::Active, QPalette::WindowText);
-        case designs::kHighlightTextIndex:
-            return palette.color(QPalette::Active, QPalette::HighlightedText);
-        case designs::kButtonTextIndex:
-            return palette.color(QPalette::Active, QPalette::ButtonText);
-        case designs::kButtonHighlightIndex:
-            return palette.color(QPalette::Active, QPalette::Light);
-        default:
-            return palette.color(QPalette::Active, QPalette::WindowText);
-    }
+    return QApplication::palette().color(QPalette::Active, RoleOfSystemColour(index));
 }
 
 QColor Resolve(DesignColour colour, const QColor& fallback) {

@@ -26,19 +26,20 @@ using designs::Rgb;
 using designs::SystemColour;
 
 // Sets up the application once: Qt's Fusion style, which paints a button's face in the
-// button's own palette colour on every desktop; its light standard palette, so the designed
-// dark-on-light colours stay readable under a dark desktop theme; and a substitute for
-// "MS Sans Serif" with Cyrillic letters.
+// button's own palette colour on every desktop; its light standard palette with the system and
+// standard colours of designs/colours.h in it, the page's own, so the designed dark-on-light
+// colours stay readable under a dark desktop theme; and a substitute for "MS Sans Serif" with
+// Cyrillic letters.
 void InstallLooks(QApplication& app);
 
 // Asks the style installed by InstallLooks to fill the button's face in exactly its palette's
 // Button colour, instead of Fusion's paler gradient of it.
 void MarkColouredFace(QWidget& button);
 
-// The resolved colour; for Standard, `fallback`.
+// The resolved colour; for Standard, `fallback`, which callers take from the control's palette.
 QColor Resolve(DesignColour colour, const QColor& fallback);
-// The platform colour behind a system colour index, from the palette InstallLooks installs
-// (designs::kSystemColours holds the same values for front ends without that palette).
+// The colour behind a system colour index, from the application's palette: the one InstallLooks
+// builds from designs::kSystemColours, or whatever replaced it since.
 QColor SystemColourValue(int index);
 
 // The font at its designed pixel size (points at 96 dpi), so that text fits its designed

@@ -109,8 +109,8 @@ class SharedDesignsTest : public QObject {
   private slots:
     void initTestCase() { InstallLooks(*static_cast<QApplication*>(QCoreApplication::instance())); }
 
-    // A page paints the system colours from the designs' table; the desktop takes them from
-    // the palette it installs. The two must not drift apart.
+    // Both front ends paint the designs' colours; the desktop's controls read them from the
+    // palette InstallLooks builds of them, each from the role and group Qt draws it from.
     void systemColoursAreThePalettes() {
         for (const designs::SystemColourEntry& colour : designs::kSystemColours) {
             QCOMPARE(Rgb(SystemColourValue(colour.index)), colour.rgb);
