@@ -50,6 +50,10 @@ inline constexpr std::array<CategoryDefinition, kCategoryCount> kCategories{{
     {10, "Сетевые карты", SecondaryWindow::SystemUnit},
 }};
 
+// The monitors, by the number that stands in kCategories: named where code picks one of their
+// items (a new window's one score, the box a sample copies).
+inline constexpr int kMonitorCategory = 1;
+
 inline constexpr std::array<int, kCategoryCount> kCategoryNumbers = [] {
     std::array<int, kCategoryCount> numbers{};
     for (std::size_t i = 0; i < numbers.size(); ++i) {

@@ -5,7 +5,7 @@
 
 #include "catalogue.h"
 #include "item_ref.h"
-#include "score_text.h"
+#include "score.h"
 #include "secondary_window.h"
 
 namespace kvarcelot {
@@ -15,7 +15,7 @@ struct RecordsAccess;
 // A new catalogue window carries one score before any level has written its own: 10 for the
 // first monitor, and no score for any other item. A window that is closed and opened again during a
 // level starts from this, not from the level's scores.
-inline constexpr ItemRef kNewWindowScoredItem{1, 1};
+inline constexpr ItemRef kNewWindowScoredItem{kMonitorCategory, 1};
 inline constexpr Score kNewWindowScore = 10;
 
 // The item state of one catalogue window instance: the equipment window covers categories 1

@@ -88,9 +88,9 @@ const LevelDefinition& LevelTable::Level(int number) {
     return kLevels[number - 1];
 }
 
-int LevelTable::Score(int level, ItemRef item) {
+Score LevelTable::ScoreOf(int level, ItemRef item) {
     if (!IsItem(item)) {
-        RefuseMisuse("LevelTable::Score", "there is no item (category ", item.category, ", row ",
+        RefuseMisuse("LevelTable::ScoreOf", "there is no item (category ", item.category, ", row ",
                      item.row, ")");
     }
     return Level(level).scores[item.row - 1][item.category - 1];

@@ -6,6 +6,7 @@
 
 #include "item_ref.h"
 #include "main_window_state.h"
+#include "score.h"
 
 namespace kvarcelot {
 
@@ -26,7 +27,7 @@ struct LevelDefinition {
 namespace LevelTable {
 
 const LevelDefinition& Level(int number);
-int Score(int level, ItemRef item);
+Score ScoreOf(int level, ItemRef item);
 
 }  // namespace LevelTable
 

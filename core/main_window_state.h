@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "score_text.h"
+#include "score.h"
 
 namespace kvarcelot {
 

@@ -116,7 +116,7 @@ void QuizController::Take(TickInput tick) {
         RefuseMisuse("QuizController::Apply", "no product is in category ", item.category, ", row ",
                      item.row);
     }
-    WindowInstance* shown = registry_.FindShown(kCategories[item.category - 1].window);
+    WindowInstance* shown = registry_.FindShown(Catalogue::WindowOf(item.category));
     if (shown != nullptr && shown->catalogue->Tick(item)) {
         AddScore(shown->catalogue->GetScore(item).value_or(0));
     }
@@ -154,13 +154,12 @@ void QuizController::SelectLevel(int level) {
         state_.SetVisible(chosen.startButton, true);
     }
 
-    // The equipment window holds categories 1 to 4 and so is obtained before the system unit.
     for (SecondaryWindow window : kCatalogueWindows) {
         CatalogueWindowState& items = *registry_.Obtain(window).catalogue;
         for (int category : Catalogue::CategoriesOf(window)) {
             for (int row = 1; row <= kRowsPerCategory; ++row) {
                 const ItemRef item{category, row};
-                items.SetScore(item, LevelTable::Score(level, item));
+                items.SetScore(item, LevelTable::ScoreOf(level, item));
             }
         }
     }

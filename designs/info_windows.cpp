@@ -105,7 +105,7 @@ ControlDesign ProductSampleOf(ItemRef product, std::string_view name, TwipRect r
 // The sample boxes stand on white and are told apart by name; the upper one comes ticked.
 ControlDesign TickSampleOf(std::string_view name, TwipRect rect, bool ticked,
                            std::string_view accessibleName) {
-    ControlDesign box = SampleOf(BoxDesign({1, 1}), name, rect, {});
+    ControlDesign box = SampleOf(BoxDesign({kMonitorCategory, 1}), name, rect, {});
     box.background = Rgb(0xFFFFFF);
     box.ticked = ticked;
     box.accessibleName = accessibleName;

@@ -38,7 +38,7 @@ int main() {
             {"level", level},
             {"prompt", kvarcelot::LevelTable::Level(level).prompt},
             {"scores",
-             Items([level](ItemRef item) { return kvarcelot::LevelTable::Score(level, item); })},
+             Items([level](ItemRef item) { return kvarcelot::LevelTable::ScoreOf(level, item); })},
         });
     }
     const Json defaults = Items([](ItemRef item) {

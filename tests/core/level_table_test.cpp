@@ -1,6 +1,6 @@
 #include "level_table.h"
 
-#include "score_text.h"
+#include "score.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 namespace kvarcelot {
 namespace {
 
-std::vector<int> ScoresOf(int level, int category) {
-    std::vector<int> scores;
+std::vector<Score> ScoresOf(int level, int category) {
+    std::vector<Score> scores;
     for (int row = 1; row <= kRowsPerCategory; ++row) {
-        scores.push_back(LevelTable::Score(level, {category, row}));
+        scores.push_back(LevelTable::ScoreOf(level, {category, row}));
     }
     return scores;
 }
@@ -48,26 +48,26 @@ TEST(LevelTable, LevelsNameTheirControlsAndClients) {
 }
 
 TEST(LevelTable, EveryCategoryHoldsEachScoreOnceSaveOneRepeat) {
-    const std::vector<int> kEachOnce{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+    const std::vector<Score> kEachOnce{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
     for (int level = 1; level <= kLevelCount; ++level) {
         for (int category = 1; category <= kCategoryCount; ++category) {
-            std::vector<int> sorted = ScoresOf(level, category);
+            std::vector<Score> sorted = ScoresOf(level, category);
             std::sort(sorted.begin(), sorted.end());
             if (level == 3 && category == 5) {
-                EXPECT_EQ(sorted, (std::vector{10, 20, 30, 30, 40, 50, 60, 80, 90, 100}));
+                EXPECT_EQ(sorted, (std::vector<Score>{10, 20, 30, 30, 40, 50, 60, 80, 90, 100}));
             } else {
                 EXPECT_EQ(sorted, kEachOnce) << "level " << level << " category " << category;
             }
         }
     }
-    EXPECT_EQ(LevelTable::Score(3, {5, 4}), 30);
-    EXPECT_EQ(LevelTable::Score(3, {5, 8}), 30);
+    EXPECT_EQ(LevelTable::ScoreOf(3, {5, 4}), 30);
+    EXPECT_EQ(LevelTable::ScoreOf(3, {5, 8}), 30);
 }
 
 TEST(LevelTable, BestPicksAddAThousandALevel) {
     for (int level = 1; level <= kLevelCount; ++level) {
-        int best = 0;
-        int worst = 0;
+        Score best = 0;
+        Score worst = 0;
         for (int category = 1; category <= kCategoryCount; ++category) {
             const auto scores = ScoresOf(level, category);
             best += *std::max_element(scores.begin(), scores.end());
@@ -93,7 +93,7 @@ TEST(LevelTable, GridsAreTheShippedOnesCellForCell) {
         long second = 0;
         for (int category = 1; category <= kCategoryCount; ++category) {
             for (int row = 1; row <= kRowsPerCategory; ++row) {
-                const long score = LevelTable::Score(level, {category, row});
+                const long score = LevelTable::ScoreOf(level, {category, row});
                 first += score * row * category;
                 second += score * row * (11 - category) * (11 - category);
             }
@@ -103,11 +103,11 @@ TEST(LevelTable, GridsAreTheShippedOnesCellForCell) {
             << "level " << level;
     }
     // A few corners, read straight off the grids.
-    EXPECT_EQ(LevelTable::Score(1, {1, 1}), 90);
-    EXPECT_EQ(LevelTable::Score(1, {10, 10}), 90);
-    EXPECT_EQ(LevelTable::Score(2, {4, 6}), 100);
-    EXPECT_EQ(LevelTable::Score(4, {9, 8}), 100);
-    EXPECT_EQ(LevelTable::Score(5, {10, 5}), 100);
+    EXPECT_EQ(LevelTable::ScoreOf(1, {1, 1}), 90);
+    EXPECT_EQ(LevelTable::ScoreOf(1, {10, 10}), 90);
+    EXPECT_EQ(LevelTable::ScoreOf(2, {4, 6}), 100);
+    EXPECT_EQ(LevelTable::ScoreOf(4, {9, 8}), 100);
+    EXPECT_EQ(LevelTable::ScoreOf(5, {10, 5}), 100);
 }
 
 }  // namespace

@@ -138,9 +138,9 @@ TEST(Misuse, EndsTheProgramWithAMessage) {
         {"level 0", [] { LevelTable::Level(0); }, "LevelTable::Level: there is no level 0"},
         {"a score of an item that does not exist",
          [] {
-             LevelTable::Score(1, {1, 11});
+             LevelTable::ScoreOf(1, {1, 11});
          },
-         "LevelTable::Score: there is no item \\(category 1, row 11\\)"},
+         "LevelTable::ScoreOf: there is no item \\(category 1, row 11\\)"},
         {"a category that does not exist", [] { Catalogue::Category(0); },
          "Catalogue::Category: there is no category 0"},
         {"the window of a category that does not exist", [] { Catalogue::WindowOf(11); },

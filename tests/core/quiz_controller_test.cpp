@@ -7,7 +7,7 @@
 #include "catalogue.h"
 #include "level_table.h"
 #include "records_access.h"
-#include "score_text.h"
+#include "score.h"
 
 namespace kvarcelot {
 namespace {
@@ -163,8 +163,8 @@ TEST_F(Quiz, TheBestPickOfEveryCategoryMakesFiveThousand) {
         for (int category = 1; category <= kCategoryCount; ++category) {
             int bestRow = 1;
             for (int row = 2; row <= kRowsPerCategory; ++row) {
-                if (LevelTable::Score(level, {category, row}) >
-                    LevelTable::Score(level, {category, bestRow})) {
+                if (LevelTable::ScoreOf(level, {category, row}) >
+                    LevelTable::ScoreOf(level, {category, bestRow})) {
                     bestRow = row;
                 }
             }
@@ -353,7 +353,7 @@ TEST_F(Quiz, SelectingALevelCreatesBothCataloguesHiddenEquipmentFirst) {
         for (int row = 1; row <= kRowsPerCategory; ++row) {
             const ItemRef item{category, row};
             EXPECT_EQ(Items(Catalogue::WindowOf(category)).GetScore(item),
-                      LevelTable::Score(4, item));
+                      LevelTable::ScoreOf(4, item));
         }
     }
     SelectLevel(4);
@@ -418,7 +418,7 @@ TEST_F(Quiz, ATickCountsOnlyOnAnOpenBoxNotYetTickedInAShownWindow) {
     StartLevel(1);
     const ItemRef first{1, 4};
     const ItemRef sameCategory{1, 5};
-    const Score scored = LevelTable::Score(1, first);
+    const Score scored = LevelTable::ScoreOf(1, first);
 
     // The level made the window, but it is not on screen: nothing there can be ticked.
     Tick(first);
@@ -529,7 +529,7 @@ TEST_F(Quiz, TheTotalKeepsCountingPastWhatOnePassCanReach) {
         SelectLevel(1);
         for (int category = 5; category <= kCategoryCount; ++category) {
             Tick({category, 1});
-            expected += LevelTable::Score(1, {category, 1});
+            expected += LevelTable::ScoreOf(1, {category, 1});
         }
         Close(SecondaryWindow::SystemUnit);
     }

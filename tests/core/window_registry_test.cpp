@@ -9,7 +9,7 @@
 
 #include "catalogue.h"
 #include "records_access.h"
-#include "score_text.h"
+#include "score.h"
 
 namespace kvarcelot {
 namespace {

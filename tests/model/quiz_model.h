@@ -28,7 +28,7 @@
 #include "level_table.h"
 #include "main_window_state.h"
 #include "quiz_controller.h"
-#include "score_text.h"
+#include "score.h"
 #include "secondary_window.h"
 #include "window_registry.h"
 
@@ -509,7 +509,7 @@ class QuizModel {
             Window& window = Of(WindowOfCategory(category));
             for (int row = 1; row <= kRowsPerCategory; ++row) {
                 const ItemRef item{category, row};
-                window.scores[ItemIndex(item)] = std::to_string(LevelTable::Score(number, item));
+                window.scores[ItemIndex(item)] = std::to_string(LevelTable::ScoreOf(number, item));
             }
         }
     }

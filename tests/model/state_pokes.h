@@ -19,7 +19,7 @@
 #include "level_table.h"
 #include "quiz_controller.h"
 #include "records_access.h"
-#include "score_text.h"
+#include "score.h"
 #include "window_registry.h"
 
 namespace kvarcelot::model {
@@ -153,7 +153,7 @@ inline std::optional<std::string> PokeStates(std::span<const std::uint8_t> data)
                 }
                 const LevelDefinition& defined = LevelTable::Level(level);
                 if (defined.number != level ||
-                    LevelTable::Score(level, item) !=
+                    LevelTable::ScoreOf(level, item) !=
                         defined.scores[item.row - 1][item.category - 1]) {
                     return at("level " + std::to_string(level) + " does not read back");
                 }

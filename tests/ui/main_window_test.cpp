@@ -25,7 +25,7 @@
 #include "level_table.h"
 #include "looks.h"
 #include "records_access.h"
-#include "score_text.h"
+#include "score.h"
 
 Q_DECLARE_METATYPE(kvarcelot::MainControl)
 Q_DECLARE_METATYPE(kvarcelot::SecondaryWindow)
@@ -464,7 +464,7 @@ class MainWindowTest : public QObject {
                     QVERIFY(BoxOf(*window, item)->isEnabled());
                     ClickOn(BoxOf(*window, item));
                     QVERIFY(BoxOf(*window, item)->isChecked());
-                    expectedTotal += LevelTable::Score(level.number, item);
+                    expectedTotal += LevelTable::ScoreOf(level.number, item);
                     QCOMPARE(Text(Total), QString::number(expectedTotal));
                 }
                 // The way a window manager's close request arrives.
@@ -648,7 +648,7 @@ class MainWindowTest : public QObject {
     // widget, and a press on the button of a window that is on screen.
     void aCatalogueBuiltHiddenByALevelPlaysThatLevel() {
         const ItemRef item = kNewWindowScoredItem;
-        QVERIFY(LevelTable::Score(1, item) != kNewWindowScore);
+        QVERIFY(LevelTable::ScoreOf(1, item) != kNewWindowScore);
         Click(StartGame);
         Click(LevelButton1);
         QPointer<QWidget> built = Layer().WindowOf(SecondaryWindow::Equipment);
@@ -661,7 +661,7 @@ class MainWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(window));
         ClickOn(BoxOf(*window, item));
 
-        QCOMPARE(Text(Total), QString::number(LevelTable::Score(1, item)));
+        QCOMPARE(Text(Total), QString::number(LevelTable::ScoreOf(1, item)));
         for (int row = 1; row <= kRowsPerCategory; ++row) {
             QCOMPARE(BoxOf(*window, {item.category, row})->isChecked(), row == item.row);
             QVERIFY(!BoxOf(*window, {item.category, row})->isEnabled());
@@ -676,7 +676,7 @@ class MainWindowTest : public QObject {
         Click(SystemUnitButton);
         QPointer<QWidget> old = Layer().WindowOf(SecondaryWindow::SystemUnit);
         ClickOn(BoxOf(*old, {5, 9}));
-        const Score total = LevelTable::Score(1, {5, 9});
+        const Score total = LevelTable::ScoreOf(1, {5, 9});
         QCOMPARE(Text(Total), QString::number(total));
         old->windowHandle()->close();
         QVERIFY(!old.isNull() && !old->isVisible());  // its deletion is still to come

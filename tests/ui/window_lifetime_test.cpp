@@ -132,7 +132,7 @@ MainControl ButtonOf(SecondaryWindow window) {
 // The row that scores 100 in a category: the best pick of the level.
 int BestRow(int level, int category) {
     for (int row = 1; row <= kRowsPerCategory; ++row) {
-        if (LevelTable::Score(level, {category, row}) == 100) {
+        if (LevelTable::ScoreOf(level, {category, row}) == 100) {
             return row;
         }
     }

@@ -9,8 +9,8 @@ Game::Game(val& desktop)
 WindowChanges Game::Apply(Input input) {
     controller_.Apply(input);
     WindowChanges changes = layer_.Follow();
-    main_.Refresh();
     layer_.Refresh();
+    main_.Refresh();
     return changes;
 }
 

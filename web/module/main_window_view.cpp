@@ -79,6 +79,10 @@ void MainWindowView::Refresh() {
     }
     // A pressed "Начать" or "Сделано!" hides itself; the focus goes on to the next control.
     PassFocusOn(focused);
+    // Only the text is written: in the page a screen reader reads these labels by their text,
+    // the total after the score's caption that stands before it, the task line inside the group
+    // its design names (control_markup.cpp); the names the sync works out are for the desktop's
+    // labels, whose accessible name is set apart from their text.
     for (const presentation::MainWindowWrites::Caption& caption : writes.captions) {
         if (caption.text) {
             SetControlText(Control(caption.control), *caption.text);

@@ -110,7 +110,7 @@ std::string QuizCharacters() {
     for (int level = 1; level <= kLevelCount; ++level) {
         for (int category = 1; category <= kCategoryCount; ++category) {
             for (int row = 1; row <= kRowsPerCategory; ++row) {
-                AddCharacters(ScoreText(LevelTable::Score(level, {category, row})), characters);
+                AddCharacters(ScoreText(LevelTable::ScoreOf(level, {category, row})), characters);
             }
         }
     }
