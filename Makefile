@@ -1,8 +1,8 @@
-# make run: build and start the program.  make test: build and run every test (the tests of
-# the core, the designs and the presentation also compiled to WebAssembly under node, and the
-# page in headless Chromium, Firefox and WebKit), then again under AddressSanitizer and UndefinedBehaviorSanitizer.  make web: build
-# the web edition in build/web and serve it at http://127.0.0.1:8000/ (WEB_PORT); make
-# web-build only builds it.
+# make run: build and start the program.  make test: build and run every test (the tests of the
+# core, the designs and the presentation also compiled to WebAssembly under node, and the page
+# in headless Chromium, Firefox and WebKit), then again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.  make web: build the web edition in build/web and serve it at
+# http://127.0.0.1:8000/ (WEB_PORT); make web-build only builds it.
 # make fuzz: a minute of libFuzzer on the core.  make bench: every benchmark in a release
 # build, printed as one table (bench/README.md); make bench-web: the same for the web edition
 # in headless Chromium.  Each of them first installs the Debian packages it needs that are
