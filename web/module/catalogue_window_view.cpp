@@ -105,7 +105,7 @@ const CatalogueWindowView::Row* CatalogueWindowView::RowAt(const val& control) c
 }
 
 const CatalogueWindowView::Row& CatalogueWindowView::RowOf(ItemRef item) const {
-    return rows_[designs::RowPlaceOf(state_.Window(), item)];
+    return rows_[designs::RowIndexOf(state_.Window(), item)];
 }
 
 }  // namespace kvarcelot::web
