@@ -94,7 +94,7 @@ void PrintManifest() {
     // Opened from the page's own folder, wherever the site is put; the splash screen and the
     // frame around the page in the main window's colours: its face and its title bar.
     const std::uint32_t face =
-        designs::ResolveRgb(designs::kMainFrame.background, designs::StandardRole::WindowFace);
+        designs::ResolveRgb(designs::kMainFrame.background, web::StandardRole::WindowFace);
     PrintLine("{");
     PrintLine("  \"name\": " + JsonString(kMainWindowTitle) + ",");
     PrintLine("  \"short_name\": " + JsonString(web::kShortName) + ",");
