@@ -1,13 +1,15 @@
 // Prints, one a line, what the build must know of the sources before it can lay out its steps,
 // so that the build reads them from the tables that own them instead of parsing C++:
 //   build_facts title         the program's title: the main window's, which the quiz owns
-//   build_facts page-icons    the page's own icons, as the site names them
+//   build_facts page-icons    the icons the page shows beyond the desktop's resources
+//                             (assets/assets.qrc), as the site names them
 // Built and run with the machine's compiler while the build is configured (build_facts.cmake).
 #include <cstdio>
 #include <string_view>
 
+#include "designs/icons.h"
 #include "main_window_state.h"
-#include "web/markup/page_icons.h"
+#include "web/markup/title_icon.h"
 
 namespace {
 
@@ -23,8 +25,11 @@ int main(int argc, char** argv) {
     if (fact == "title") {
         PrintLine(kvarcelot::kMainWindowTitle);
     } else if (fact == "page-icons") {
-        for (const kvarcelot::web::PageIcon& icon : kvarcelot::web::kPageIcons) {
-            PrintLine(icon.file);
+        PrintLine(kvarcelot::web::FineTitleIcon().file);
+        for (const kvarcelot::designs::IconFile& icon : kvarcelot::designs::kIconFiles) {
+            if (icon.use != kvarcelot::designs::IconUse::Window) {
+                PrintLine(icon.file);
+            }
         }
     } else {
         std::fputs("usage: build_facts title|page-icons\n", stderr);
