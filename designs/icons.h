@@ -13,6 +13,7 @@ namespace kvarcelot::designs {
 // The icons' drawings, rendered by scripts/render-assets: one for each window (the secondary
 // windows name theirs in secondary_windows.h); the equipment window's is also the program's own.
 enum class IconDrawing { MainWindow, Equipment, SystemUnit, Help, About };
+inline constexpr IconDrawing kProgramIcon = IconDrawing::Equipment;
 
 // Where an icon file is shown.
 enum class IconUse {

@@ -3,8 +3,11 @@
 //   build_facts title         the program's title: the main window's, which the quiz owns
 //   build_facts page-icons    the icons the page shows beyond the desktop's resources
 //                             (assets/assets.qrc), as the site names them
+//   build_facts program-icon  the program's own icon in the sizes a desktop asks for, as
+//                             "<size> <file>", for the desktop's icon theme
 // Built and run with the machine's compiler while the build is configured (build_facts.cmake).
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "designs/icons.h"
@@ -31,8 +34,13 @@ int main(int argc, char** argv) {
                 PrintLine(icon.file);
             }
         }
+    } else if (fact == "program-icon") {
+        for (const kvarcelot::designs::IconFile& icon :
+             kvarcelot::designs::WindowIconsOf(kvarcelot::designs::kProgramIcon)) {
+            PrintLine(std::to_string(icon.size) + " " + std::string(icon.file));
+        }
     } else {
-        std::fputs("usage: build_facts title|page-icons\n", stderr);
+        std::fputs("usage: build_facts title|page-icons|program-icon\n", stderr);
         return 2;
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
