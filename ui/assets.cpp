@@ -35,10 +35,10 @@ QString Path(std::string_view file) {
 // system takes a window's icon: Qt converts each size to it every time a window is given its
 // icon, and a pixmap made the usual way is premultiplied, which cost each catalogue window
 // 0.5 M instructions of conversion.
-QIcon IconFrom(std::span<const designs::IconFile> files) {
+QIcon IconFrom(std::span<const designs::IconFile> sizes) {
     QIcon icon;
-    for (const designs::IconFile& file : files) {
-        const QImage image = QImage(Path(file.file)).convertToFormat(QImage::Format_ARGB32);
+    for (const designs::IconFile& size : sizes) {
+        const QImage image = QImage(Path(size.file)).convertToFormat(QImage::Format_ARGB32);
         icon.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
     }
     return icon;
