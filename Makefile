@@ -93,5 +93,5 @@ bench-web: web-build tests/web/node_modules/.package-lock.json
 	@cmake --preset run >/dev/null
 	@env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build --preset run -j $(JOBS) \
 	    --target design_dump
-	@node bench/page_bench.mjs --site=build/web --design-dump=build/run/designs/design_dump \
+	@node bench/page_bench.mjs --site=build/web --design-dump=build/run/tools/design_dump \
 	    $(BENCH_ARGS)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "item_ref.h"
@@ -14,11 +13,6 @@ namespace kvarcelot::designs {
 // level table's business (LevelTable::Level(n).picture).
 std::string_view LevelPictureFile(int level);
 
-// An icon's files, from the smallest size to the largest, each named for its window and its
-// size ("icons/help-24.png").
-// The main window's icon: a monitor.
-std::span<const std::string_view> MainWindowIconFiles();
-// Each secondary window's icon stands with its window (secondary_windows.h); the equipment
-// window's is also the program's own.
+// The icons' files are listed by drawing and size in icons.h.
 
 }  // namespace kvarcelot::designs

@@ -270,8 +270,8 @@ std::vector<ItemRef> CatalogueRows(SecondaryWindow window) {
     return rows;
 }
 
-std::size_t RowPlaceOf(SecondaryWindow window, ItemRef item) {
-    return ItemIndexFrom(CategoriesOf(window, "RowPlaceOf").front(), item);
+std::size_t RowIndexOf(SecondaryWindow window, ItemRef item) {
+    return ItemIndexFrom(CategoriesOf(window, "RowIndexOf").front(), item);
 }
 
 std::span<const FocusStop> CatalogueFocusOrder(SecondaryWindow window) {

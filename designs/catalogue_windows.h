@@ -176,6 +176,12 @@ constexpr RowPlace RowPlaceOf(ItemRef item) {
             {column.fieldLeft, top, kFieldWidth, kFieldHeight}};
 }
 
+// A catalogue window's products in the order of its rows, a box and a field each: category by
+// category, rows 1 to 10. Every front end keeps its rows in this order, and finds a product's
+// row by its index in them.
+std::vector<ItemRef> CatalogueRows(SecondaryWindow window);
+std::size_t RowIndexOf(SecondaryWindow window, ItemRef item);
+
 // A product's check box (unticked, as built) and its drop-down field, whose text is the
 // product's brand text and whose list is the product's lines.
 ControlDesign BoxDesign(ItemRef item);
@@ -194,14 +200,6 @@ std::string ItemKey(ItemRef item);  // "5.3"
 std::string HeadingName(int category);
 std::string BoxName(ItemRef item);
 std::string FieldName(ItemRef item);
-
-// ---- Rows ----------------------------------------------------------------------------------
-
-// A catalogue window's products in the order of its rows, a box and a field each: category by
-// category, rows 1 to 10. Every front end keeps its rows in this order, and finds a product's
-// row by its place.
-std::vector<ItemRef> CatalogueRows(SecondaryWindow window);
-std::size_t RowPlaceOf(SecondaryWindow window, ItemRef item);
 
 // ---- Keyboard focus ------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "designs/icons.h"
 #include "designs/main_window.h"
 #include "designs/window_frame.h"
 #include "secondary_window.h"
@@ -16,48 +17,29 @@ enum class WindowKind { Catalogue, Info };
 
 // One secondary window: its design name, the main window's button that opens it (the quiz's
 // OpenerOf), what kind of window it is, its frame and its icon's files (from the smallest size to
-// the largest; see assets.h for where they are found).
+// the largest; icons.h).
 struct SecondaryWindowDesign {
     SecondaryWindow window;
     std::string_view name;
     MainControl opener;
     WindowKind kind;
     WindowFrame frame;
-    std::span<const std::string_view> iconFiles;
+    std::span<const IconFile> iconFiles;
 };
 
 namespace secondary_windows_detail {
-// Every icon comes in every size a desktop may ask for, 16 to 256 pixels; the first, designed
-// at 16 pixels, is the one a window shows in its own corner. The equipment icon is also the
-// program's own.
-inline constexpr std::string_view kEquipmentIcon[] = {
-    "icons/equipment-16.png",  "icons/equipment-24.png", "icons/equipment-32.png",
-    "icons/equipment-48.png",  "icons/equipment-64.png", "icons/equipment-128.png",
-    "icons/equipment-256.png",
-};
-inline constexpr std::string_view kSystemUnitIcon[] = {
-    "icons/systemunit-16.png",  "icons/systemunit-24.png", "icons/systemunit-32.png",
-    "icons/systemunit-48.png",  "icons/systemunit-64.png", "icons/systemunit-128.png",
-    "icons/systemunit-256.png",
-};
-inline constexpr std::string_view kHelpIcon[] = {
-    "icons/help-16.png", "icons/help-24.png",  "icons/help-32.png",  "icons/help-48.png",
-    "icons/help-64.png", "icons/help-128.png", "icons/help-256.png",
-};
-inline constexpr std::string_view kAboutIcon[] = {
-    "icons/about-16.png", "icons/about-24.png",  "icons/about-32.png",  "icons/about-48.png",
-    "icons/about-64.png", "icons/about-128.png", "icons/about-256.png",
-};
-
 // A window bears the caption of the button that opens it; it is a catalogue window where the
 // quiz keeps a catalogue state for it.
 constexpr SecondaryWindowDesign Entry(SecondaryWindow window, std::string_view name,
-                                      TwipRect client, DesignColour background,
-                                      std::span<const std::string_view> iconFiles) {
+                                      TwipRect client, DesignColour background, IconDrawing icon) {
     const MainControl opener = OpenerOf(window);
     const WindowKind kind = IsCatalogueWindow(window) ? WindowKind::Catalogue : WindowKind::Info;
-    return {window,   name, opener, kind, {MainRowOf(opener).design.caption, client, background},
-            iconFiles};
+    return {window,
+            name,
+            opener,
+            kind,
+            {MainRowOf(opener).design.caption, client, background},
+            WindowIconsOf(icon)};
 }
 }  // namespace secondary_windows_detail
 
@@ -65,13 +47,13 @@ constexpr SecondaryWindowDesign Entry(SecondaryWindow window, std::string_view n
 // screen in twips.
 inline constexpr std::array<SecondaryWindowDesign, kSecondaryWindowCount> kSecondaryWindowDesigns{{
     secondary_windows_detail::Entry(SecondaryWindow::Equipment, "Form2", {450, 4710, 11295, 4095},
-                                    Rgb(0xFFFFFF), secondary_windows_detail::kEquipmentIcon),
+                                    Rgb(0xFFFFFF), IconDrawing::Equipment),
     secondary_windows_detail::Entry(SecondaryWindow::SystemUnit, "Form3", {450, 2550, 11310, 6345},
-                                    Rgb(0xFFFFFF), secondary_windows_detail::kSystemUnitIcon),
+                                    Rgb(0xFFFFFF), IconDrawing::SystemUnit),
     secondary_windows_detail::Entry(SecondaryWindow::Help, "Form4", {255, 795, 11370, 8100},
-                                    Rgb(0xFFFFFF), secondary_windows_detail::kHelpIcon),
+                                    Rgb(0xFFFFFF), IconDrawing::Help),
     secondary_windows_detail::Entry(SecondaryWindow::About, "Form5", {2985, 4800, 5925, 3615},
-                                    Rgb(0xC0C0FF), secondary_windows_detail::kAboutIcon),
+                                    Rgb(0xC0C0FF), IconDrawing::About),
 }};
 
 constexpr bool ListedInWindowOrder() {

@@ -1,7 +1,6 @@
 #include "designs/windows.h"
 
 #include "catalogue.h"
-#include "designs/assets.h"
 #include "designs/info_windows.h"
 #include "designs/main_window.h"
 #include "designs/secondary_windows.h"
@@ -18,7 +17,8 @@ PlacedControl Placed(const ControlDesign& design) {
 
 WindowDesign MainWindowDesign() {
     const MainWindowState first;
-    WindowDesign window{kMainWindowName, kMainFrame, {}, {}, MainWindowIconFiles()};
+    WindowDesign window{
+        kMainWindowName, kMainFrame, {}, {}, WindowIconsOf(IconDrawing::MainWindow)};
     window.frame.caption = first.windowCaption;
     for (const MainRow& row : kMainRows) {
         PlacedControl control = Placed(row.design);

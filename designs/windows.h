@@ -7,6 +7,7 @@
 
 #include "designs/catalogue_windows.h"
 #include "designs/controls.h"
+#include "designs/icons.h"
 #include "designs/window_frame.h"
 
 namespace kvarcelot::designs {
@@ -28,10 +29,10 @@ struct PlacedControl {
 struct WindowDesign {
     std::string_view name;  // "Form1" to "Form5"
     WindowFrame frame;
-    std::vector<PlacedControl> controls;          // in the order they are built
-    std::vector<TwipLine> lines;                  // painted on the background (Form2, Form3)
-    std::span<const std::string_view> iconFiles;  // see assets.h
-    std::vector<std::string> focusOrder{};        // the names of the controls Tab moves along
+    std::vector<PlacedControl> controls;    // in the order they are built
+    std::vector<TwipLine> lines;            // painted on the background (Form2, Form3)
+    std::span<const IconFile> iconFiles;    // icons.h
+    std::vector<std::string> focusOrder{};  // the names of the controls Tab moves along
 };
 
 // Form1 to Form5, in that order, each with every control it holds when it opens. Meant for

@@ -18,7 +18,8 @@ endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
     "${CMAKE_CURRENT_LIST_DIR}/build_facts.cpp"
     "${CMAKE_CURRENT_LIST_DIR}/../core/main_window_state.h"
-    "${CMAKE_CURRENT_LIST_DIR}/../web/markup/page_icons.h")
+    "${CMAKE_CURRENT_LIST_DIR}/../designs/icons.h"
+    "${CMAKE_CURRENT_LIST_DIR}/../web/markup/title_icon.h")
 
 function(kvarcelot_build_fact variable fact)
     execute_process(COMMAND "${kvarcelot_build_facts_tool}" ${fact}

@@ -11,6 +11,7 @@
 
 #include "app_owned.h"
 #include "designs/assets.h"
+#include "designs/icons.h"
 #include "designs/secondary_windows.h"
 
 // The resource file's own registration; kvarcelot_ui is a static library, so it is called
@@ -34,10 +35,10 @@ QString Path(std::string_view file) {
 // system takes a window's icon: Qt converts each size to it every time a window is given its
 // icon, and a pixmap made the usual way is premultiplied, which cost each catalogue window
 // 0.5 M instructions of conversion.
-QIcon IconFrom(std::span<const std::string_view> files) {
+QIcon IconFrom(std::span<const designs::IconFile> sizes) {
     QIcon icon;
-    for (std::string_view file : files) {
-        const QImage image = QImage(Path(file)).convertToFormat(QImage::Format_ARGB32);
+    for (const designs::IconFile& size : sizes) {
+        const QImage image = QImage(Path(size.file)).convertToFormat(QImage::Format_ARGB32);
         icon.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
     }
     return icon;
@@ -51,14 +52,16 @@ QIcon IconFrom(std::span<const std::string_view> files) {
 // does.
 class IconCache : public QObject {
   public:
-    const QIcon& Main() { return Get(main_, designs::MainWindowIconFiles()); }
+    const QIcon& Main() {
+        return Get(main_, designs::WindowIconsOf(designs::IconDrawing::MainWindow));
+    }
     const QIcon& Window(SecondaryWindow window) {
         return Get(windows_[static_cast<std::size_t>(IndexOf(window))],
                    designs::SecondaryWindowDesignOf(window).iconFiles);
     }
 
   private:
-    static const QIcon& Get(std::optional<QIcon>& icon, std::span<const std::string_view> files) {
+    static const QIcon& Get(std::optional<QIcon>& icon, std::span<const designs::IconFile> files) {
         if (!icon) {
             RegisterAssets();
             icon = IconFrom(files);

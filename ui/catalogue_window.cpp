@@ -99,7 +99,7 @@ void CatalogueWindow::Refresh() {
 }
 
 const CatalogueWindow::Row& CatalogueWindow::RowOf(ItemRef item) const {
-    return rows_[designs::RowPlaceOf(state_.Window(), item)];
+    return rows_[designs::RowIndexOf(state_.Window(), item)];
 }
 
 void CatalogueWindow::paintEvent(QPaintEvent*) {

@@ -124,9 +124,9 @@ TEST(CatalogueWindows, AWindowWithoutACatalogueIsRefused) {
         {"CatalogueFrameOf", [](SecondaryWindow window) { CatalogueFrameOf(window); }},
         {"FrameLinesOf", [](SecondaryWindow window) { FrameLinesOf(window); }},
         {"CatalogueRows", [](SecondaryWindow window) { CatalogueRows(window); }},
-        {"RowPlaceOf",
+        {"RowIndexOf",
          [](SecondaryWindow window) {
-             RowPlaceOf(window, {1, 1});
+             RowIndexOf(window, {1, 1});
          }},
         {"CatalogueFocusOrder", [](SecondaryWindow window) { CatalogueFocusOrder(window); }},
     };
@@ -293,19 +293,19 @@ TEST(Windows, TheHelpSamplesShowWhatTheyCopy) {
     EXPECT_EQ(caption("playAgain"), "Играть снова");
 }
 
-// Every front end keeps its rows in CatalogueRows order and finds a product's row by its place,
+// Every front end keeps its rows in CatalogueRows order and finds a product's row by its index,
 // and builds an info window's controls in order and chains them by FocusPlaces: both must name
 // every control exactly once, where it is.
 TEST(Windows, RowsAndFocusPlacesNameEachControlWhereItIs) {
     for (SecondaryWindow window : kCatalogueWindows) {
         const std::vector<ItemRef> rows = CatalogueRows(window);
         EXPECT_EQ(rows.size(), Catalogue::CategoriesOf(window).size() * kRowsPerCategory);
-        for (std::size_t place = 0; place < rows.size(); ++place) {
-            EXPECT_EQ(RowPlaceOf(window, rows[place]), place);
-            EXPECT_EQ(Catalogue::WindowOf(rows[place].category), window);
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            EXPECT_EQ(RowIndexOf(window, rows[index]), index);
+            EXPECT_EQ(Catalogue::WindowOf(rows[index].category), window);
         }
         for (const FocusStop& stop : CatalogueFocusOrder(window)) {
-            EXPECT_EQ(rows[RowPlaceOf(window, stop.item)], stop.item);
+            EXPECT_EQ(rows[RowIndexOf(window, stop.item)], stop.item);
         }
     }
     for (SecondaryWindow window : {SecondaryWindow::Help, SecondaryWindow::About}) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The vocabulary of the window designs, as the page's code names it.
+// The vocabulary of the window designs, which the page's code names without designs::, as its
+// own; the designs' tables and operations (designs::BoxDesign, designs::kMainFrame) keep it.
 #include "designs/colours.h"
 #include "designs/controls.h"
 #include "designs/fonts.h"

@@ -65,7 +65,7 @@ std::string MainWindowMarkup(const MainWindowState& state) {
     for (MainControl control : designs::kMainStacking) {
         // The main window's design of `control` with the caption `state` gives it.
         const std::string caption = designs::CaptionIn(state, control);
-        designs::ControlDesign design = designs::MainRowOf(control).design;
+        ControlDesign design = designs::MainRowOf(control).design;
         design.caption = caption;
         const ControlFlags flags = state.controls[static_cast<std::size_t>(IndexOf(control))];
         std::string attributes = FlagAttributes(design.kind, flags.visible, flags.enabled);

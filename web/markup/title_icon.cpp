@@ -2,25 +2,19 @@
 
 #include <string>
 
-#include "designs/assets.h"
-#include "page_icons.h"
+#include "designs/icons.h"
 
 namespace kvarcelot::web {
 
 std::string_view MainWindowIconFile() {
-    return designs::MainWindowIconFiles().front();
+    return designs::TitleIconOf(designs::IconDrawing::MainWindow)->file;
 }
 
 std::string IconSourceSet(std::string_view iconFile) {
     if (iconFile != MainWindowIconFile()) {
         return {};
     }
-    for (const PageIcon& icon : kPageIcons) {
-        if (icon.use == IconUse::Tab) {
-            return std::string(iconFile) + " 1x, " + std::string(icon.file) + " 2x";
-        }
-    }
-    return {};
+    return std::string(iconFile) + " 1x, " + std::string(FineTitleIcon().file) + " 2x";
 }
 
 }  // namespace kvarcelot::web

@@ -12,8 +12,8 @@ namespace kvarcelot::web {
 
 CatalogueWindowView::CatalogueWindowView(const designs::SecondaryWindowDesign& design,
                                          const CatalogueWindowState& state, val& desktop)
-    : PageWindow(WindowIndexOf(design.window), design.name, design.frame, design.iconFiles.front(),
-                 desktop),
+    : PageWindow(WindowIndexOf(design.window), design.name, design.frame,
+                 design.iconFiles.front().file, desktop),
       state_(state),
       categories_(Catalogue::CategoriesOf(design.window)) {
     // The lines lie on the background, under the headings; the rows above both. Each box is
@@ -30,13 +30,13 @@ CatalogueWindowView::CatalogueWindowView(const designs::SecondaryWindowDesign& d
     const std::size_t firstRow = markup.size();
     for (const ItemRef item : designs::CatalogueRows(state.Window())) {
         const std::string hooks = " data-item=\"" + designs::ItemKey(item) + "\"";
-        designs::ControlDesign box = designs::BoxDesign(item);
+        ControlDesign box = designs::BoxDesign(item);
         box.ticked = state.IsTicked(item);
         const bool enabled = state.IsEnabled(item);
         markup.push_back(MarkupOf(box, hooks + " data-part=\"box\"" +
                                            RowIdAttribute(design.name, "box", item) +
                                            FlagAttributes(box.kind, true, enabled)));
-        const designs::ControlDesign field = designs::FieldDesign(item);
+        const ControlDesign field = designs::FieldDesign(item);
         markup.push_back(MarkupOf(
             field, hooks + " data-part=\"field\"" + RowIdAttribute(design.name, "field", item)));
         rows_.push_back({item, val::null(), val::null(), enabled});
@@ -105,7 +105,7 @@ const CatalogueWindowView::Row* CatalogueWindowView::RowAt(const val& control) c
 }
 
 const CatalogueWindowView::Row& CatalogueWindowView::RowOf(ItemRef item) const {
-    return rows_[designs::RowPlaceOf(state_.Window(), item)];
+    return rows_[designs::RowIndexOf(state_.Window(), item)];
 }
 
 }  // namespace kvarcelot::web

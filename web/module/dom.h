@@ -6,13 +6,11 @@
 #include <string_view>
 
 #include "css_text.h"
-#include "designs/twips.h"
+#include "design_types.h"
 
 namespace kvarcelot::web {
 
 using emscripten::val;
-
-using designs::PixelRect;  // CSS pixels
 
 // Thin wrappers over the page's document: the front end writes the page through these alone.
 val Document();

@@ -79,13 +79,13 @@ std::vector<LookProperty> LookProperties() {
         // What a tick box's touch target may fill: its row's share of the pitch, from a box of
         // the usual size, and from its field leftwards past the gap to the column before
         // (page.css).
-        {"--row-pitch", Pixels(designs::Px(designs::kRowPitch))},
-        {"--box-size", Pixels(designs::Px(designs::kBoxSize))},
-        {"--box-to-field", Pixels(designs::Px(designs::kCatalogueColumns[0].fieldLeft -
-                                              designs::kCatalogueColumns[0].boxLeft))},
+        {"--row-pitch", Pixels(Px(designs::kRowPitch))},
+        {"--box-size", Pixels(Px(designs::kBoxSize))},
+        {"--box-to-field", Pixels(Px(designs::kCatalogueColumns[0].fieldLeft -
+                                     designs::kCatalogueColumns[0].boxLeft))},
         {"--column-gap",
-         Pixels(designs::Px(designs::kCatalogueColumns[1].boxLeft -
-                            designs::kCatalogueColumns[0].fieldLeft - designs::kFieldWidth))},
+         Pixels(Px(designs::kCatalogueColumns[1].boxLeft - designs::kCatalogueColumns[0].fieldLeft -
+                   designs::kFieldWidth))},
     };
 }
 

@@ -15,25 +15,25 @@
 #include "bundled_fonts.h"
 #include "control_markup.h"
 #include "css_text.h"
-#include "designs/assets.h"
+#include "designs/icons.h"
 #include "designs/json_text.h"
 #include "designs/main_window.h"
 #include "designs/window_frame.h"
-#include "page_icons.h"
 #include "page_looks.h"
 #include "page_texts.h"
+#include "title_icon.h"
 
 namespace {
 
 using namespace kvarcelot;
+using designs::IconFile;
 using web::Escaped;
-using web::PageIcon;
 
 void PrintLine(const std::string& line) {
     std::printf("%s\n", line.c_str());
 }
 
-std::string Sizes(const PageIcon& icon) {
+std::string Sizes(const IconFile& icon) {
     return std::to_string(icon.size) + "x" + std::to_string(icon.size);
 }
 
@@ -43,13 +43,15 @@ void PrintHead() {
     PrintLine("<meta name=\"theme-color\" content=\"" + web::CssColour(web::kActiveTitleBottom) +
               "\">");
     // The tab shows the main window's icon, as its title bar does.
-    PrintLine("<link rel=\"icon\" href=\"" + std::string(designs::MainWindowIconFiles().front()) +
-              "\" sizes=\"16x16\">");
-    for (const PageIcon& icon : web::kPageIcons) {
-        if (icon.use != web::IconUse::Manifest) {
-            PrintLine(std::string("<link rel=\"") +
-                      (icon.use == web::IconUse::Tab ? "icon" : "apple-touch-icon") + "\" href=\"" +
-                      std::string(icon.file) + "\" sizes=\"" + Sizes(icon) + "\">");
+    for (const IconFile* icon :
+         {designs::TitleIconOf(designs::IconDrawing::MainWindow), &web::FineTitleIcon()}) {
+        PrintLine("<link rel=\"icon\" href=\"" + std::string(icon->file) + "\" sizes=\"" +
+                  Sizes(*icon) + "\">");
+    }
+    for (const IconFile& icon : designs::kIconFiles) {
+        if (icon.use == designs::IconUse::Touch) {
+            PrintLine("<link rel=\"apple-touch-icon\" href=\"" + std::string(icon.file) +
+                      "\" sizes=\"" + Sizes(icon) + "\">");
         }
     }
     PrintLine("<link rel=\"manifest\" href=\"manifest.webmanifest\">");
@@ -82,8 +84,8 @@ void PrintBody() {
 void PrintManifest() {
     using designs::JsonString;
     std::string icon_list;
-    for (const PageIcon& icon : web::kPageIcons) {
-        if (icon.use != web::IconUse::Manifest) {
+    for (const IconFile& icon : designs::kIconFiles) {
+        if (icon.use != designs::IconUse::Manifest) {
             continue;
         }
         icon_list +=
@@ -94,7 +96,7 @@ void PrintManifest() {
     // Opened from the page's own folder, wherever the site is put; the splash screen and the
     // frame around the page in the main window's colours: its face and its title bar.
     const std::uint32_t face =
-        designs::ResolveRgb(designs::kMainFrame.background, designs::StandardRole::WindowFace);
+        designs::ResolveRgb(designs::kMainFrame.background, web::StandardRole::WindowFace);
     PrintLine("{");
     PrintLine("  \"name\": " + JsonString(kMainWindowTitle) + ",");
     PrintLine("  \"short_name\": " + JsonString(web::kShortName) + ",");
