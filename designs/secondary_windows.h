@@ -16,15 +16,17 @@ namespace kvarcelot::designs {
 enum class WindowKind { Catalogue, Info };
 
 // One secondary window: its design name, the main window's button that opens it (the quiz's
-// OpenerOf), what kind of window it is, its frame and its icon's files (from the smallest size to
-// the largest; icons.h).
+// OpenerOf), what kind of window it is, its frame, its icon's drawing (its files by size in
+// icons.h: WindowIconsOf) and the file its title bar shows. The file is worked out here, once,
+// so that a front end that shows only that one (the page) holds none of the others.
 struct SecondaryWindowDesign {
     SecondaryWindow window;
     std::string_view name;
     MainControl opener;
     WindowKind kind;
     WindowFrame frame;
-    std::span<const IconFile> iconFiles;
+    IconDrawing icon;
+    std::string_view titleIcon;
 };
 
 namespace secondary_windows_detail {
@@ -39,7 +41,8 @@ constexpr SecondaryWindowDesign Entry(SecondaryWindow window, std::string_view n
             opener,
             kind,
             {MainRowOf(opener).design.caption, client, background},
-            WindowIconsOf(icon)};
+            icon,
+            TitleIconOf(icon)->file};
 }
 }  // namespace secondary_windows_detail
 

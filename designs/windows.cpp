@@ -35,7 +35,8 @@ WindowDesign MainWindowDesign() {
 
 WindowDesign CatalogueWindowDesign(const SecondaryWindowDesign& design) {
     const SecondaryWindow which = design.window;
-    WindowDesign window{design.name, design.frame, {}, FrameLinesOf(which), design.iconFiles};
+    WindowDesign window{
+        design.name, design.frame, {}, FrameLinesOf(which), WindowIconsOf(design.icon)};
     for (int category : Catalogue::CategoriesOf(which)) {
         PlacedControl heading = Placed(HeadingDesign(category));
         heading.name = HeadingName(category);
@@ -61,7 +62,7 @@ WindowDesign CatalogueWindowDesign(const SecondaryWindowDesign& design) {
 
 WindowDesign InfoWindowDesign(const SecondaryWindowDesign& design) {
     const InfoWindowParts parts = InfoWindowOf(design.window);
-    WindowDesign window{design.name, design.frame, {}, {}, design.iconFiles};
+    WindowDesign window{design.name, design.frame, {}, {}, WindowIconsOf(design.icon)};
     for (const ControlDesign& row : parts.controls) {
         window.controls.push_back(Placed(row));
     }

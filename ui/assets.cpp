@@ -57,7 +57,7 @@ class IconCache : public QObject {
     }
     const QIcon& Window(SecondaryWindow window) {
         return Get(windows_[static_cast<std::size_t>(IndexOf(window))],
-                   designs::SecondaryWindowDesignOf(window).iconFiles);
+                   designs::WindowIconsOf(designs::SecondaryWindowDesignOf(window).icon));
     }
 
   private:

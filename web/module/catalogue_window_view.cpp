@@ -12,8 +12,8 @@ namespace kvarcelot::web {
 
 CatalogueWindowView::CatalogueWindowView(const designs::SecondaryWindowDesign& design,
                                          const CatalogueWindowState& state, val& desktop)
-    : PageWindow(WindowIndexOf(design.window), design.name, design.frame,
-                 design.iconFiles.front().file, desktop),
+    : PageWindow(WindowIndexOf(design.window), design.name, design.frame, design.titleIcon,
+                 desktop),
       state_(state),
       categories_(Catalogue::CategoriesOf(design.window)) {
     // The lines lie on the background, under the headings; the rows above both. Each box is

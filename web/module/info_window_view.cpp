@@ -6,8 +6,8 @@
 namespace kvarcelot::web {
 
 InfoWindowView::InfoWindowView(const designs::SecondaryWindowDesign& design, val& desktop)
-    : PageWindow(WindowIndexOf(design.window), design.name, design.frame,
-                 design.iconFiles.front().file, desktop),
+    : PageWindow(WindowIndexOf(design.window), design.name, design.frame, design.titleIcon,
+                 desktop),
       which_(design.window) {
     const std::span<const ControlDesign> controls = designs::InfoWindowOf(which_).controls;
     std::vector<ControlMarkup> markup;
