@@ -148,12 +148,17 @@ ControlMarkup MarkupOf(const ControlDesign& design, std::string_view attributes)
     return {};
 }
 
+DisabledMark DisabledMarkOf(ControlKind kind) {
+    const bool ownState = designs::IsButton(kind) || kind == ControlKind::CheckBox;
+    return ownState ? DisabledMark{"disabled", ""} : DisabledMark{"aria-disabled", "true"};
+}
+
 std::string FlagAttributes(ControlKind kind, bool visible, bool enabled) {
     std::string attributes = visible ? "" : " hidden";
     if (!enabled) {
-        // Buttons and boxes are written as elements with a disabled state of their own.
-        const bool ownState = designs::IsButton(kind) || kind == ControlKind::CheckBox;
-        attributes += ownState ? " disabled" : " aria-disabled=\"true\"";
+        const DisabledMark mark = DisabledMarkOf(kind);
+        attributes += mark.value.empty() ? " " + std::string(mark.attribute)
+                                         : Attribute(mark.attribute, mark.value);
     }
     return attributes;
 }

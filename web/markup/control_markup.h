@@ -24,7 +24,16 @@ ControlMarkup MarkupOf(const ControlDesign& design, std::string_view attributes 
 // A one-pixel line painted on a window's background.
 ControlMarkup LineMarkup(PixelRect rect, DesignColour colour);
 
-// A control's flags as attributes of its markup, by the same rule as SetVisible and SetEnabled.
+// How a disabled control of `kind` says so: buttons and boxes are written as elements with a
+// disabled state of their own (`disabled`), the rest carry aria-disabled="true". The markup
+// and SetEnabled both follow this one rule.
+struct DisabledMark {
+    std::string_view attribute;
+    std::string_view value;  // empty for a boolean attribute
+};
+DisabledMark DisabledMarkOf(ControlKind kind);
+
+// A control's flags as attributes of its markup, as SetVisible and SetEnabled write them.
 std::string FlagAttributes(ControlKind kind, bool visible, bool enabled);
 
 // Text as markup: &, <, > and " written as entities.

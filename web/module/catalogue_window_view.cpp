@@ -1,10 +1,10 @@
 #include "catalogue_window_view.h"
 
-#include <string>
+#include <span>
+#include <utility>
 
-#include "catalogue.h"
+#include "catalogue_markup.h"
 #include "catalogue_window_state.h"
-#include "category_groups.h"
 #include "control_builder.h"
 #include "designs/catalogue_windows.h"
 
@@ -14,43 +14,15 @@ CatalogueWindowView::CatalogueWindowView(const designs::SecondaryWindowDesign& d
                                          const CatalogueWindowState& state, val& desktop)
     : PageWindow(WindowIndexOf(design.window), design.name, design.frame, design.titleIcon,
                  desktop),
-      state_(state),
-      categories_(Catalogue::CategoriesOf(design.window)) {
-    // The lines lie on the background, under the headings; the rows above both. Each box is
-    // written as the state shows it now.
-    std::vector<ControlMarkup> markup;
-    for (const PixelRect& line : designs::FrameLineRects(state.Window())) {
-        markup.push_back(LineMarkup(line, designs::kFrameLineColour));
-    }
-    for (int category : categories_) {
-        markup.push_back(MarkupOf(designs::HeadingDesign(category),
-                                  " data-heading=\"" + std::to_string(category) + "\"" +
-                                      HeadingIdAttribute(design.name, category)));
-    }
-    const std::size_t firstRow = markup.size();
-    for (const ItemRef item : designs::CatalogueRows(state.Window())) {
-        const std::string hooks = " data-item=\"" + designs::ItemKey(item) + "\"";
-        ControlDesign box = designs::BoxDesign(item);
-        box.ticked = state.IsTicked(item);
-        const bool enabled = state.IsEnabled(item);
-        markup.push_back(MarkupOf(box, hooks + " data-part=\"box\"" +
-                                           RowIdAttribute(design.name, "box", item) +
-                                           FlagAttributes(box.kind, true, enabled)));
-        const ControlDesign field = designs::FieldDesign(item);
-        markup.push_back(MarkupOf(
-            field, hooks + " data-part=\"field\"" + RowIdAttribute(design.name, "field", item)));
-        rows_.push_back({item, val::null(), val::null(), enabled});
-    }
-    // Each category band is a group for a screen reader (category_groups.h).
-    for (int category : categories_) {
-        markup.push_back(CategoryGroupMarkup(design.name, category));
-    }
-    const std::vector<val> built = AppendControls(Client(), markup);
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        rows_[i].box = built[firstRow + 2 * i];
-        rows_[i].field = built[firstRow + 2 * i + 1];
-        SetControlIndex(rows_[i].box, static_cast<int>(i));
-        SetControlIndex(rows_[i].field, static_cast<int>(i));
+      state_(state) {
+    const CatalogueMarkup markup = CatalogueControlsMarkup(design.name, state);
+    const std::vector<val> built = AppendControls(Client(), markup.controls);
+    for (const CatalogueMarkup::RowPlaces& places : markup.rows) {
+        const int index = static_cast<int>(rows_.size());
+        Row row{places.item, built[places.box], built[places.field], state.IsEnabled(places.item)};
+        SetControlIndex(row.box, index);
+        SetControlIndex(row.field, index);
+        rows_.push_back(std::move(row));
     }
     std::vector<val> order;
     for (const designs::FocusStop& stop : designs::CatalogueFocusOrder(state.Window())) {
@@ -72,7 +44,7 @@ void CatalogueWindowView::Refresh() {
         }
         const bool enabled = state_.IsEnabled(row.item);
         if (row.enabled != enabled) {
-            SetEnabled(row.box, enabled);
+            SetEnabled(row.box, designs::BoxDesign(row.item).kind, enabled);
             row.enabled = enabled;
         }
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "designs/secondary_windows.h"
@@ -15,9 +14,9 @@ class CatalogueWindowState;
 
 namespace kvarcelot::web {
 
-// A catalogue window in the page (designs/catalogue_windows.h): its markup written from the
-// design, the frame lines as one-pixel elements under the headings. The page hands it the
-// click, and InputOf names the tick by the box's row.
+// A catalogue window in the page (designs/catalogue_windows.h), built from its markup
+// (catalogue_markup.h). The event router hands it a click, and InputOf names the tick by the
+// box's row.
 class CatalogueWindowView : public PageWindow {
   public:
     CatalogueWindowView(const designs::SecondaryWindowDesign& design,
@@ -43,7 +42,6 @@ class CatalogueWindowView : public PageWindow {
     const Row& RowOf(ItemRef item) const;
 
     const CatalogueWindowState& state_;
-    std::span<const int> categories_;
     std::vector<Row> rows_;  // category by category, rows 1 to 10
 };
 

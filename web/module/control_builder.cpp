@@ -40,16 +40,13 @@ void SetVisible(const val& control, bool visible) {
     SetProperty(control, "hidden", val(!visible));
 }
 
-void SetEnabled(const val& control, bool enabled) {
-    if (control["disabled"].isUndefined()) {
-        if (enabled) {
-            RemoveAttribute(control, "aria-disabled");
-        } else {
-            SetAttribute(control, "aria-disabled", "true");
-        }
-        return;
+void SetEnabled(const val& control, ControlKind kind, bool enabled) {
+    const DisabledMark mark = DisabledMarkOf(kind);
+    if (enabled) {
+        RemoveAttribute(control, mark.attribute);
+    } else {
+        SetAttribute(control, mark.attribute, mark.value);
     }
-    SetProperty(control, "disabled", val(!enabled));
 }
 
 }  // namespace kvarcelot::web

@@ -20,9 +20,9 @@ std::vector<val> AppendControls(const val& client, const std::vector<ControlMark
 // The text of a label or button, which the quiz may change.
 void SetControlText(const val& control, std::string_view caption);
 
-// Shows a control's visible and enabled flags: the `hidden` attribute, and `disabled` on what
-// has it (buttons, boxes), `aria-disabled` on the rest.
+// Shows a control's visible and enabled flags: the `hidden` attribute, and the disabled mark
+// that its kind has in the markup (DisabledMarkOf).
 void SetVisible(const val& control, bool visible);
-void SetEnabled(const val& control, bool enabled);
+void SetEnabled(const val& control, ControlKind kind, bool enabled);
 
 }  // namespace kvarcelot::web

@@ -12,7 +12,9 @@ namespace kvarcelot::web {
 
 using emscripten::val;
 
-// Thin wrappers over the page's document: the front end writes the page through these alone.
+// Thin wrappers over the page's document for the attributes, styles, properties and texts that
+// the front end writes; other calls into the page (querySelector, focus, insertAdjacentHTML,
+// getBoundingClientRect, the events' own methods) are made directly where they are needed.
 val Document();
 val CreateElement(std::string_view tag);
 

@@ -74,7 +74,8 @@ void MainWindowView::Refresh() {
             SetVisible(Control(flags.control), flags.now.visible);
         }
         if (flags.enabledChanged) {
-            SetEnabled(Control(flags.control), flags.now.enabled);
+            SetEnabled(Control(flags.control), designs::MainRowOf(flags.control).design.kind,
+                       flags.now.enabled);
         }
     }
     // A pressed "Начать" or "Сделано!" hides itself; the focus goes on to the next control.
@@ -108,7 +109,8 @@ std::optional<Input> MainWindowView::InputOf(const val& target) const {
     if (index < 0 || index >= kMainControlCount) {
         return std::nullopt;
     }
-    return PressInput(designs::kMainRows[static_cast<std::size_t>(index)].control);
+    // The number is the control's own (IndexOf), which its element carries.
+    return PressInput(static_cast<MainControl>(index));
 }
 
 }  // namespace kvarcelot::web

@@ -55,10 +55,6 @@ void PageWindow::Show() {
     SetFlagAttribute(element_, "hidden", false);
 }
 
-bool PageWindow::IsShown() const {
-    return !element_["hidden"].isTrue();
-}
-
 void PageWindow::Raise(int stackLevel) {
     SetStyle(element_, "z-index", std::to_string(stackLevel));
 }

@@ -17,19 +17,19 @@ namespace kvarcelot::web {
 // order. A window's element carries its number, so that an event finds the window it hit by
 // that number (WindowIndexAt).
 inline constexpr int kMainWindowIndex = 0;
+inline constexpr int kFirstSecondaryWindowIndex = kMainWindowIndex + 1;
 constexpr int WindowIndexOf(SecondaryWindow window) {
-    return 1 + IndexOf(window);
+    return kFirstSecondaryWindowIndex + IndexOf(window);
 }
 // The number of the window that `node` lies in; -1 outside every window.
 int WindowIndexAt(const val& node);
 // The secondary window numbered `index`; none for the main window's number or any other.
 constexpr std::optional<SecondaryWindow> SecondaryWindowAt(int index) {
-    if (index < WindowIndexOf(kSecondaryWindows.front()) ||
-        index > WindowIndexOf(kSecondaryWindows.back())) {
+    const int place = index - kFirstSecondaryWindowIndex;  // its place in kSecondaryWindows
+    if (place < 0 || place >= kSecondaryWindowCount) {
         return std::nullopt;
     }
-    return kSecondaryWindows[static_cast<std::size_t>(index -
-                                                      WindowIndexOf(kSecondaryWindows.front()))];
+    return kSecondaryWindows[static_cast<std::size_t>(place)];
 }
 
 // One window inside the page: a frame with a title bar (icon, caption, close box) and the
@@ -61,11 +61,11 @@ class PageWindow {
 
     void SetCaption(std::string_view caption);
     void Show();
-    bool IsShown() const;
     // Whether the page has placed the window in its view since it was built.
     bool IsPlaced() const { return placed_; }
     void MarkPlaced() { placed_ = true; }
-    // Puts the window in front of every other, marked as the active one.
+    // Stacks the window at `stackLevel` among the page's windows, above those with lower
+    // levels; whether it is the active one is SetActive's.
     void Raise(int stackLevel);
     void SetActive(bool active);
 
