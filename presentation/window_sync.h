@@ -21,13 +21,15 @@ struct WindowSteps {
     bool build = false;    // the slot holds an instance with no view: one is built, hidden
     bool refresh = false;  // a catalogue window on screen, built before, shows its state again
     bool show = false;     // the player asked for it for the first time: it comes on screen
-    bool raise = false;    // he asked for it again while it was on screen: it comes to the front
+    bool raise = false;    // he asked for it again while it was on screen: restored if the player
+                           // minimised it (the desktop); `front` brings it forward
 };
 
 struct SyncSteps {
     std::array<WindowSteps, kSecondaryWindowCount> windows;  // in SecondaryWindow order
-    // The window the player asked for last (shown or raised), which takes the front and the
-    // focus once every window shows the records.
+    // The window the player asked for last (shown or raised): once every window has taken its
+    // steps, both front ends bring it to the front and give it the focus, so that of two asked
+    // for in one step the later one ends in front.
     std::optional<SecondaryWindow> front;
 };
 

@@ -50,16 +50,11 @@ void CatalogueWindow::BuildRows(SpareFields& spares) {
         auto* box = static_cast<QCheckBox*>(BuildControl(designs::BoxDesign(item), this));
         LockedComboBox* field = BuildField(designs::FieldDesign(item), this, spares);
 
-        // `clicked` comes only from the player (mouse or space bar), never from Refresh. A tick
-        // goes to the quiz, whose redraw shows the lock or puts the box back; a click that would
-        // take a tick away is nothing the quiz knows, and the box is put back here.
-        connect(box, &QCheckBox::clicked, this, [this, item](bool checked) {
-            if (checked) {
-                apply_(TickInput(item));
-            } else {
-                Refresh();
-            }
-        });
+        // `clicked` comes only from the player (mouse or space bar), never from Refresh. Every
+        // click is a tick asked of the quiz, which decides, as in the page: Qt has toggled the
+        // box already, and the redraw after the input shows the tick and the lock, or puts back
+        // a box whose tick the quiz refused.
+        connect(box, &QCheckBox::clicked, this, [this, item] { apply_(TickInput(item)); });
         rows_.push_back({item, box, field});
     }
 }

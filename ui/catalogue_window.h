@@ -24,8 +24,8 @@ class LockedComboBox;
 class SpareFields;
 
 // A catalogue window on the desktop (designs/catalogue_windows.h): Qt's widgets placed by the
-// design, the frame lines painted on its background. A tick goes to the entry; a click that
-// would take a tick away never reaches the quiz, and Refresh puts the box back.
+// design, the frame lines painted on its background. A click on a box goes to the entry as a
+// tick, for the quiz to take or refuse; the redraw after it puts the box back to its state.
 class CatalogueWindow : public ReaderWindow {
   public:
     // The fields are taken from `spares` as far as it holds any; the others are made anew.

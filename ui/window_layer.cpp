@@ -57,7 +57,8 @@ WindowLayer::~WindowLayer() {
 }
 
 void WindowLayer::Follow() {
-    for (const presentation::WindowSteps& step : sync_.TakeSteps(registry_).windows) {
+    const presentation::SyncSteps steps = sync_.TakeSteps(registry_);
+    for (const presentation::WindowSteps& step : steps.windows) {
         View& view = views_[IndexOf(step.window)];
         if (step.discard) {
             Destroy(view);
@@ -77,9 +78,14 @@ void WindowLayer::Follow() {
             // screen, it stays so.
             QWidget& widget = *view.widget;
             widget.setWindowState(widget.windowState() & ~Qt::WindowMinimized);
-            widget.raise();
-            widget.activateWindow();
         }
+    }
+    // A window shown for the first time is put in front and given the focus by the window
+    // system as it maps it; one asked for again is brought forward here.
+    if (steps.front && !steps.windows[IndexOf(*steps.front)].show) {
+        QWidget& front = *views_[IndexOf(*steps.front)].widget;
+        front.raise();
+        front.activateWindow();
     }
 }
 

@@ -24,8 +24,8 @@ class CatalogueWindow;
 
 // Keeps the real secondary windows in step with the registry. The layer only reads the records:
 // after each input the program calls Follow, and a window exists exactly while its slot is
-// hidden or shown, is on screen while it is shown, comes to the front when the player asked for
-// it again, and shows its instance's state. A close on screen is handed on as a CloseInput.
+// hidden or shown, is on screen while it is shown, comes to the front when the player asks for
+// it, and shows its instance's state. A close on screen is handed on as a CloseInput.
 class WindowLayer {
   public:
     // The spare fields of the catalogue windows wait inside `mainWindow`, which outlives them.
@@ -35,7 +35,11 @@ class WindowLayer {
     WindowLayer(const WindowLayer&) = delete;
     WindowLayer& operator=(const WindowLayer&) = delete;
 
-    // Takes the steps the registry calls for (presentation::WindowSync) with Qt's widgets.
+    // Takes the steps the registry calls for (presentation::WindowSync) with Qt's widgets, as
+    // the page's layer takes them with its elements (web/module/window_layer.h): a catalogue
+    // window on screen shows its state again during the walk, and the window the sync names as
+    // the front comes forward and takes the focus once the walk is done. The game refreshes
+    // the main window after.
     void Follow();
 
     // The real window of a slot, or nullptr while the slot is absent.

@@ -243,7 +243,8 @@ class CatalogueWindowTest : public QObject {
     void aFieldsListIsFilledWhenItFirstOpens();
     void windowOverTickedStateShowsTheTicks();
     void refreshPutsBackWhatTheStateSays();
-    void aClickOnABoxShownTickedBehindTheStatesBackSendsNothing();
+    void aClickOnABoxIsATickTheQuizDecides_data();
+    void aClickOnABoxIsATickTheQuizDecides();
     void tabWalksTheDesignedOrder_data();
     void tabWalksTheDesignedOrder();
     void tabSkipsLockedBoxes();
@@ -764,21 +765,36 @@ void CatalogueWindowTest::refreshPutsBackWhatTheStateSays() {
     QVERIFY(fixture.Box({3, 3})->isEnabled());
 }
 
-// A box made to show a tick that its state does not hold takes a click as an untick: that is no
-// input of the quiz, and the box shows its state again.
-void CatalogueWindowTest::aClickOnABoxShownTickedBehindTheStatesBackSendsNothing() {
+void CatalogueWindowTest::aClickOnABoxIsATickTheQuizDecides_data() {
+    QTest::addColumn<bool>("tickedBefore");
+    QTest::newRow("a ticked box made clickable: the quiz refuses the untick") << true;
+    QTest::newRow("an open box drawn ticked: the quiz takes the tick") << false;
+}
+
+// Whatever Qt shows of a box, a click on it is a tick asked of the quiz, which alone decides;
+// the redraw after it shows the box as the state holds it. Each box here is made, behind the
+// state's back, one that Qt unticks on a click.
+void CatalogueWindowTest::aClickOnABoxIsATickTheQuizDecides() {
+    QFETCH(bool, tickedBefore);
     Fixture fixture(SecondaryWindow::Equipment);
     fixture.state.SetScore({3, 3}, 30);
     fixture.Show();
-    fixture.Box({3, 3})->setChecked(true);
+    if (tickedBefore) {
+        ClickOn(fixture.Box({3, 3}));
+        fixture.Box({3, 3})->setEnabled(true);
+    } else {
+        fixture.Box({3, 3})->setChecked(true);
+    }
+    const int inputsBefore = fixture.inputs;
 
     ClickOn(fixture.Box({3, 3}));
 
-    QCOMPARE(fixture.inputs, 0);
-    QCOMPARE(fixture.Total(), Score{0});
-    QVERIFY(!fixture.Box({3, 3})->isChecked());
-    QVERIFY(fixture.Box({3, 3})->isEnabled());
-    QVERIFY(!fixture.state.IsTicked({3, 3}));
+    QCOMPARE(fixture.inputs, inputsBefore + 1);
+    QCOMPARE(fixture.picks, 1);
+    QCOMPARE(fixture.Total(), Score{30});
+    QVERIFY(fixture.state.IsTicked({3, 3}));
+    QVERIFY(fixture.Box({3, 3})->isChecked());
+    QVERIFY(!fixture.Box({3, 3})->isEnabled());
 }
 
 void CatalogueWindowTest::tabWalksTheDesignedOrder_data() {

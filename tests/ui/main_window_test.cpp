@@ -732,6 +732,35 @@ class MainWindowTest : public QObject {
         QCOMPARE(TopLevelWidgets(), windows);
     }
 
+    void theWindowAskedForLastTakesTheFront_data() {
+        QTest::addColumn<SecondaryWindow>("first");
+        QTest::addColumn<SecondaryWindow>("last");
+        QTest::newRow("help, then about") << SecondaryWindow::Help << SecondaryWindow::About;
+        QTest::newRow("about, then help") << SecondaryWindow::About << SecondaryWindow::Help;
+    }
+
+    // Of two windows on screen asked for again before one redraw, the one asked for last ends
+    // in front with the focus, whatever their order among the secondary windows.
+    void theWindowAskedForLastTakesTheFront() {
+        QFETCH(SecondaryWindow, first);
+        QFETCH(SecondaryWindow, last);
+        Click(StartGame);
+        Click(LevelButton1);
+        Click(StartButton1);
+        Click(designs::SecondaryWindowDesignOf(last).opener);
+        Click(designs::SecondaryWindowDesignOf(first).opener);
+        QVERIFY(QTest::qWaitForWindowActive(Layer().WindowOf(first)));
+        RecordsAccess::Open(Controller(), first);
+        RecordsAccess::Open(Controller(), last);
+
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        }
+        game_->Apply(CloseInput(SecondaryWindow::Equipment));  // not on screen: only a redraw
+        QTRY_COMPARE(QApplication::activeWindow(), Layer().WindowOf(last));
+        QVERIFY(Layer().WindowOf(first)->isVisible());
+    }
+
     void closingTheMainWindowEndsTheProgram_data() {
         QTest::addColumn<bool>("byAssistiveTool");
         QTest::newRow("by the window manager") << false;

@@ -53,6 +53,8 @@ void CatalogueWindowView::Refresh() {
 }
 
 std::optional<Input> CatalogueWindowView::InputOf(const val& target) const {
+    // Any click on a box is a tick asked of the quiz, as on the desktop, whatever the browser
+    // did to the box: the quiz refuses it on a ticked or locked box, and Refresh puts it back.
     const Row* row = RowAt(Closest(target, "[data-part=box]"));
     if (row == nullptr) {
         return std::nullopt;

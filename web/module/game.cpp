@@ -9,7 +9,6 @@ Game::Game(val& desktop)
 WindowChanges Game::Apply(Input input) {
     controller_.Apply(input);
     WindowChanges changes = layer_.Follow();
-    layer_.Refresh();
     main_.Refresh();
     return changes;
 }

@@ -26,9 +26,9 @@ std::unique_ptr<PageWindow> WindowLayer::Create(SecondaryWindow window) const {
 }
 
 WindowChanges WindowLayer::Follow() {
-    steps_ = sync_.TakeSteps(registry_);
+    const presentation::SyncSteps steps = sync_.TakeSteps(registry_);
     WindowChanges changes;
-    for (const presentation::WindowSteps& step : steps_.windows) {
+    for (const presentation::WindowSteps& step : steps.windows) {
         std::unique_ptr<PageWindow>& view = views_[IndexOf(step.window)];
         if (step.discard) {
             changes.leaving.push_back(std::move(view));
@@ -36,22 +36,19 @@ WindowChanges WindowLayer::Follow() {
         if (step.build) {
             view = Create(step.window);
         }
-        if (step.show || step.raise) {
+        if (step.refresh) {
+            view->Refresh();
+        }
+        // A window on the page is never minimised: one asked for again needs nothing but the
+        // front, which the page's window stack gives it.
+        if (step.show) {
             view->Show();
         }
     }
-    if (steps_.front) {
-        changes.opened = ViewOf(*steps_.front);
+    if (steps.front) {
+        changes.opened = ViewOf(*steps.front);
     }
     return changes;
-}
-
-void WindowLayer::Refresh() {
-    for (const presentation::WindowSteps& step : steps_.windows) {
-        if (step.refresh) {
-            views_[IndexOf(step.window)]->Refresh();
-        }
-    }
 }
 
 }  // namespace kvarcelot::web

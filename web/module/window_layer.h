@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "presentation/window_sync.h"
 #include "page_window.h"
+#include "presentation/window_sync.h"
 #include "secondary_window.h"
 
 namespace kvarcelot {
@@ -25,7 +25,9 @@ struct WindowChanges {
 };
 
 // Keeps the page's secondary windows in step with the registry, which it reads after every
-// input, by the steps presentation::WindowSync gives.
+// input, by the steps presentation::WindowSync gives: as on the desktop (ui/window_layer.h),
+// each catalogue window on screen shows its state again during the walk, before the game
+// refreshes the main window.
 class WindowLayer {
   public:
     WindowLayer(val& desktop, const WindowRegistry& registry);
@@ -35,10 +37,9 @@ class WindowLayer {
     WindowLayer& operator=(const WindowLayer&) = delete;
 
     // Once after every input. A discarded view is handed back, not dropped: the page may still
-    // be using it, and it leaves only once the page has let go of it.
+    // be using it, and it leaves only once the page has let go of it. The window the sync names
+    // as the front comes back as `opened`, for the page's window stack to bring forward.
     WindowChanges Follow();
-    // The catalogue windows that the last Follow found on screen show their state again.
-    void Refresh();
 
     PageWindow* ViewOf(SecondaryWindow window) const { return views_[IndexOf(window)].get(); }
 
@@ -48,7 +49,6 @@ class WindowLayer {
     val& desktop_;
     const WindowRegistry& registry_;
     presentation::WindowSync sync_;
-    presentation::SyncSteps steps_;  // of the last Follow
     std::array<std::unique_ptr<PageWindow>, kSecondaryWindowCount> views_;
 };
 
