@@ -29,9 +29,6 @@ class SpareFields;
 // As BuildControl for a drop-down field, with a field taken from `spares` when one is held.
 LockedComboBox* BuildField(const ControlDesign& design, QWidget* parent, SpareFields& spares);
 
-// Builds the rows in order; a later control is stacked above an earlier one.
-void BuildControls(std::span<const ControlDesign> rows, QWidget* parent);
-
 // Tab moves along `order`, skipping what is hidden or disabled, and the first control that is
 // enabled gets the focus, which it takes when its window is shown.
 void ChainFocus(std::span<QWidget* const> order);

@@ -831,9 +831,9 @@ class MainWindowTest : public QObject {
             };
             QVERIFY2(nameOf(Total) == step.total, step.what);
             QVERIFY2(nameOf(TaskLine) == step.task, step.what);
-            QVERIFY2(Window().Told().Text() == step.told, step.what);
-            QAccessibleInterface* told =
-                QAccessible::queryAccessibleInterface(const_cast<Announcer*>(&Window().Told()));
+            QVERIFY2(RecordsAccess::ToldBy(Window()).Text() == step.told, step.what);
+            QAccessibleInterface* told = QAccessible::queryAccessibleInterface(
+                const_cast<Announcer*>(&RecordsAccess::ToldBy(Window())));
             QCOMPARE(told->role(), QAccessible::Notification);
             QVERIFY2(told->text(QAccessible::Name) == step.told, step.what);
         }

@@ -64,7 +64,7 @@ struct WidgetCount {
 
 // The spare fields' holder and what it holds, of a program's window layer.
 QList<QWidget*> SpareWidgets(const Game& game) {
-    const QWidget* holder = RecordsAccess::SparesOf(game).Holder();
+    const QWidget* holder = RecordsAccess::HolderOf(RecordsAccess::SparesOf(game));
     if (holder == nullptr) {
         return {};
     }
@@ -161,7 +161,7 @@ struct Screen {
                std::ranges::all_of(spare, [&](const QWidget* widget) {
                    return !widget->isWindow() && !widget->isVisible() &&
                           (dynamic_cast<const LockedComboBox*>(widget) != nullptr ||
-                           widget == RecordsAccess::SparesOf(game).Holder());
+                           widget == RecordsAccess::HolderOf(RecordsAccess::SparesOf(game)));
                });
     }
 
