@@ -5,16 +5,11 @@
 #include <span>
 #include <string_view>
 
-#include "designs/controls.h"
-#include "designs/window_frame.h"
+#include "design_types.h"
 #include "looks.h"
 #include "twips.h"
 
 namespace kvarcelot::ui {
-
-using designs::ControlDesign;
-using designs::ControlKind;
-using designs::WindowFrame;
 
 inline QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
