@@ -245,6 +245,10 @@ constexpr const MainRow& MainRowOf(MainControl control) {
     return main_window_detail::kRows[IndexOf(control)];
 }
 
+// The main window's design name, by which tools and tests know it; the secondary windows'
+// stand in secondary_windows.h.
+inline constexpr std::string_view kMainWindowName = "Form1";
+
 // The client area's top-left corner sits 2775 twips from the screen's left edge and 600 from
 // its top.
 inline constexpr WindowFrame kMainFrame{kMainWindowTitle, {2775, 600, 7185, 4530}, Rgb(0xFFFFFF)};

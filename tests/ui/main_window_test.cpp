@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "accessible_widgets.h"
 #include "catalogue.h"
 #include "catalogue_controls.h"
 #include "catalogue_window.h"
@@ -202,6 +203,7 @@ class MainWindowTest : public QObject {
   private slots:
     void initTestCase() {
         InstallLooks(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        InstallAccessibility();
     }
 
     void init() {

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "accessible_widgets.h"
 #include "catalogue.h"
 #include "catalogue_controls.h"
 #include "catalogue_window.h"
@@ -244,6 +245,7 @@ class WindowLifetimeTest : public QObject {
   private slots:
     void initTestCase() {
         InstallLooks(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        InstallAccessibility();
         before_ = CountWidgets();
     }
     // Whatever a test built, the program's end takes every widget with it.
