@@ -46,6 +46,16 @@ struct RecordsAccess {
     static const auto& SparesOf(const Game& game) {
         return game.layer_.spares_;
     }
+    // The widget the held fields are children of, or nullptr before the first was held.
+    template <typename Spares>
+    static const auto* HolderOf(const Spares& spares) {
+        return spares.holder_;
+    }
+    // What a desktop main window (ui::MainWindow) told a screen reader last.
+    template <typename Window>
+    static const auto& ToldBy(const Window& window) {
+        return *window.announcer_;
+    }
     // Open on a desktop game's controller, then the redraw that Game::Apply runs after every
     // input.
     template <typename Game>

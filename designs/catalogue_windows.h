@@ -71,6 +71,8 @@ struct CategoryFrame {
 };
 
 inline constexpr DesignColour kFrameLineColour = SystemColour(kWindowTextIndex);
+// What a frame line is drawn in where its colour is left standard, on both front ends.
+inline constexpr StandardRole kFrameLineStandard = StandardRole::ButtonText;
 inline constexpr DesignColour kHeadingText = SystemColour(kButtonTextIndex);
 inline constexpr DesignColour kHeadingBackground = Rgb(0xFFFFFF);
 inline constexpr DesignFont kHeadingFont = Bold(8.25);

@@ -46,7 +46,8 @@ constexpr std::string_view KindName(ControlKind kind) {
 // One row of a window's design-time layout.
 struct ControlDesign {
     std::string_view name;  // the control's design name, e.g. "Command1"; empty for the
-                            // catalogue's headings and rows, which are named by ControlName
+                            // catalogue's headings and rows, which are named by HeadingName,
+                            // BoxName and FieldName (catalogue_windows.h)
     ControlKind kind = ControlKind::Label;
     std::string_view caption;  // UTF-8; a drop-down field's fixed text
     TwipRect rect;

@@ -59,24 +59,37 @@ constexpr std::string_view kHelpFocusOrder[] = {
     "level2",       "playAgain", "startQuizBottom",
 };
 
-// clang-format off
 constexpr ControlDesign kAboutControls[] = {
-    {"aboutText", Label, kAboutText, {240, 240, 5415, 3135},
-     Rgb(0xFFFFFF), kStandardColour, Regular(12)},
+    {.name = "aboutText",
+     .kind = Label,
+     .caption = kAboutText,
+     .rect = {240, 240, 5415, 3135},
+     .background = Rgb(0xFFFFFF),
+     .font = Regular(12)},
 };
-// clang-format on
 
 // The window's own texts: its heading, the rules and the heading of the sample column.
-// clang-format off
 constexpr ControlDesign kHelpTexts[] = {
-    {"heading", Label, CaptionOf(MainControl::HelpButton), {3600, 120, 1215, 375},
-     Rgb(0xC0C0FF), kStandardColour, Bold(13.5)},
-    {"helpText", Label, kHelpText, {240, 600, 8295, 7335},
-     Rgb(0x8080FF), SystemColour(kHighlightTextIndex), Bold(12)},
-    {"columnHeading", Label, "Примерный вид надписей и кнопок", {8640, 120, 2295, 495},
-     Rgb(0xC0C0FF), kStandardColour, Bold(9.75)},
+    {.name = "heading",
+     .kind = Label,
+     .caption = CaptionOf(MainControl::HelpButton),
+     .rect = {3600, 120, 1215, 375},
+     .background = Rgb(0xC0C0FF),
+     .font = Bold(13.5)},
+    {.name = "helpText",
+     .kind = Label,
+     .caption = kHelpText,
+     .rect = {240, 600, 8295, 7335},
+     .background = Rgb(0x8080FF),
+     .text = SystemColour(kHighlightTextIndex),
+     .font = Bold(12)},
+    {.name = "columnHeading",
+     .kind = Label,
+     .caption = "Примерный вид надписей и кнопок",
+     .rect = {8640, 120, 2295, 495},
+     .background = Rgb(0xC0C0FF),
+     .font = Bold(9.75)},
 };
-// clang-format on
 
 // A sample copies the looks of a control of the main window or the catalogue (its kind,
 // colours, font, caption and list) at a place of its own; none of them does anything, and a

@@ -9,10 +9,6 @@
 
 namespace kvarcelot::designs {
 
-// The main window's design name, by which tools and tests know it; the secondary windows'
-// stand in secondary_windows.h.
-inline constexpr std::string_view kMainWindowName = "Form1";
-
 // The design-time frame that every window shares. The layout is fixed: resizing the window
 // moves and scales nothing, and the client area cuts off what lies past its edge.
 struct WindowFrame {

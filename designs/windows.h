@@ -35,8 +35,9 @@ struct WindowDesign {
     std::vector<std::string> focusOrder{};  // the names of the controls Tab moves along
 };
 
-// Form1 to Form5, in that order, each with every control it holds when it opens. Meant for
-// tools and tests that walk the designs; the windows themselves read the tables.
+// Form1 to Form5, in that order, each with every control it holds when it opens, for what walks
+// every window at once: the site's build (style rules, font characters), tools and tests. The
+// windows themselves read the tables.
 std::vector<WindowDesign> AllWindowDesigns();
 
 }  // namespace kvarcelot::designs

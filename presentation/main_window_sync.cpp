@@ -6,7 +6,6 @@
 
 namespace kvarcelot::presentation {
 
-using designs::CaptionIn;
 using designs::kMainRows;
 using designs::kQuizCaptions;
 using designs::MainAccessibleName;

@@ -1,12 +1,10 @@
 #include "catalogue_window.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QPainter>
 #include <utility>
 #include <vector>
 
-#include "accessible_widgets.h"
 #include "catalogue.h"
 #include "catalogue_window_state.h"
 #include "designs/catalogue_windows.h"
@@ -23,9 +21,9 @@ CatalogueWindow::CatalogueWindow(const CatalogueWindowState& state, InputEntry a
                                  SpareFields& spares)
     : state_(state),
       apply_(std::move(apply)),
-      categories_(Catalogue::CategoriesOf(state.Window())),
-      frameColour_(Resolve(designs::kFrameLineColour, Qt::black)) {
-    InstallAccessibility();
+      frameColour_(Resolve(
+          designs::kFrameLineColour,
+          QColor::fromRgb(static_cast<QRgb>(designs::StandardRgb(designs::kFrameLineStandard))))) {
     const QuietBuild quiet;
     SetUpWindow(*this, designs::CatalogueFrameOf(state.Window()));
     BuildFrames();
@@ -36,9 +34,9 @@ CatalogueWindow::CatalogueWindow(const CatalogueWindowState& state, InputEntry a
 
 void CatalogueWindow::BuildFrames() {
     for (const designs::PixelRect& line : designs::FrameLineRects(state_.Window())) {
-        frameLines_.append(QRect(line.left, line.top, line.width, line.height));
+        frameLines_.append(ToQRect(line));
     }
-    for (int category : categories_) {
+    for (int category : Catalogue::CategoriesOf(state_.Window())) {
         BuildControl(designs::HeadingDesign(category), this);
     }
 }

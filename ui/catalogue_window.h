@@ -4,7 +4,6 @@
 #include <QList>
 #include <QRect>
 #include <QWidget>
-#include <span>
 #include <vector>
 
 #include "accessible_widgets.h"
@@ -12,7 +11,6 @@
 #include "item_ref.h"
 
 class QCheckBox;
-class QLabel;
 
 namespace kvarcelot {
 class CatalogueWindowState;
@@ -53,7 +51,6 @@ class CatalogueWindow : public ReaderWindow {
 
     const CatalogueWindowState& state_;
     InputEntry apply_;
-    std::span<const int> categories_;
     std::vector<Row> rows_;  // category by category, rows 1 to 10
     QColor frameColour_;
     QList<QRect> frameLines_;  // worked out once

@@ -185,12 +185,6 @@ LockedComboBox* BuildField(const ControlDesign& design, QWidget* parent, SpareFi
     return field;
 }
 
-void BuildControls(std::span<const ControlDesign> rows, QWidget* parent) {
-    for (const ControlDesign& design : rows) {
-        BuildControl(design, parent);
-    }
-}
-
 void ChainFocus(std::span<QWidget* const> order) {
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);

@@ -5,16 +5,11 @@
 #include <span>
 #include <string_view>
 
-#include "designs/controls.h"
-#include "designs/window_frame.h"
+#include "design_types.h"
 #include "looks.h"
 #include "twips.h"
 
 namespace kvarcelot::ui {
-
-using designs::ControlDesign;
-using designs::ControlKind;
-using designs::WindowFrame;
 
 inline QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -28,9 +23,6 @@ class SpareFields;
 
 // As BuildControl for a drop-down field, with a field taken from `spares` when one is held.
 LockedComboBox* BuildField(const ControlDesign& design, QWidget* parent, SpareFields& spares);
-
-// Builds the rows in order; a later control is stacked above an earlier one.
-void BuildControls(std::span<const ControlDesign> rows, QWidget* parent);
 
 // Tab moves along `order`, skipping what is hidden or disabled, and the first control that is
 // enabled gets the focus, which it takes when its window is shown.

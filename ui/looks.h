@@ -7,23 +7,13 @@
 #include <cstdint>
 #include <optional>
 
-#include "designs/colours.h"
-#include "designs/fonts.h"
+#include "design_types.h"
 
 class QApplication;
 class QPainter;
 class QWidget;
 
 namespace kvarcelot::ui {
-
-using designs::Bold;
-using designs::DesignColour;
-using designs::DesignFont;
-using designs::kStandardColour;
-using designs::kWindowFont;
-using designs::Regular;
-using designs::Rgb;
-using designs::SystemColour;
 
 // Sets up the application once: Qt's Fusion style, which paints a button's face in the
 // button's own palette colour on every desktop; its light standard palette with the system and

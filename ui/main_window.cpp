@@ -29,7 +29,6 @@ void SetCaption(QWidget* control, const QString& caption) {
 
 MainWindow::MainWindow(const MainWindowState& state, InputEntry apply)
     : state_(state), apply_(std::move(apply)) {
-    InstallAccessibility();
     SetUpWindow(*this, designs::kMainFrame);
     for (const designs::MainRow& row : designs::kMainRows) {
         QWidget* control = BuildControl(row.design, this);

@@ -5,9 +5,13 @@
 #include <functional>
 
 #include "accessible_widgets.h"
-#include "presentation/main_window_sync.h"
 #include "input_entry.h"
 #include "main_window_state.h"
+#include "presentation/main_window_sync.h"
+
+namespace kvarcelot {
+struct RecordsAccess;
+}
 
 namespace kvarcelot::ui {
 
@@ -27,13 +31,13 @@ class MainWindow : public ReaderWindow {
     void SetOnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
 
     QWidget* Control(MainControl control) const { return controls_[IndexOf(control)]; }
-    // What the window told a screen reader last.
-    const Announcer& Told() const { return *announcer_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    friend struct kvarcelot::RecordsAccess;
+
     const MainWindowState& state_;
     InputEntry apply_;
     std::array<QWidget*, kMainControlCount> controls_{};

@@ -7,6 +7,10 @@
 
 #include "locked_combo_box.h"
 
+namespace kvarcelot {
+struct RecordsAccess;
+}
+
 namespace kvarcelot::ui {
 
 // The untouched fields of the catalogue windows that left, for the next catalogue window to take
@@ -32,10 +36,9 @@ class SpareFields {
     // A held field, now a child of `parent`, or nullptr when none is held.
     LockedComboBox* Take(QWidget& parent);
 
-    // The widget the held fields are children of, or nullptr before the first was held.
-    const QWidget* Holder() const { return holder_; }
-
   private:
+    friend struct kvarcelot::RecordsAccess;
+
     std::size_t capacity_;
     QWidget& home_;
     QWidget* holder_ = nullptr;  // owned by `home_`

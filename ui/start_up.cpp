@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <optional>
 
+#include "accessible_widgets.h"
 #include "assets.h"
 #include "game.h"
 #include "looks.h"
@@ -55,6 +56,7 @@ int RunProgram(int argc, char** argv) {
     }
     SayWhoPlacesWindows();
     InstallLooks(*app);
+    InstallAccessibility();
 
     int status = 0;
     {

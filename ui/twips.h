@@ -2,17 +2,16 @@
 
 #include <QRect>
 
-#include "designs/twips.h"
+#include "design_types.h"
 
 namespace kvarcelot::ui {
 
-using designs::Px;
-using designs::TwipRect;
-
 // The designs' pixels as Qt's rectangles.
-inline QRect ToPixels(TwipRect rect) {
-    const designs::PixelRect pixels = designs::InPixels(rect);
+inline QRect ToQRect(const designs::PixelRect& pixels) {
     return {pixels.left, pixels.top, pixels.width, pixels.height};
+}
+inline QRect ToPixels(TwipRect rect) {
+    return ToQRect(designs::InPixels(rect));
 }
 
 }  // namespace kvarcelot::ui

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "designs/secondary_windows.h"
 #include "presentation/window_keys.h"
+#include "secondary_window.h"
 #include "window_layer.h"
 
 namespace kvarcelot::ui {
@@ -43,10 +43,9 @@ bool WindowKeys::IsGameWindow(const QWidget* window) const {
     if (window == &mainWindow_) {
         return true;
     }
-    return std::ranges::any_of(designs::kSecondaryWindowDesigns,
-                               [this, window](const designs::SecondaryWindowDesign& design) {
-                                   return layer_.WindowOf(design.window) == window;
-                               });
+    return std::ranges::any_of(kSecondaryWindows, [this, window](SecondaryWindow secondary) {
+        return layer_.WindowOf(secondary) == window;
+    });
 }
 
 bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -83,9 +82,9 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool WindowKeys::CloseSecondary(const QWidget* window) {
-    for (const designs::SecondaryWindowDesign& design : designs::kSecondaryWindowDesigns) {
-        if (layer_.WindowOf(design.window) == window) {
-            apply_(CloseInput(design.window));
+    for (SecondaryWindow secondary : kSecondaryWindows) {
+        if (layer_.WindowOf(secondary) == window) {
+            apply_(CloseInput(secondary));
             return true;
         }
     }
@@ -98,8 +97,8 @@ void WindowKeys::Cycle(bool backwards) {
     };
     // A window shown but never active yet stands at the back.
     std::vector<QPointer<QWidget>> all{&mainWindow_};
-    for (const designs::SecondaryWindowDesign& design : designs::kSecondaryWindowDesigns) {
-        all.emplace_back(layer_.WindowOf(design.window));
+    for (SecondaryWindow secondary : kSecondaryWindows) {
+        all.emplace_back(layer_.WindowOf(secondary));
     }
     for (const QPointer<QWidget>& window : all) {
         if (shown(window)) {

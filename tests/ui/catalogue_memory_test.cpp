@@ -18,6 +18,7 @@
 #include <iostream>
 #include <string>
 
+#include "accessible_widgets.h"
 #include "catalogue.h"
 #include "catalogue_controls.h"
 #include "catalogue_window.h"
@@ -96,6 +97,7 @@ class CatalogueMemoryTest : public QObject {
   private slots:
     void initTestCase() {
         InstallLooks(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        InstallAccessibility();
     }
 
     void openingBothWindowsAgainLeavesTheHeapWhereItWas() {

@@ -1,4 +1,5 @@
 #include "catalogue_window.h"
+#include "accessible_widgets.h"
 #include "catalogue_controls.h"
 
 #include <QAbstractItemView>
@@ -216,6 +217,7 @@ class CatalogueWindowTest : public QObject {
   private slots:
     void initTestCase() {
         kvarcelot::ui::InstallLooks(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        kvarcelot::ui::InstallAccessibility();
     }
 
     void windowsOpenWithTheirDesignedFrame_data();

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <vector>
 
+#include "accessible_widgets.h"
 #include "catalogue.h"
 #include "catalogue_window.h"
 #include "designs/secondary_windows.h"
@@ -129,6 +130,7 @@ class DrawingCopiesTest : public QObject {
   private slots:
     void initTestCase() {
         InstallLooks(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        InstallAccessibility();
     }
     void cleanup() { DrawingCopiesAccess::SetEnabled(true); }
 

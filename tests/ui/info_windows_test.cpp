@@ -12,6 +12,7 @@
 #include <QTest>
 #include <memory>
 
+#include "accessible_widgets.h"
 #include "info_window.h"
 #include "locked_combo_box.h"
 #include "looks.h"
@@ -102,7 +103,10 @@ class InfoWindowsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { InstallLooks(*static_cast<QApplication*>(QCoreApplication::instance())); }
+    void initTestCase() {
+        InstallLooks(*static_cast<QApplication*>(QCoreApplication::instance()));
+        InstallAccessibility();
+    }
 
     void windowFrames_data();
     void windowFrames();

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "accessible_widgets.h"
 #include "catalogue.h"
 #include "catalogue_controls.h"
 #include "catalogue_window.h"
@@ -202,6 +203,7 @@ class MainWindowTest : public QObject {
   private slots:
     void initTestCase() {
         InstallLooks(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        InstallAccessibility();
     }
 
     void init() {
@@ -860,9 +862,9 @@ class MainWindowTest : public QObject {
             };
             QVERIFY2(nameOf(Total) == step.total, step.what);
             QVERIFY2(nameOf(TaskLine) == step.task, step.what);
-            QVERIFY2(Window().Told().Text() == step.told, step.what);
-            QAccessibleInterface* told =
-                QAccessible::queryAccessibleInterface(const_cast<Announcer*>(&Window().Told()));
+            QVERIFY2(RecordsAccess::ToldBy(Window()).Text() == step.told, step.what);
+            QAccessibleInterface* told = QAccessible::queryAccessibleInterface(
+                const_cast<Announcer*>(&RecordsAccess::ToldBy(Window())));
             QCOMPARE(told->role(), QAccessible::Notification);
             QVERIFY2(told->text(QAccessible::Name) == step.told, step.what);
         }

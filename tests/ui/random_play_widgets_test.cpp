@@ -28,6 +28,7 @@
 #include <variant>
 #include <vector>
 
+#include "accessible_widgets.h"
 #include "catalogue_controls.h"
 #include "catalogue_window.h"
 #include "designs/main_window.h"
@@ -554,6 +555,7 @@ class RandomPlayWidgetsTest : public QObject {
   private slots:
     void initTestCase() {
         InstallLooks(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        InstallAccessibility();
     }
 
     void windowsFollowTheRulesThroughALongGame();

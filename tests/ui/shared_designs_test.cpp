@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "accessible_widgets.h"
 #include "catalogue_controls.h"
 #include "catalogue_window.h"
 #include "designs/colours.h"
@@ -107,7 +108,10 @@ class SharedDesignsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { InstallLooks(*static_cast<QApplication*>(QCoreApplication::instance())); }
+    void initTestCase() {
+        InstallLooks(*static_cast<QApplication*>(QCoreApplication::instance()));
+        InstallAccessibility();
+    }
 
     // Both front ends paint the designs' colours; the desktop's controls read them from the
     // palette InstallLooks builds of them, each from the role and group Qt draws it from.

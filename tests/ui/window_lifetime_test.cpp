@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "accessible_widgets.h"
 #include "catalogue.h"
 #include "catalogue_controls.h"
 #include "catalogue_window.h"
@@ -64,7 +65,7 @@ struct WidgetCount {
 
 // The spare fields' holder and what it holds, of a program's window layer.
 QList<QWidget*> SpareWidgets(const Game& game) {
-    const QWidget* holder = RecordsAccess::SparesOf(game).Holder();
+    const QWidget* holder = RecordsAccess::HolderOf(RecordsAccess::SparesOf(game));
     if (holder == nullptr) {
         return {};
     }
@@ -161,7 +162,7 @@ struct Screen {
                std::ranges::all_of(spare, [&](const QWidget* widget) {
                    return !widget->isWindow() && !widget->isVisible() &&
                           (dynamic_cast<const LockedComboBox*>(widget) != nullptr ||
-                           widget == RecordsAccess::SparesOf(game).Holder());
+                           widget == RecordsAccess::HolderOf(RecordsAccess::SparesOf(game)));
                });
     }
 
@@ -244,6 +245,7 @@ class WindowLifetimeTest : public QObject {
   private slots:
     void initTestCase() {
         InstallLooks(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        InstallAccessibility();
         before_ = CountWidgets();
     }
     // Whatever a test built, the program's end takes every widget with it.

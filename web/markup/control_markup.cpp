@@ -1,5 +1,6 @@
 #include "control_markup.h"
 
+#include "designs/catalogue_windows.h"
 #include "designs/contrast.h"
 #include "page_looks.h"
 
@@ -166,7 +167,7 @@ std::string FlagAttributes(ControlKind kind, bool visible, bool enabled) {
 ControlMarkup LineMarkup(PixelRect rect, DesignColour colour) {
     return {"<div data-kind=\"line\" aria-hidden=\"true\"></div>",
             PlaceCss(rect) +
-                Declaration("background-color", ColourOf(colour, StandardRole::ButtonText))};
+                Declaration("background-color", ColourOf(colour, designs::kFrameLineStandard))};
 }
 
 }  // namespace kvarcelot::web
