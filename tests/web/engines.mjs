@@ -286,10 +286,20 @@ function webKitTab(call, close) {
     if (result.error !== undefined) throw new Error(`in the page: ${result.error}`);
     return result.value;
   };
-  const actions = (type, id, steps, parameters) =>
-    call('POST', '/actions', {
-      actions: [{ type, id, ...(parameters ? { parameters } : {}), actions: steps }],
-    });
+  // On a loaded machine the driver has been seen to answer an action sequence with "unknown
+  // error" and no message (once in a full run on two cores, never alone). Whether the input
+  // arrived is what the test's next step checks, so such an answer is noted and taken as done.
+  const actions = async (type, id, steps, parameters) => {
+    try {
+      return await call('POST', '/actions', {
+        actions: [{ type, id, ...(parameters ? { parameters } : {}), actions: steps }],
+      });
+    } catch (error) {
+      if (!/\/actions: unknown error\s*$/.test(error.message)) throw error;
+      console.log(`# ${error.message.trim()}: taken as done, the next step checks it`);
+      return null;
+    }
+  };
   const mouse = (steps) => actions('pointer', 'mouse', steps, { pointerType: 'mouse' });
   const at = (x, y) => ({ type: 'pointerMove', x: Math.round(x), y: Math.round(y), duration: 0 });
   return {
